@@ -1,0 +1,47 @@
+# Shared build settings and helpers for every module.
+
+add_library(rf_options INTERFACE)
+target_compile_options(rf_options INTERFACE -Wall -Wextra -Wno-missing-field-initializers)
+if(RF_WERROR)
+  target_compile_options(rf_options INTERFACE -Werror)
+endif()
+if(RF_SANITIZE)
+  target_compile_options(rf_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(rf_options INTERFACE -fsanitize=address,undefined)
+endif()
+target_include_directories(rf_options INTERFACE ${PROJECT_SOURCE_DIR})
+
+# rf_library(name SOURCES ... DEPS ...): a static library of the project.
+function(rf_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC rf_options ${ARG_DEPS})
+endfunction()
+
+# rf_test(name SOURCES ... DEPS ...): a GoogleTest executable registered with CTest.
+function(rf_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE rf_options ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "RF_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# rf_bench(name SOURCES ... DEPS ...): a Google Benchmark program (not run by CTest).
+function(rf_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE rf_options ${ARG_DEPS} benchmark::benchmark)
+endfunction()
+
+# Adds every immediate subdirectory of the current source dir that has a CMakeLists.txt.
+macro(rf_add_subdirectories)
+  file(GLOB _rf_children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT _rf_children)
+  foreach(_rf_child IN LISTS _rf_children)
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${_rf_child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_rf_child}/CMakeLists.txt)
+      add_subdirectory(${_rf_child})
+    endif()
+  endforeach()
+endmacro()
