@@ -1,0 +1,6 @@
+#pragma once
+// One outfit of the catalogue.
+
+struct OutFitConfig {
+    int Id = 0;
+};
