@@ -1,0 +1,77 @@
+#include "engine/app/GameLoop.h"
+
+#include <algorithm>
+
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+GameLoop& GameLoop::Instance() {
+    static GameLoop loop;
+    return loop;
+}
+
+void GameLoop::AddService(FrameHooks* service) {
+    if (std::find(_services.begin(), _services.end(), service) == _services.end()) _services.push_back(service);
+}
+
+void GameLoop::RemoveService(FrameHooks* service) { std::erase(_services, service); }
+
+template <class Fn>
+void GameLoop::ForEachService(Fn&& fn) {
+    for (size_t i = 0; i < _services.size(); ++i) fn(*_services[i]);
+    // Scene services are looked up per call: a callback may create one (first use) or load a scene.
+    for (Scene* s : {&SceneManager::GetActiveScene(), &SceneManager::PersistentScene()}) {
+        const auto& list = s->services();
+        for (size_t i = 0; i < list.size(); ++i) fn(*list[i]);
+    }
+}
+
+void GameLoop::RunFrame(float unscaledDelta) {
+    Time::BeginFrame(unscaledDelta);
+
+    // 1. Input.
+    ForEachService([](FrameHooks& s) { s.OnInput(); });
+
+    // 2. Fixed steps on scaled time.
+    const float step = Time::fixedDeltaTime();
+    while (_fixedTime + step <= Time::time() + 1e-6f) {
+        _fixedTime += step;
+        Time::EnterFixedStep(_fixedTime);
+        World::RunFixedUpdate();
+        ForEachService([step](FrameHooks& s) { s.OnFixedStep(step); });
+        ForEachService([](FrameHooks& s) { s.OnFixedCallbacks(); });
+        Time::LeaveFixedStep();
+    }
+
+    // 3. Start, then Update.
+    World::RunStart();
+    World::RunUpdate();
+    ForEachService([](FrameHooks& s) { s.OnAfterUpdate(); });
+
+    // 4. Routines, then tweens.
+    RoutineScheduler::Instance().ResumeAll();
+    ForEachService([](FrameHooks& s) { s.OnAfterRoutines(); });
+
+    // 5. LateUpdate, cameras, drawing.
+    World::RunLateUpdate();
+    ForEachService([](FrameHooks& s) { s.OnCameras(); });
+    ForEachService([](FrameHooks& s) { s.OnDraw(); });
+
+    // 6. Deferred destruction, then a pending scene load.
+    World::ProcessDestroys();
+    ForEachService([](FrameHooks& s) { s.OnEndOfFrame(); });
+    World::CompactBehaviours();
+    SceneManager::ApplyPendingLoad();
+}
+
+void GameLoop::Reset() {
+    Time::Reset();
+    _fixedTime = 0;
+}
+
+}  // namespace engine

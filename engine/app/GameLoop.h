@@ -1,0 +1,38 @@
+#pragma once
+// The one place that decides when every hook of a frame runs.
+#include <vector>
+
+#include "engine/core/FrameHooks.h"
+
+namespace engine {
+
+class GameLoop {
+public:
+    static GameLoop& Instance();
+
+    // Global services (input, tweens, rendering, audio) run in registration order, before the
+    // services of the active and persistent scenes.
+    void AddService(FrameHooks* service);
+    void RemoveService(FrameHooks* service);
+
+    // Runs one frame of `unscaledDelta` real seconds:
+    //   1. input events
+    //   2. fixed steps: FixedUpdate, the physics step, contact and trigger callbacks (per step)
+    //   3. Start of behaviours that have not started, then Update (then after-update services)
+    //   4. routines (frame waits, then time waits), then tweens
+    //   5. LateUpdate, then cameras, then drawing
+    //   6. deferred destruction, then a pending scene load
+    void RunFrame(float unscaledDelta);
+
+    // Puts the clock and the fixed-step accumulator back to zero (tests).
+    void Reset();
+
+private:
+    template <class Fn>
+    void ForEachService(Fn&& fn);
+
+    std::vector<FrameHooks*> _services;
+    float _fixedTime = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/core/Routine.h"
+
+#include <exception>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+void Routine::promise_type::unhandled_exception() {
+    try {
+        std::rethrow_exception(std::current_exception());
+    } catch (const std::exception& e) {
+        Log::Error("routine ended by an exception: {}", e.what());
+    } catch (...) {
+        Log::Error("routine ended by an unknown exception");
+    }
+    done = true;
+}
+
+bool Routine::await_suspend(Handle parent) {
+    parent.promise().child = _handle;
+    _handle.resume();
+    if (_handle.promise().done) {
+        parent.promise().child = {};
+        return false;
+    }
+    return true;
+}
+
+namespace {
+Routine::Handle Innermost(Routine::Handle h) {
+    while (h.promise().child) h = h.promise().child;
+    return h;
+}
+}  // namespace
+
+bool Routine::Ready(Handle top, bool frameWaits) {
+    const RoutineWait& w = Innermost(top).promise().wait;
+    if (w.frame >= Time::frameCount()) return false;
+    switch (w.kind) {
+        case RoutineWait::Kind::Frame: return frameWaits;
+        case RoutineWait::Kind::Until: return frameWaits && w.predicate();
+        case RoutineWait::Kind::While: return frameWaits && !w.predicate();
+        case RoutineWait::Kind::Scaled: return !frameWaits && Time::time() >= w.until;
+        case RoutineWait::Kind::Realtime: return !frameWaits && Time::unscaledTime() >= w.until;
+    }
+    return false;
+}
+
+bool Routine::Step(Handle top) {
+    std::vector<Handle> chain{top};
+    while (chain.back().promise().child) chain.push_back(chain.back().promise().child);
+    chain.back().resume();
+    // A finished nested routine hands control back to its parent at once.
+    while (chain.size() > 1 && chain.back().promise().done) {
+        chain.pop_back();
+        chain.back().promise().child = {};
+        chain.back().resume();
+        while (chain.back().promise().child) chain.push_back(chain.back().promise().child);
+    }
+    return !top.promise().done;
+}
+
+template <RoutineWait::Kind K>
+void detail::TimedWait<K>::await_suspend(Routine::Handle h) const {
+    float now = K == RoutineWait::Kind::Scaled ? Time::time() : Time::unscaledTime();
+    h.promise().wait = RoutineWait{K, now + seconds, {}, Time::frameCount()};
+}
+template struct detail::TimedWait<RoutineWait::Kind::Scaled>;
+template struct detail::TimedWait<RoutineWait::Kind::Realtime>;
+
+void NextFrame::await_suspend(Routine::Handle h) const {
+    h.promise().wait = RoutineWait{RoutineWait::Kind::Frame, 0, {}, Time::frameCount()};
+}
+void WaitUntil::await_suspend(Routine::Handle h) const {
+    h.promise().wait = RoutineWait{RoutineWait::Kind::Until, 0, predicate, Time::frameCount()};
+}
+void WaitWhile::await_suspend(Routine::Handle h) const {
+    h.promise().wait = RoutineWait{RoutineWait::Kind::While, 0, predicate, Time::frameCount()};
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#include "engine/core/Time.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+float Time::deltaTime() { return _inFixedStep ? _fixedDeltaTime : _deltaTime; }
+float Time::unscaledDeltaTime() { return _unscaledDeltaTime; }
+float Time::time() { return _inFixedStep ? _fixedTime : _time; }
+float Time::unscaledTime() { return _unscaledTime; }
+
+void Time::SetTimeScale(float scale) { _timeScale = std::clamp(scale, 0.0f, 100.0f); }
+
+void Time::BeginFrame(float unscaledDelta) {
+    _unscaledDeltaTime = unscaledDelta;
+    _unscaledTime += unscaledDelta;
+    _deltaTime = std::min(unscaledDelta, _maximumDeltaTime) * _timeScale;
+    _time += _deltaTime;
+    ++_frameCount;
+}
+
+void Time::EnterFixedStep(float fixedTime) {
+    _fixedTime = fixedTime;
+    _inFixedStep = true;
+}
+
+void Time::LeaveFixedStep() { _inFixedStep = false; }
+
+void Time::Reset() {
+    _deltaTime = _unscaledDeltaTime = _time = _unscaledTime = _fixedTime = 0;
+    _timeScale = 1;
+    _frameCount = 0;
+    _inFixedStep = false;
+}
+
+void Application::OpenURL(const char* url) { Log::Info("Application.OpenURL: {}", url); }
+
+void Application::Quit() { _quit = true; }
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// Frame time. The main loop (engine/app) is the only writer; everything else reads.
+namespace engine {
+
+class Time {
+public:
+    // Scaled time of this frame in seconds (fixedDeltaTime inside FixedUpdate), capped at maximumDeltaTime.
+    static float deltaTime();
+    static float unscaledDeltaTime();
+    static float time();          // scaled seconds since start (fixed time inside FixedUpdate)
+    static float unscaledTime();  // real seconds since start
+    static float fixedDeltaTime() { return _fixedDeltaTime; }
+    static float fixedTime() { return _fixedTime; }
+    static float timeScale() { return _timeScale; }
+    // Clamped to [0, 100].
+    static void SetTimeScale(float scale);
+    static float maximumDeltaTime() { return _maximumDeltaTime; }
+    static void SetMaximumDeltaTime(float v) { _maximumDeltaTime = v; }
+    static void SetFixedDeltaTime(float v) { _fixedDeltaTime = v; }
+    static long frameCount() { return _frameCount; }
+    static bool inFixedTimeStep() { return _inFixedStep; }
+
+    // Loop side.
+    static void BeginFrame(float unscaledDelta);
+    static void EnterFixedStep(float fixedTime);
+    static void LeaveFixedStep();
+    static void Reset();
+
+private:
+    static inline float _deltaTime = 0, _unscaledDeltaTime = 0, _time = 0, _unscaledTime = 0;
+    static inline float _fixedDeltaTime = 0.02f, _fixedTime = 0, _timeScale = 1, _maximumDeltaTime = 1.0f / 3.0f;
+    static inline long _frameCount = 0;
+    static inline bool _inFixedStep = false;
+};
+
+class Application {
+public:
+    static inline int targetFrameRate = -1;
+    static inline bool isFocused = true;
+    static bool isPlaying() { return true; }
+    static void OpenURL(const char* url);
+    // Asks the main loop to end after this frame.
+    static void Quit();
+    static bool QuitRequested() { return _quit; }
+
+private:
+    static inline bool _quit = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,256 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+void Transform::MarkDirty() {
+    ++_version;
+    if (_dirty) {
+        // Descendants of a dirty transform are dirty already; still bump their versions.
+        for (auto& c : gameObject()->_children) c->_transform->MarkDirty();
+        return;
+    }
+    _dirty = true;
+    for (auto& c : gameObject()->_children) c->_transform->MarkDirty();
+}
+
+unsigned Transform::version() const { return _version; }
+
+void Transform::Recompute() const {
+    Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+    if (Transform* p = parent()) {
+        _world = p->localToWorldMatrix() * local;
+        _worldRotation = (p->rotation() * _localRotation).Normalized();
+    } else {
+        _world = local;
+        _worldRotation = _localRotation;
+    }
+    _dirty = false;
+}
+
+const Matrix4x4& Transform::localToWorldMatrix() const {
+    if (_dirty) Recompute();
+    return _world;
+}
+
+Vector3 Transform::position() const {
+    const Matrix4x4& m = localToWorldMatrix();
+    return {m.m[3][0], m.m[3][1], m.m[3][2]};
+}
+
+void Transform::SetPosition(const Vector3& p) {
+    Transform* par = parent();
+    SetLocalPosition(par ? par->InverseTransformPoint(p) : p);
+}
+
+void Transform::SetLocalPosition(const Vector3& p) {
+    _localPosition = p;
+    MarkDirty();
+}
+
+Quaternion Transform::rotation() const {
+    if (_dirty) Recompute();
+    return _worldRotation;
+}
+
+void Transform::SetRotation(const Quaternion& q) {
+    Transform* par = parent();
+    SetLocalRotation(par ? Quaternion::Inverse(par->rotation()) * q : q);
+}
+
+void Transform::SetLocalRotation(const Quaternion& q) {
+    _localRotation = q.Normalized();
+    MarkDirty();
+}
+
+void Transform::SetLocalScale(const Vector3& s) {
+    _localScale = s;
+    MarkDirty();
+}
+
+Vector3 Transform::lossyScale() const {
+    Vector3 s = _localScale;
+    for (Transform* p = parent(); p; p = p->parent()) s = Vector3::Scale(s, p->_localScale);
+    return s;
+}
+
+void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
+    SetPosition(p);
+    SetRotation(q);
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
+    return worldToLocalMatrix().MultiplyPoint(p);
+}
+
+void Transform::Translate(const Vector3& delta, Space space) {
+    SetPosition(position() + (space == Space::Self ? TransformDirection(delta) : delta));
+}
+
+void Transform::Rotate(const Vector3& euler, Space space) {
+    Quaternion q = Quaternion::Euler(euler);
+    if (space == Space::Self)
+        SetLocalRotation(_localRotation * q);
+    else
+        SetRotation(q * rotation());
+}
+
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
+    Quaternion q = Quaternion::AngleAxis(degrees, axis);
+    SetPosition(point + q * (position() - point));
+    SetRotation(q * rotation());
+}
+
+void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
+    Vector3 d = target - position();
+    if (d.SqrMagnitude() < 1e-12f) return;
+    SetRotation(Quaternion::LookRotation(d, worldUp));
+}
+
+void Transform::LookAt(const Transform* target, const Vector3& worldUp) {
+    if (target) LookAt(target->position(), worldUp);
+}
+
+Transform* Transform::parent() const {
+    GameObject* p = gameObject()->_parent;
+    return p ? p->_transform : nullptr;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    GameObject* self = gameObject();
+    GameObject* oldParent = self->_parent;
+    GameObject* np = newParent ? newParent->gameObject() : nullptr;
+    if (np == oldParent) return;
+    for (GameObject* a = np; a; a = a->_parent)
+        if (a == self) return;  // cannot parent under own descendant
+
+    Vector3 wp = position();
+    Quaternion wr = rotation();
+    Vector3 ws = lossyScale();
+
+    // Take ownership out of the old place.
+    std::vector<std::unique_ptr<GameObject>>& from = oldParent ? oldParent->_children : self->_scene->_roots;
+    auto it = std::find_if(from.begin(), from.end(), [&](auto& u) { return u.get() == self; });
+    if (it == from.end()) return;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    from.erase(it);
+
+    self->_parent = np;
+    Scene* scene = np ? np->_scene : (self->_scene ? self->_scene : &SceneManager::GetActiveScene());
+    std::function<void(GameObject*)> setScene = [&](GameObject* g) {
+        g->_scene = scene;
+        for (auto& c : g->_children) setScene(c.get());
+    };
+    setScene(self);
+    if (np)
+        np->_children.push_back(std::move(owned));
+    else
+        scene->_roots.push_back(std::move(owned));
+
+    if (worldPositionStays) {
+        _dirty = false;  // force MarkDirty to walk the subtree
+        MarkDirty();
+        if (newParent) {
+            Vector3 ps = newParent->lossyScale();
+            auto safe = [](float a, float b) { return std::fabs(b) > 1e-9f ? a / b : a; };
+            _localScale = {safe(ws.x, ps.x), safe(ws.y, ps.y), safe(ws.z, ps.z)};
+            _localRotation = (Quaternion::Inverse(newParent->rotation()) * wr).Normalized();
+            _localPosition = newParent->InverseTransformPoint(wp);
+        } else {
+            _localScale = ws;
+            _localRotation = wr;
+            _localPosition = wp;
+        }
+    }
+    _dirty = false;
+    MarkDirty();
+
+    bool parentActive = np ? np->_activeInHierarchy : true;
+    bool now = parentActive && self->_activeSelf;
+    if (now != self->_activeInHierarchy) {
+        if (now) {
+            std::function<void(GameObject*)> mark = [&](GameObject* g) {
+                g->_activeInHierarchy = true;
+                for (auto& c : g->_children)
+                    if (c->_activeSelf) mark(c.get());
+            };
+            mark(self);
+            World::SyncTree(self);
+        } else {
+            World::NotifyDeactivated(self);
+        }
+    }
+}
+
+int Transform::childCount() const { return static_cast<int>(gameObject()->_children.size()); }
+
+Transform* Transform::GetChild(int index) const {
+    auto& ch = gameObject()->_children;
+    if (index < 0 || index >= static_cast<int>(ch.size())) return nullptr;
+    return ch[index]->_transform;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* cur = this;
+    while (!path.empty() && cur) {
+        size_t slash = path.find('/');
+        std::string_view piece = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (piece.empty()) continue;
+        const Transform* next = nullptr;
+        for (auto& c : cur->gameObject()->_children)
+            if (c->name() == piece) {
+                next = c->_transform;
+                break;
+            }
+        cur = next;
+    }
+    return const_cast<Transform*>(cur == this ? nullptr : cur);
+}
+
+Transform* Transform::root() const {
+    const Transform* t = this;
+    while (t->parent()) t = t->parent();
+    return const_cast<Transform*>(t);
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+    for (const Transform* t = this; t; t = t->parent())
+        if (t == other) return true;
+    return false;
+}
+
+int Transform::GetSiblingIndex() const {
+    GameObject* self = gameObject();
+    auto& list = self->_parent ? self->_parent->_children : self->_scene->_roots;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == self) return static_cast<int>(i);
+    return -1;
+}
+
+void Transform::SetSiblingIndex(int index) {
+    GameObject* self = gameObject();
+    auto& list = self->_parent ? self->_parent->_children : self->_scene->_roots;
+    int cur = GetSiblingIndex();
+    if (cur < 0) return;
+    index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+    if (index == cur) return;
+    std::unique_ptr<GameObject> owned = std::move(list[cur]);
+    list.erase(list.begin() + cur);
+    list.insert(list.begin() + index, std::move(owned));
+    ++_version;
+}
+
+void Transform::SetAsLastSibling() {
+    GameObject* self = gameObject();
+    auto& list = self->_parent ? self->_parent->_children : self->_scene->_roots;
+    SetSiblingIndex(static_cast<int>(list.size()) - 1);
+}
+
+}  // namespace engine

@@ -1,0 +1,360 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+namespace {
+std::vector<Behaviour*> g_behaviours;
+bool g_behavioursHaveHoles = false;
+std::vector<Ref<Behaviour>> g_pendingSync;
+
+struct DelayedDestroy {
+    float time;
+    Ref<GameObject> object;
+    Ref<Component> component;
+};
+std::vector<Ref<GameObject>> g_destroyObjects;
+std::vector<Ref<Component>> g_destroyComponents;
+std::vector<DelayedDestroy> g_delayed;
+
+void CollectBehaviours(GameObject* g, std::vector<Ref<Behaviour>>& out, bool onlyActive) {
+    if (onlyActive && !g->activeInHierarchy()) return;
+    for (auto& c : g->components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
+    for (auto& child : g->children()) CollectBehaviours(child.get(), out, onlyActive);
+}
+
+}  // namespace
+
+void World::SyncNow(Behaviour* b) {
+    if (b->_destroyed) return;
+    GameObject* g = b->gameObject();
+    if (!g->activeInHierarchy()) return;
+    if (!b->_awoken) {
+        b->_awoken = true;
+        b->Awake();
+    }
+    if (b->_enabled && !b->_enabledNotified && !b->_destroyed && g->activeInHierarchy()) {
+        b->_enabledNotified = true;
+        b->OnEnable();
+    }
+}
+
+// -- lifecycle bookkeeping ---------------------------------------------------------------------
+
+void World::Register(Behaviour* b) {
+    b->_registryIndex = static_cast<int>(g_behaviours.size());
+    g_behaviours.push_back(b);
+}
+
+void World::Unregister(Behaviour* b) {
+    if (b->_registryIndex >= 0 && b->_registryIndex < static_cast<int>(g_behaviours.size()) &&
+        g_behaviours[b->_registryIndex] == b) {
+        g_behaviours[b->_registryIndex] = nullptr;
+        g_behavioursHaveHoles = true;
+    }
+    b->_registryIndex = -1;
+}
+
+void World::CompactBehaviours() {
+    if (!g_behavioursHaveHoles) return;
+    std::erase(g_behaviours, nullptr);
+    for (size_t i = 0; i < g_behaviours.size(); ++i) g_behaviours[i]->_registryIndex = static_cast<int>(i);
+    g_behavioursHaveHoles = false;
+}
+
+size_t World::BehaviourCount() {
+    return static_cast<size_t>(std::count_if(g_behaviours.begin(), g_behaviours.end(), [](auto* b) { return b; }));
+}
+
+void World::Sync(Behaviour* b) {
+    if (_batchDepth > 0) {
+        g_pendingSync.emplace_back(b);
+        return;
+    }
+    SyncNow(b);
+}
+
+void World::SyncTree(GameObject* g) {
+    std::vector<Ref<Behaviour>> list;
+    CollectBehaviours(g, list, true);
+    if (_batchDepth > 0) {
+        g_pendingSync.insert(g_pendingSync.end(), list.begin(), list.end());
+        return;
+    }
+    for (auto& r : list)
+        if (r) SyncNow(r.Get());
+}
+
+World::ActivationBatch::~ActivationBatch() {
+    if (--World::_batchDepth > 0) return;
+    // Wake in creation order; a wake may create more objects, which wake at once.
+    std::vector<Ref<Behaviour>> pending;
+    pending.swap(g_pendingSync);
+    for (auto& r : pending)
+        if (r) SyncNow(r.Get());
+}
+
+void World::NotifyDeactivated(GameObject* g) {
+    std::vector<GameObject*> objects;
+    std::function<void(GameObject*)> collect = [&](GameObject* o) {
+        if (!o->_activeInHierarchy) return;
+        o->_activeInHierarchy = false;
+        objects.push_back(o);
+        for (auto& c : o->_children) collect(c.get());
+    };
+    collect(g);
+    std::vector<Ref<Behaviour>> list;
+    for (GameObject* o : objects)
+        for (auto& c : o->_components)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.emplace_back(b);
+    for (auto& r : list) {
+        if (!r) continue;
+        Behaviour* b = r.Get();
+        RoutineScheduler::Instance().StopAll(b);
+        if (b->_enabledNotified) {
+            b->_enabledNotified = false;
+            b->OnDisable();
+        }
+    }
+}
+
+void World::MoveToScene(GameObject* root, Scene& scene) {
+    Scene* from = root->_scene;
+    if (!from || root->_parent) return;
+    auto it = std::find_if(from->_roots.begin(), from->_roots.end(), [&](auto& u) { return u.get() == root; });
+    if (it == from->_roots.end()) return;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    from->_roots.erase(it);
+    std::function<void(GameObject*)> set = [&](GameObject* g) {
+        g->_scene = &scene;
+        for (auto& c : g->_children) set(c.get());
+    };
+    set(root);
+    scene._roots.push_back(std::move(owned));
+}
+
+// -- destruction -------------------------------------------------------------------------------
+
+void Destroy(GameObject* object, float delay) {
+    if (!object) return;
+    if (delay > 0.0f)
+        g_delayed.push_back({Time::time() + delay, Ref<GameObject>(object), {}});
+    else
+        g_destroyObjects.emplace_back(object);
+}
+
+void Destroy(Component* component, float delay) {
+    if (!component) return;
+    if (dynamic_cast<Transform*>(component)) {
+        Log::Error("a Transform cannot be destroyed on its own ('{}')", component->name());
+        return;
+    }
+    if (delay > 0.0f)
+        g_delayed.push_back({Time::time() + delay, {}, Ref<Component>(component)});
+    else
+        g_destroyComponents.emplace_back(component);
+}
+
+void DestroyImmediate(GameObject* object) {
+    if (object) World::DestroyNow(object);
+}
+
+void World::DestroyNow(GameObject* g) {
+    if (g->_destroying) return;
+    std::function<void(GameObject*)> mark = [&](GameObject* o) {
+        o->_destroying = true;
+        for (auto& c : o->_children) mark(c.get());
+    };
+    mark(g);
+    if (g->_activeInHierarchy) NotifyDeactivated(g);
+    std::vector<Ref<Behaviour>> list;
+    CollectBehaviours(g, list, false);
+    for (auto& r : list) {
+        if (!r) continue;
+        Behaviour* b = r.Get();
+        RoutineScheduler::Instance().StopAll(b);
+        bool awoken = b->_awoken;
+        b->_destroyed = true;
+        if (awoken) b->OnDestroy();
+        RoutineScheduler::Instance().StopAll(b);
+        Unregister(b);
+    }
+    // Take it out of its owner; the unique_ptr frees the subtree.
+    GameObject* parent = g->_parent;
+    std::vector<std::unique_ptr<GameObject>>* list2 = parent ? &parent->_children : (g->_scene ? &g->_scene->_roots : nullptr);
+    if (!list2) return;
+    auto it = std::find_if(list2->begin(), list2->end(), [&](auto& u) { return u.get() == g; });
+    if (it != list2->end()) {
+        std::unique_ptr<GameObject> owned = std::move(*it);
+        list2->erase(it);
+        owned.reset();
+    }
+}
+
+void World::DestroyComponentNow(Component* c) {
+    GameObject* g = c->gameObject();
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        RoutineScheduler::Instance().StopAll(b);
+        if (b->_enabledNotified) {
+            b->_enabledNotified = false;
+            b->OnDisable();
+        }
+        bool awoken = b->_awoken;
+        b->_destroyed = true;
+        if (awoken) b->OnDestroy();
+        RoutineScheduler::Instance().StopAll(b);
+        Unregister(b);
+    }
+    auto it = std::find_if(g->_components.begin(), g->_components.end(), [&](auto& u) { return u.get() == c; });
+    if (it != g->_components.end()) {
+        std::unique_ptr<Component> owned = std::move(*it);
+        g->_components.erase(it);
+    }
+}
+
+void World::ProcessDestroys() {
+    float now = Time::time();
+    for (size_t i = 0; i < g_delayed.size();) {
+        if (g_delayed[i].time <= now) {
+            if (g_delayed[i].object) g_destroyObjects.push_back(g_delayed[i].object);
+            if (g_delayed[i].component) g_destroyComponents.push_back(g_delayed[i].component);
+            g_delayed.erase(g_delayed.begin() + static_cast<long>(i));
+        } else {
+            ++i;
+        }
+    }
+    while (!g_destroyObjects.empty() || !g_destroyComponents.empty()) {
+        std::vector<Ref<Component>> comps;
+        comps.swap(g_destroyComponents);
+        for (auto& r : comps)
+            if (r) DestroyComponentNow(r.Get());
+        std::vector<Ref<GameObject>> objs;
+        objs.swap(g_destroyObjects);
+        for (auto& r : objs)
+            if (r) DestroyNow(r.Get());
+    }
+    std::erase_if(g_delayed, [](const DelayedDestroy& d) { return !d.object && !d.component; });
+}
+
+// -- frame phases ------------------------------------------------------------------------------
+
+void World::RunFixedUpdate() {
+    size_t n = g_behaviours.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = g_behaviours[i];
+        if (b && b->_started && b->isActiveAndEnabled()) b->FixedUpdate();
+    }
+}
+
+void World::RunStart() {
+    size_t n = g_behaviours.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = g_behaviours[i];
+        if (b && !b->_started && b->_awoken && b->isActiveAndEnabled()) {
+            b->_started = true;
+            b->Start();
+        }
+    }
+}
+
+void World::RunUpdate() {
+    size_t n = g_behaviours.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = g_behaviours[i];
+        if (b && b->_started && b->isActiveAndEnabled()) b->Update();
+    }
+}
+
+void World::RunLateUpdate() {
+    size_t n = g_behaviours.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = g_behaviours[i];
+        if (b && b->_started && b->isActiveAndEnabled()) b->LateUpdate();
+    }
+}
+
+// -- lookup ------------------------------------------------------------------------------------
+
+bool World::Walk(GameObject* g, bool includeInactive, const std::function<bool(GameObject*)>& fn) {
+    if (!includeInactive && !g->activeInHierarchy()) return true;
+    if (!fn(g)) return false;
+    for (size_t i = 0; i < g->children().size(); ++i)
+        if (!Walk(g->children()[i].get(), includeInactive, fn)) return false;
+    return true;
+}
+
+GameObject* FindObjectByPath(std::string_view path, bool includeInactive) {
+    if (path.starts_with("*/")) {
+        std::string_view name = path.substr(2);
+        std::string_view rest;
+        if (size_t slash = name.find('/'); slash != std::string_view::npos) {
+            rest = name.substr(slash + 1);
+            name = name.substr(0, slash);
+        }
+        GameObject* found = nullptr;
+        World::ForEachObject(
+            [&](GameObject* g) {
+                if (g->name() != name) return true;
+                if (rest.empty()) {
+                    found = g;
+                    return false;
+                }
+                if (Transform* t = g->transform()->Find(rest)) {
+                    found = t->gameObject();
+                    return false;
+                }
+                return true;
+            },
+            includeInactive);
+        return found;
+    }
+    std::string_view first = path.substr(0, path.find('/'));
+    std::string_view rest = path.size() > first.size() ? path.substr(first.size() + 1) : std::string_view{};
+    for (Scene* s : {&SceneManager::GetActiveScene(), &SceneManager::PersistentScene()}) {
+        for (auto& root : s->roots()) {
+            if (root->name() != first) continue;
+            GameObject* g = root.get();
+            if (!rest.empty()) {
+                Transform* t = g->transform()->Find(rest);
+                if (!t) continue;
+                g = t->gameObject();
+            }
+            if (!includeInactive && !g->activeInHierarchy()) continue;
+            return g;
+        }
+    }
+    return nullptr;
+}
+
+// -- instantiation -----------------------------------------------------------------------------
+
+GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
+    GameObject* g = nullptr;
+    {
+        World::ActivationBatch batch;
+        g = GameObject::Create(prefab.name + "(Clone)", parent);
+        if (prefab.build) prefab.build(*g);
+    }
+    return g && g->IsAlive() ? g : nullptr;
+}
+
+GameObject* Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
+    GameObject* g = nullptr;
+    {
+        World::ActivationBatch batch;
+        g = GameObject::Create(prefab.name + "(Clone)", parent);
+        if (prefab.build) prefab.build(*g);
+        g->transform()->SetPositionAndRotation(position, rotation);
+    }
+    return g;
+}
+
+}  // namespace engine
