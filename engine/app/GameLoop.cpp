@@ -39,7 +39,7 @@ void GameLoop::RunFrame(float unscaledDelta) {
 
     // 2. Fixed steps on scaled time.
     const float step = Time::fixedDeltaTime();
-    while (_fixedTime + step <= Time::time() + 1e-6f) {
+    while (_fixedTime + step <= Time::timeAsDouble() + 1e-9) {
         _fixedTime += step;
         Time::EnterFixedStep(_fixedTime);
         World::RunFixedUpdate();

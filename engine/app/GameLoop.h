@@ -32,7 +32,7 @@ private:
     void ForEachService(Fn&& fn);
 
     std::vector<FrameHooks*> _services;
-    float _fixedTime = 0;
+    double _fixedTime = 0;
 };
 
 }  // namespace engine

@@ -43,8 +43,8 @@ bool Routine::Ready(Handle top, bool frameWaits) {
         case RoutineWait::Kind::Frame: return frameWaits;
         case RoutineWait::Kind::Until: return frameWaits && w.predicate();
         case RoutineWait::Kind::While: return frameWaits && !w.predicate();
-        case RoutineWait::Kind::Scaled: return !frameWaits && Time::time() >= w.until;
-        case RoutineWait::Kind::Realtime: return !frameWaits && Time::unscaledTime() >= w.until;
+        case RoutineWait::Kind::Scaled: return !frameWaits && Time::timeAsDouble() >= w.until;
+        case RoutineWait::Kind::Realtime: return !frameWaits && Time::unscaledTimeAsDouble() >= w.until;
     }
     return false;
 }
@@ -65,7 +65,7 @@ bool Routine::Step(Handle top) {
 
 template <RoutineWait::Kind K>
 void detail::TimedWait<K>::await_suspend(Routine::Handle h) const {
-    float now = K == RoutineWait::Kind::Scaled ? Time::time() : Time::unscaledTime();
+    double now = K == RoutineWait::Kind::Scaled ? Time::timeAsDouble() : Time::unscaledTimeAsDouble();
     h.promise().wait = RoutineWait{K, now + seconds, {}, Time::frameCount()};
 }
 template struct detail::TimedWait<RoutineWait::Kind::Scaled>;

@@ -16,7 +16,7 @@ namespace engine {
 struct RoutineWait {
     enum class Kind { Frame, Scaled, Realtime, Until, While };
     Kind kind = Kind::Frame;
-    float until = 0;
+    double until = 0;
     std::function<bool()> predicate;
     long frame = 0;  // frame in which the wait began
 };

@@ -8,8 +8,9 @@ namespace engine {
 
 float Time::deltaTime() { return _inFixedStep ? _fixedDeltaTime : _deltaTime; }
 float Time::unscaledDeltaTime() { return _unscaledDeltaTime; }
-float Time::time() { return _inFixedStep ? _fixedTime : _time; }
-float Time::unscaledTime() { return _unscaledTime; }
+float Time::time() { return static_cast<float>(timeAsDouble()); }
+double Time::timeAsDouble() { return _inFixedStep ? _fixedTime : _time; }
+float Time::unscaledTime() { return static_cast<float>(_unscaledTime); }
 
 void Time::SetTimeScale(float scale) { _timeScale = std::clamp(scale, 0.0f, 100.0f); }
 
@@ -21,7 +22,7 @@ void Time::BeginFrame(float unscaledDelta) {
     ++_frameCount;
 }
 
-void Time::EnterFixedStep(float fixedTime) {
+void Time::EnterFixedStep(double fixedTime) {
     _fixedTime = fixedTime;
     _inFixedStep = true;
 }

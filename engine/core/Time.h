@@ -9,8 +9,12 @@ public:
     static float unscaledDeltaTime();
     static float time();          // scaled seconds since start (fixed time inside FixedUpdate)
     static float unscaledTime();  // real seconds since start
+    // The same clocks at full precision; the loop accumulates in double so that long runs and
+    // exact waits (0.5 s at scale 0.5 is 60 frames) stay exact.
+    static double timeAsDouble();
+    static double unscaledTimeAsDouble() { return _unscaledTime; }
     static float fixedDeltaTime() { return _fixedDeltaTime; }
-    static float fixedTime() { return _fixedTime; }
+    static float fixedTime() { return static_cast<float>(_fixedTime); }
     static float timeScale() { return _timeScale; }
     // Clamped to [0, 100].
     static void SetTimeScale(float scale);
@@ -22,13 +26,14 @@ public:
 
     // Loop side.
     static void BeginFrame(float unscaledDelta);
-    static void EnterFixedStep(float fixedTime);
+    static void EnterFixedStep(double fixedTime);
     static void LeaveFixedStep();
     static void Reset();
 
 private:
-    static inline float _deltaTime = 0, _unscaledDeltaTime = 0, _time = 0, _unscaledTime = 0;
-    static inline float _fixedDeltaTime = 0.02f, _fixedTime = 0, _timeScale = 1, _maximumDeltaTime = 1.0f / 3.0f;
+    static inline float _deltaTime = 0, _unscaledDeltaTime = 0;
+    static inline double _time = 0, _unscaledTime = 0, _fixedTime = 0;
+    static inline float _fixedDeltaTime = 0.02f, _timeScale = 1, _maximumDeltaTime = 1.0f / 3.0f;
     static inline long _frameCount = 0;
     static inline bool _inFixedStep = false;
 };

@@ -15,7 +15,7 @@ bool g_behavioursHaveHoles = false;
 std::vector<Ref<Behaviour>> g_pendingSync;
 
 struct DelayedDestroy {
-    float time;
+    double time;
     Ref<GameObject> object;
     Ref<Component> component;
 };
@@ -145,7 +145,7 @@ void World::MoveToScene(GameObject* root, Scene& scene) {
 void Destroy(GameObject* object, float delay) {
     if (!object) return;
     if (delay > 0.0f)
-        g_delayed.push_back({Time::time() + delay, Ref<GameObject>(object), {}});
+        g_delayed.push_back({Time::timeAsDouble() + delay, Ref<GameObject>(object), {}});
     else
         g_destroyObjects.emplace_back(object);
 }
@@ -157,7 +157,7 @@ void Destroy(Component* component, float delay) {
         return;
     }
     if (delay > 0.0f)
-        g_delayed.push_back({Time::time() + delay, {}, Ref<Component>(component)});
+        g_delayed.push_back({Time::timeAsDouble() + delay, {}, Ref<Component>(component)});
     else
         g_destroyComponents.emplace_back(component);
 }
@@ -220,7 +220,7 @@ void World::DestroyComponentNow(Component* c) {
 }
 
 void World::ProcessDestroys() {
-    float now = Time::time();
+    double now = Time::timeAsDouble();
     for (size_t i = 0; i < g_delayed.size();) {
         if (g_delayed[i].time <= now) {
             if (g_delayed[i].object) g_destroyObjects.push_back(g_delayed[i].object);

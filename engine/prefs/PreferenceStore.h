@@ -27,6 +27,7 @@ public:
 // string reads "" unless a default is given; a key of the other type reads as absent.
 class PlayerPrefs {
 public:
+    // Installs the current store; nullptr goes back to a fresh in-memory one (the start-up default).
     static void SetStore(std::unique_ptr<PreferenceStore> store);
     static PreferenceStore& Store();
 

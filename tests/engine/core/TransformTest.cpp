@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+struct EulerCase {
+    Vector3 euler;
+    Vector3 input;
+    Vector3 expected;
+};
+
+class EulerTest : public ::testing::TestWithParam<EulerCase> {};
+
+// Left-handed, Y up: +90 about Y turns forward into right; +90 about X turns forward down;
+// +90 about Z turns right into up; composite angles apply Z, then X, then Y.
+TEST_P(EulerTest, RotatesInTheEngineConvention) {
+    const auto& c = GetParam();
+    ExpectNear(Quaternion::Euler(c.euler) * c.input, c.expected);
+    Vector3 back = Quaternion::Euler(c.euler).EulerAngles();
+    ExpectNear(Quaternion::Euler(back) * c.input, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EulerTest,
+    ::testing::Values(EulerCase{{0, 90, 0}, {0, 0, 1}, {1, 0, 0}}, EulerCase{{90, 0, 0}, {0, 0, 1}, {0, -1, 0}},
+                      EulerCase{{0, 0, 90}, {1, 0, 0}, {0, 1, 0}},
+                      // Z first: right -> up; then X: up -> forward; then Y 90: forward -> right.
+                      EulerCase{{90, 90, 90}, {1, 0, 0}, {1, 0, 0}},
+                      EulerCase{{30, 45, 10}, {0, 0, 1}, Quaternion::AngleAxis(45, {0, 1, 0}) *
+                                                             (Quaternion::AngleAxis(30, {1, 0, 0}) * Vector3{0, 0, 1})}));
+
+TEST(EulerAnglesTest, RoundTripsInRange) {
+    Vector3 e = Quaternion::Euler(30, 200, 350).EulerAngles();
+    EXPECT_NEAR(e.x, 30, 1e-3f);
+    EXPECT_NEAR(e.y, 200, 1e-3f);
+    EXPECT_NEAR(e.z, 350, 1e-3f);
+}
+
+class TransformTest : public test::EngineTest {};
+
+TEST_F(TransformTest, HierarchyWorldAndLocal) {
+    GameObject* p = GameObject::Create("P");
+    p->transform()->SetPosition({10, 0, 0});
+    p->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+    p->transform()->SetLocalScale({2, 2, 2});
+    GameObject* c = GameObject::Create("C", p->transform());
+    c->transform()->SetLocalPosition({0, 0, 1});
+    ExpectNear(c->transform()->position(), {12, 0, 0});
+    ExpectNear(c->transform()->forward(), {1, 0, 0});
+    ExpectNear(p->transform()->TransformDirection({0, 0, 1}), {1, 0, 0});
+    ExpectNear(p->transform()->InverseTransformPoint({12, 0, 0}), {0, 0, 1});
+
+    p->transform()->SetPosition({0, 5, 0});  // moving the parent moves the child
+    ExpectNear(c->transform()->position(), {2, 5, 0});
+
+    c->transform()->SetParent(nullptr);  // keeps its world placement
+    ExpectNear(c->transform()->position(), {2, 5, 0});
+    ExpectNear(c->transform()->localScale(), {2, 2, 2});
+    c->transform()->SetParent(p->transform(), false);  // keeps its local values
+    ExpectNear(c->transform()->localPosition(), {2, 5, 0});
+}
+
+TEST_F(TransformTest, LookAtAndFind) {
+    GameObject* a = GameObject::Create("A");
+    a->transform()->LookAt(Vector3{0, 0, -5});
+    ExpectNear(a->transform()->forward(), {0, 0, -1});
+    a->transform()->LookAt(Vector3{3, 4, 0});
+    ExpectNear(a->transform()->forward(), Vector3{3, 4, 0}.Normalized());
+
+    GameObject* b = GameObject::Create("B", a->transform());
+    GameObject* c = GameObject::Create("C", b->transform());
+    EXPECT_EQ(a->transform()->Find("B/C"), c->transform());
+    EXPECT_EQ(a->transform()->Find("C"), nullptr);
+    EXPECT_TRUE(c->transform()->IsChildOf(a->transform()));
+}
+
+TEST_F(TransformTest, SiblingOrder) {
+    GameObject* p = GameObject::Create("P");
+    GameObject* a = GameObject::Create("a", p->transform());
+    GameObject* b = GameObject::Create("b", p->transform());
+    a->transform()->SetAsLastSibling();
+    EXPECT_EQ(p->transform()->GetChild(0), b->transform());
+    EXPECT_EQ(a->transform()->GetSiblingIndex(), 1);
+}
+
+TEST(MathTest, SmoothDampReachesTarget) {
+    float v = 0, x = 0;
+    for (int i = 0; i < 200; ++i) x = Mathf::SmoothDamp(x, 10, v, 0.3f, 1.0f / 60.0f);
+    EXPECT_NEAR(x, 10, 1e-2f);
+    EXPECT_FLOAT_EQ(Mathf::DeltaAngle(350, 10), 20);
+}
+
+}  // namespace
+}  // namespace engine
