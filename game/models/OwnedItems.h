@@ -30,12 +30,13 @@ const Row* FindById(const std::vector<Row>& rows, int id) {
     return found != rows.end() ? &*found : nullptr;
 }
 
-// Rows offered in the given mission that are not owned, in catalogue order.
+// Rows offered in the given mission that are not owned, in catalogue order. A negative MissionShow
+// means never offered, even to a record whose mission index has gone negative.
 template <class Row, class Data>
 std::vector<Row> OfferedInMission(const std::vector<Row>& rows, const Data& data, int missionIndex) {
     std::vector<Row> offered;
     for (const Row& row : rows) {
-        if (row.MissionShow == missionIndex && !Contains(data.Owners, row.Id)) {
+        if (row.MissionShow >= 0 && row.MissionShow == missionIndex && !Contains(data.Owners, row.Id)) {
             offered.push_back(row);
         }
     }
