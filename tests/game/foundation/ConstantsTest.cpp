@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/foundation/Constants.h"
 #include "game/foundation/GameEnum.h"
 #include "game/foundation/PoolConstants.h"
 
@@ -26,4 +27,12 @@ TEST(GameEnum, NamesFollowTheValues) {
 
 TEST(PoolConstants, BuildingExplosionUsesTheNukeTemplate) {
     EXPECT_EQ(PoolConstants::FX_Building_Explosion, "FX_Explosion_Nuke");
+}
+
+TEST(Constants, GameUrlIsTheStorePageUntilSettingsGiveAnother) {
+    EXPECT_EQ(Constants::GameUrl(), Constants::DefaultGameUrl);
+    Constants::SetGameUrl("https://example.org/rotorfall");
+    Constants::SetGameUrl("");
+    EXPECT_EQ(Constants::GameUrl(), "https://example.org/rotorfall") << "an empty setting keeps the address";
+    Constants::SetGameUrl(Constants::DefaultGameUrl);
 }
