@@ -47,7 +47,10 @@ int RunApp(const AppOptions& options, GameEntry& game) {
         driver.RunStdio();
     } else {
         if (!options.headless) Log::Warn("this build has no window yet: running headless");
-        while (!Application::QuitRequested()) loop.RunFrame(kSimulatedFrame);
+        while (!Application::QuitRequested()) {
+            loop.RunFrame(kSimulatedFrame);
+            if (options.seconds > 0 && Time::unscaledTimeAsDouble() >= options.seconds) break;
+        }
     }
 
     if (game.shutDown) game.shutDown();

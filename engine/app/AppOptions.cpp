@@ -30,6 +30,7 @@ std::string UsageText() {
            "  --driver            read JSON commands on stdin, answer on stdout\n"
            "  --autoplay          let the bot play\n"
            "  --levels N          with --headless --autoplay: levels to play, then quit\n"
+           "  --seconds S         with --headless: stop after S simulated seconds\n"
            "  --windowed WxH      window size (default 1280x720)\n"
            "  --fullscreen        start in fullscreen (F11 toggles)\n"
            "  --data-dir DIR      folder of the preference store and the event log\n"
@@ -71,6 +72,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args, AppOptions& out) 
             uint64_t n = 0;
             if (!value(v) || !ParseUint(v, n) || n < 1 || n > 1000) return error("--levels needs a number from 1 to 1000");
             out.levels = static_cast<int>(n);
+        } else if (a == "--seconds") {
+            uint64_t n = 0;
+            if (!value(v) || !ParseUint(v, n) || n < 1 || n > 10'000'000) return error("--seconds needs a number of seconds");
+            out.seconds = static_cast<double>(n);
         } else if (a == "--seed") {
             if (!value(v) || !ParseUint(v, out.seed)) return error("--seed needs a non-negative integer");
         } else if (a == "--data-dir") {

@@ -18,6 +18,7 @@ struct AppOptions {
     int windowWidth = 1280;
     int windowHeight = 720;
     int levels = 0;  // headless autoplay: levels to play before quitting (0: the default set)
+    double seconds = 0;  // headless without the driver: stop after this much simulated time (0: never)
     uint64_t seed = 1;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> settings;

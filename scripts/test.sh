@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything (warnings as errors) and runs the whole test suite,
+# then the fuzz targets for a short bounded time when clang is present.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+bash scripts/deps.sh
+jobs="$(nproc)"
+cmake --preset ci >/dev/null
+cmake --build --preset ci -j "$jobs"
+ctest --preset ci -j "$jobs" --timeout 600
+
+if command -v clang++ >/dev/null 2>&1 && [ -d fuzz ] && ls fuzz/*/CMakeLists.txt >/dev/null 2>&1; then
+  cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+    -DCMAKE_CXX_COMPILER=clang++ -DRF_BUILD_FUZZ=ON -DRF_BUILD_TESTS=OFF -DRF_BUILD_BENCH=OFF >/dev/null
+  mapfile -t targets < <(sed -n 's/^fuzz_target(\([a-z_0-9]*\).*/\1/p; s/^add_executable(\(fuzz_[a-z_0-9]*\).*/\1/p' fuzz/*/CMakeLists.txt | sort -u)
+  for t in "${targets[@]}"; do
+    cmake --build build/fuzz --target "$t" -j "$jobs"
+    bin="$(find build/fuzz -type f -name "$t" -perm -u+x | head -n 1)"
+    corpus="$(dirname "$(grep -l "$t" fuzz/*/CMakeLists.txt | head -n 1)")/corpus"
+    work="build/fuzz/corpus-$t"
+    mkdir -p "$work"
+    echo "fuzz: $t for 30 s"
+    "$bin" -max_total_time=30 -timeout=5 -rss_limit_mb=2048 "$work" $( [ -d "$corpus" ] && echo "$corpus" ) 2> "build/fuzz/$t.log" \
+      || { tail -n 40 "build/fuzz/$t.log"; exit 1; }
+  done
+fi
+echo "all tests passed"

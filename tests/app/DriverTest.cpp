@@ -1,0 +1,118 @@
+// The driver's command handling in process, on an empty scene.
+#include <gtest/gtest.h>
+
+#include "engine/app/Driver.h"
+#include "engine/app/DriverRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+class DriverTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        PlayerPrefs::SetStore(std::make_unique<MemoryPreferenceStore>());
+        DriverHooks hooks;
+        hooks.runFrame = [] { GameLoop::Instance().RunFrame(1.0f / 60.0f); };
+        driver = std::make_unique<Driver>(std::move(hooks));
+    }
+    json Send(const std::string& line) { return driver->Handle(line); }
+    std::unique_ptr<Driver> driver;
+};
+
+struct BadLine {
+    std::string line;
+    std::string error;
+};
+
+class DriverErrorTest : public DriverTest, public ::testing::WithParamInterface<BadLine> {};
+
+TEST_P(DriverErrorTest, AnswersAnErrorAndGoesOn) {
+    json a = Send(GetParam().line);
+    EXPECT_EQ(a["ok"], false);
+    EXPECT_EQ(a["error"], GetParam().error);
+    EXPECT_EQ(Send(R"({"op":"scene"})")["ok"], true);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, DriverErrorTest,
+    ::testing::Values(BadLine{"hello", "not JSON"}, BadLine{"", "not JSON"}, BadLine{"[1,2]", "a command must be a JSON object"},
+                      BadLine{R"({"op":"dance"})", "unknown op 'dance'"}, BadLine{R"({"n":3})", "missing argument 'op'"},
+                      BadLine{R"({"op":7})", "argument 'op' must be a string"},
+                      BadLine{R"({"op":"frames"})", "missing argument 'n'"},
+                      BadLine{R"({"op":"frames","n":"3"})", "argument 'n' must be an integer"},
+                      BadLine{R"({"op":"frames","n":0})", "argument 'n' out of range"},
+                      BadLine{R"({"op":"frames","n":10000001})", "argument 'n' out of range"},
+                      BadLine{R"({"op":"wait","seconds":-1})", "argument 'seconds' out of range"},
+                      BadLine{R"({"op":"get","target":"Nobody","field":"X"})", "unknown target 'Nobody'"},
+                      BadLine{R"({"op":"call","target":"Nobody","method":"X"})", "unknown target 'Nobody'"},
+                      BadLine{R"({"op":"text","path":"Nowhere"})", "unknown path 'Nowhere'"},
+                      BadLine{R"({"op":"tap","path":"Nowhere"})", "unknown path 'Nowhere'"},
+                      BadLine{R"({"op":"setPref","key":"k","int":4294967296})", "argument 'int' must be a 32-bit integer"},
+                      BadLine{R"({"op":"setPref","key":"k"})", "missing argument 'int' or 'string'"},
+                      BadLine{R"({"op":"stick","x":2,"y":0})", "argument 'x' out of range"},
+                      BadLine{R"({"op":"ads","rewarded":"maybe"})", "bad value 'maybe' for 'rewarded'"},
+                      BadLine{R"({"op":"screenshot","file":"a.png"})", "no renderer"},
+                      BadLine{R"({"op":"waitScene","name":"Elsewhere","timeout":0.5})", "timeout"}));
+
+TEST_F(DriverTest, FramesAndWaitsAdvanceTheSimulatedClock) {
+    json a = Send(R"({"op":"frames","n":30})");
+    EXPECT_EQ(a["frame"], 30);
+    EXPECT_NEAR(a["time"].get<double>(), 0.5, 1e-6);
+    a = Send(R"({"op":"wait","seconds":1.0})");
+    EXPECT_EQ(a["frame"], 90);
+    EXPECT_EQ(Send(R"({"op":"timescale"})")["value"], 1.0);
+}
+
+TEST_F(DriverTest, WaitForObjectAndFind) {
+    GameObject* g = GameObject::Create("Thing");
+    g->transform()->SetPosition({1, 2, 3});
+    json f = Send(R"({"op":"find","path":"Thing"})");
+    EXPECT_EQ(f["exists"], true);
+    EXPECT_EQ(f["position"], json::array({1.0, 2.0, 3.0}));
+    EXPECT_EQ(Send(R"({"op":"find","path":"Other"})")["exists"], false);
+    EXPECT_EQ(Send(R"({"op":"waitFor","path":"Other","active":false,"timeout":1})")["ok"], true);
+    g->SetActive(false);
+    EXPECT_EQ(Send(R"({"op":"waitFor","path":"Thing","active":true,"timeout":0.1})")["error"], "timeout");
+}
+
+TEST_F(DriverTest, RegisteredValuesAndHandlers) {
+    bool live = false;
+    int calls = 0;
+    DriverRegistry::RegisterValue("Probe", "Count", [&]() -> std::optional<json> {
+        if (!live) return std::nullopt;
+        return json(calls);
+    });
+    DriverRegistry::RegisterMethod("Probe", "Bump", [&] { return live; },
+                                   [&](const json& args) -> std::optional<std::string> {
+                                       calls += args.empty() ? 1 : args[0].get<int>();
+                                       return std::nullopt;
+                                   });
+    EXPECT_EQ(Send(R"({"op":"get","target":"Probe","field":"Count"})")["error"], "not in scene");
+    EXPECT_EQ(Send(R"({"op":"call","target":"Probe","method":"Bump"})")["error"], "not in scene");
+    live = true;
+    EXPECT_EQ(Send(R"({"op":"call","target":"Probe","method":"Bump","args":[5]})")["ok"], true);
+    EXPECT_EQ(Send(R"({"op":"get","target":"Probe","field":"Count"})")["value"], 5);
+    EXPECT_EQ(Send(R"({"op":"get","target":"Probe","field":"Nope"})")["error"], "unknown field 'Nope' of 'Probe'");
+    EXPECT_EQ(Send(R"({"op":"call","target":"Probe","method":"Bump","args":3})")["error"],
+              "argument 'args' must be an array");
+}
+
+TEST_F(DriverTest, PrefsReadAndWrite) {
+    EXPECT_EQ(Send(R"({"op":"prefs","key":"missing"})")["value"], nullptr);
+    EXPECT_EQ(Send(R"({"op":"setPref","key":"a","int":3})")["ok"], true);
+    EXPECT_EQ(Send(R"({"op":"setPref","key":"b","string":"x"})")["ok"], true);
+    EXPECT_EQ(Send(R"({"op":"prefs","key":"a"})")["value"], 3);
+    EXPECT_EQ(Send(R"({"op":"prefs","key":"b"})")["value"], "x");
+    EXPECT_EQ(Send(R"({"op":"quit"})")["ok"], true);
+    EXPECT_TRUE(driver->QuitRequested());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// Runs the game under the automation driver as a child process: send one command line, read one
+// answer line. For end-to-end tests of the executable.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace test {
+
+class DriverProcess {
+public:
+    // Starts `rotorfall --headless --driver --data-dir <dataDir> <extra...>`.
+    DriverProcess(const std::filesystem::path& dataDir, const std::vector<std::string>& extra = {});
+    ~DriverProcess();
+    DriverProcess(const DriverProcess&) = delete;
+    DriverProcess& operator=(const DriverProcess&) = delete;
+
+    // Sends a line and returns the parsed answer (a "null" JSON when the game gave none).
+    nlohmann::json Send(const std::string& line);
+    nlohmann::json Send(const char* line) { return Send(std::string(line)); }
+    nlohmann::json SendJson(const nlohmann::json& command) { return Send(command.dump()); }
+    // Closes stdin and returns the exit status.
+    int Finish();
+
+    // The built executable: $RF_ROTORFALL, else <build>/app/rotorfall found from this test binary.
+    static std::filesystem::path Executable();
+    // A fresh empty folder under the system temp folder.
+    static std::filesystem::path FreshDir(const std::string& tag);
+
+private:
+    int _pid = -1;
+    int _in = -1;
+    int _out = -1;
+    std::string _buffer;
+    bool _finished = false;
+    int _status = -1;
+};
+
+}  // namespace test
