@@ -137,13 +137,14 @@ TEST_P(PlayerPrefsReads, EveryKeyKeepsItsOwnValue) {
     Prepare(dir, [] {
         for (int i = 0; i < 300; ++i) {
             ASSERT_TRUE(PlayerPrefs::SetInt("int_" + std::to_string(i), i * 7));
-            ASSERT_TRUE(
-                PlayerPrefs::SetString("text_" + std::to_string(i), std::string(i * 13, 'a' + i % 26)));
+            ASSERT_TRUE(PlayerPrefs::SetString("text_" + std::to_string(i),
+                                               std::string(static_cast<size_t>(i) * 13, 'a' + i % 26)));
         }
     });
     for (int i = 0; i < 300; ++i) {
         ASSERT_EQ(PlayerPrefs::GetInt("int_" + std::to_string(i)), i * 7) << i;
-        ASSERT_EQ(PlayerPrefs::GetString("text_" + std::to_string(i)), std::string(i * 13, 'a' + i % 26))
+        ASSERT_EQ(PlayerPrefs::GetString("text_" + std::to_string(i)),
+                  std::string(static_cast<size_t>(i) * 13, 'a' + i % 26))
             << i;
     }
 }

@@ -79,8 +79,11 @@ WriterRun RunAndKill(const std::filesystem::path& file, uint32_t first, std::chr
         bytes.append(buffer, static_cast<size_t>(got));
     }
     close(fds[0]);
-    run.Reports.resize(bytes.size() / sizeof(Report));
-    std::memcpy(run.Reports.data(), bytes.data(), run.Reports.size() * sizeof(Report));
+    for (size_t at = 0; at + sizeof(Report) <= bytes.size(); at += sizeof(Report)) {
+        Report report;
+        std::memcpy(&report, bytes.data() + at, sizeof report);
+        run.Reports.push_back(report);
+    }
     return run;
 }
 

@@ -84,6 +84,28 @@ TEST(SqlitePreferenceStore, WriteWhileAnotherConnectionHoldsTheLockFailsAndIsLog
     PlayerPrefs::SetStore(nullptr);
 }
 
+TEST(SqlitePreferenceStore, FileLockedAtOpenGivesNoStoreAndIsNotTakenForDamage) {
+    TempDir dir;
+    const auto file = dir / "prefs.db";
+    MakeStore(file);
+    const std::string before = ReadBytes(file);
+
+    // Exclusive locking mode keeps even readers out, as another running copy of the game might.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+
+    LogCapture log;
+    EXPECT_EQ(SqlitePreferenceStore::Open(file, {.BusyTimeout = std::chrono::milliseconds(50)}), nullptr);
+    EXPECT_TRUE(log.HasError({file.string(), "database is locked"})) << log.Errors();
+    EXPECT_FALSE(log.HasError({"damaged"})) << log.Errors();
+    sqlite3_close(other);
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.db.damaged-1"));
+    EXPECT_TRUE(ReadBytes(file) == before);
+}
+
 // Exit codes of the unprivileged child below.
 enum ReadOnlyOutcome { Passed = 0, CannotDropRoot, DidNotOpen, ReadWrong, WriteSucceeded, NotLogged };
 
@@ -143,7 +165,7 @@ TEST(SqlitePreferenceStore, DamagedFileIsLoggedKeptAsideAndReplacedByAWorkingSto
         {"garbage over pages behind an intact header",
          [](const std::filesystem::path& file) {
              MakeStore(file);
-             Scribble(file, Garbage(4 * 4096, 2), 4096);
+             Scribble(file, Garbage(size_t{4} * 4096, 2), 4096);
          }},
         {"cut short", [](const std::filesystem::path& file) {
              MakeStore(file);
@@ -188,7 +210,7 @@ TEST(SqlitePreferenceStore, EachDamagedFileGetsItsOwnName) {
 TEST(SqlitePreferenceStore, FileThatCannotBeOpenedGivesNoStoreAndIsLogged) {
     TempDir dir;
     const auto inMissingFolder = dir / "missing" / "prefs.db";
-    const auto aFolder = dir.Path();
+    const auto& aFolder = dir.Path();
     for (const auto& file : {inMissingFolder, aFolder}) {
         SCOPED_TRACE(file.string());
         LogCapture log;
