@@ -1,5 +1,6 @@
 #pragma once
-// The unqualified C++ name of a type ("GameManager"), for objects named after their type.
+// The bare class name of a type ("GameManager", also for Legacy::Projectile -> "Projectile"), for
+// objects named after their type.
 #include <string>
 #include <typeinfo>
 
