@@ -239,8 +239,11 @@ std::optional<PrefValue> SqlitePreferenceStore::Get(std::string_view key) {
             result = PrefValue(std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, 1))));
         }
     } else if (rc != SQLITE_DONE) {
-        Log::Error("prefs: cannot read key '{}' from {}: {}", LogKey(key), _file.string(),
-                   sqlite3_errmsg(_db.get()));
+        Log::Error("prefs: cannot read key '{}' from {}: {}; no change will be saved for the rest of this run",
+                   LogKey(key), _file.string(), sqlite3_errmsg(_db.get()));
+        // The caller now takes the key for absent and may write a fresh value over a real one:
+        // refuse writes from here on, so that nothing stored is lost.
+        _readFailed = true;
     }
     sqlite3_reset(statement);
     return result;
@@ -265,6 +268,12 @@ bool SqlitePreferenceStore::Delete(std::string_view key) {
 }
 
 bool SqlitePreferenceStore::Run(sqlite3_stmt* statement, std::string_view key, const char* what) {
+    if (_readFailed) {
+        Log::Error("prefs: refused to {} key '{}' in {} after a failed read", what, LogKey(key), _file.string());
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        return false;
+    }
     int rc = sqlite3_step(statement);
     bool done = rc == SQLITE_DONE;
     if (!done) {

@@ -60,6 +60,7 @@ private:
     Statement _get;
     Statement _set;
     Statement _delete;
+    bool _readFailed = false;  // after a failed read every write is refused (see Get)
 };
 
 }  // namespace engine
