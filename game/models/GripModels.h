@@ -1,24 +1,18 @@
 #pragma once
-// The grips (a fire-rate bonus) and the player's grips (GripData). Changes are saved at once; Buy takes no
-// coins.
+// The grips (a fire-rate bonus) and the player's grips (GripData).
 #include <vector>
 
 #include "game/models/GripConfig.h"
 #include "game/models/GripData.h"
+#include "game/models/ItemModels.h"
 
-namespace GripModels {
+class GripModels : public ItemModels<GripModels, GripData, GripConfig, &VeskConfig::GripData> {
+public:
+    static const std::vector<GripConfig>& ConfigsList();
+    // Unowned grips offered in the current mission, in catalogue order.
+    static std::vector<GripConfig> GetGripByMissionIndexList() { return OfferedInCurrentMission(); }
 
-const std::vector<GripConfig>& ConfigsList();
-const GripData& GetData();
-const GripConfig* GetConfig(int id);
-
-void Buy(int id);
-bool IsBuy(int id);
-void Open(int id);
-bool IsOpen(int id);
-void Equip(int id);
-
-// Unowned rows offered in the current mission, in catalogue order.
-std::vector<GripConfig> GetGripByMissionIndexList();
-
-}  // namespace GripModels
+private:
+    friend ItemModels;
+    static const std::vector<GripConfig>& Rows() { return ConfigsList(); }
+};

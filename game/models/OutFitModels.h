@@ -1,21 +1,17 @@
 #pragma once
 // Outfits and the player's outfits (OutFitData). The catalogue has no rows, so the outfit screen shows
-// none; the operations work like the helicopter ones of the same names. Changes are saved at once.
+// none; ownership is still recorded like that of the other items.
 #include <vector>
 
+#include "game/models/ItemModels.h"
 #include "game/models/OutFitConfig.h"
 #include "game/models/OutFitData.h"
 
-namespace OutFitModels {
+class OutFitModels : public ItemModels<OutFitModels, OutFitData, OutFitConfig, &VeskConfig::OutFitData> {
+public:
+    static const std::vector<OutFitConfig>& ConfigList();
 
-const std::vector<OutFitConfig>& ConfigList();
-const OutFitData& GetData();
-const OutFitConfig* GetConfig(int id);
-
-void Buy(int id);
-bool IsBuy(int id);
-void Open(int id);
-bool IsOpen(int id);
-void Equip(int id);
-
-}  // namespace OutFitModels
+private:
+    friend ItemModels;
+    static const std::vector<OutFitConfig>& Rows() { return ConfigList(); }
+};

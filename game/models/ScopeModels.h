@@ -1,24 +1,18 @@
 #pragma once
-// The scopes (a damage bonus for every shot) and the player's scopes (ScopeData). Changes are saved at once;
-// Buy takes no coins.
+// The scopes (a damage bonus for every shot) and the player's scopes (ScopeData).
 #include <vector>
 
+#include "game/models/ItemModels.h"
 #include "game/models/ScopeConfig.h"
 #include "game/models/ScopeData.h"
 
-namespace ScopeModels {
+class ScopeModels : public ItemModels<ScopeModels, ScopeData, ScopeConfig, &VeskConfig::ScopeData> {
+public:
+    static const std::vector<ScopeConfig>& ConfigList();
+    // Unowned scopes offered in the current mission, in catalogue order.
+    static std::vector<ScopeConfig> GetScopeByMissionIndexList() { return OfferedInCurrentMission(); }
 
-const std::vector<ScopeConfig>& ConfigList();
-const ScopeData& GetData();
-const ScopeConfig* GetConfig(int id);
-
-void Buy(int id);
-bool IsBuy(int id);
-void Open(int id);
-bool IsOpen(int id);
-void Equip(int id);
-
-// Unowned rows offered in the current mission, in catalogue order.
-std::vector<ScopeConfig> GetScopeByMissionIndexList();
-
-}  // namespace ScopeModels
+private:
+    friend ItemModels;
+    static const std::vector<ScopeConfig>& Rows() { return ConfigList(); }
+};

@@ -1,28 +1,10 @@
 #include "game/models/WeaponModels.h"
 
 #include "game/models/GripModels.h"
-#include "game/models/MissionModels.h"
-#include "game/models/OwnedItems.h"
 #include "game/models/ScopeModels.h"
-#include "game/models/VeskSave.h"
 
-namespace WeaponModels {
-namespace {
-
-using GameEnum::WeaponType;
-
-WeaponData& Data() {
-    return VeskSave::SubRecord(VeskSave::VeskConfig.WeaponData);
-}
-
-const WeaponConfig* GunInPlay() {
-    const WeaponData& data = Data();
-    return GetConfig(data.TryGunId != -1 ? data.TryGunId : data.EquipId);
-}
-
-}  // namespace
-
-const std::vector<WeaponConfig>& ConfigList() {
+const std::vector<WeaponConfig>& WeaponModels::ConfigList() {
+    using GameEnum::WeaponType;
     // Id, Type, Name, Damage, BulletCount, FireRate, Money, HasScope, HasGrip, TimeScaleWarning,
     // MissionShow, IsTry.
     static const std::vector<WeaponConfig> list = {
@@ -46,51 +28,17 @@ const std::vector<WeaponConfig>& ConfigList() {
     return list;
 }
 
-const WeaponData& GetData() {
-    return Data();
-}
-
-const WeaponConfig* GetConfig(int id) {
-    return OwnedItems::FindById(ConfigList(), id);
-}
-
-void Buy(int id) {
-    OwnedItems::Buy(Data(), id);
+void WeaponModels::SetTryGun(int id) {
+    MutableData().TryGunId = id;
     VeskSave::SaveVeskConfig();
 }
 
-bool IsBuy(int id) {
-    return OwnedItems::Contains(Data().Owners, id);
+const WeaponConfig* WeaponModels::GunInPlay() {
+    const WeaponData& data = GetData();
+    return GetConfig(data.TryGunId != -1 ? data.TryGunId : data.EquipId);
 }
 
-void Open(int id) {
-    Data().Opens.push_back(id);
-    VeskSave::SaveVeskConfig();
-}
-
-bool IsOpen(int id) {
-    return OwnedItems::Contains(Data().Opens, id);
-}
-
-void Equip(int id) {
-    Data().EquipId = id;
-    VeskSave::SaveVeskConfig();
-}
-
-void SetTryGun(int id) {
-    Data().TryGunId = id;
-    VeskSave::SaveVeskConfig();
-}
-
-std::vector<WeaponConfig> GetGunByMissionIndexList() {
-    return OwnedItems::OfferedInMission(ConfigList(), Data(), MissionModels::GetData().MissionIndex);
-}
-
-bool IsNotify() {
-    return OwnedItems::HasUnownedOpen(Data());
-}
-
-int GetDamage() {
+int WeaponModels::GetDamage() {
     const WeaponConfig* gun = GunInPlay();
     if (gun == nullptr) {
         return 0;
@@ -99,7 +47,7 @@ int GetDamage() {
     return scope != nullptr ? gun->Damage + scope->Damage : gun->Damage;
 }
 
-int GetFireRate() {
+int WeaponModels::GetFireRate() {
     const WeaponConfig* gun = GunInPlay();
     if (gun == nullptr) {
         return 0;
@@ -107,5 +55,3 @@ int GetFireRate() {
     const GripConfig* grip = GripModels::GetConfig(GripModels::GetData().EquipId);
     return grip != nullptr ? gun->FireRate + grip->FireRate : gun->FireRate;
 }
-
-}  // namespace WeaponModels

@@ -1,32 +1,30 @@
 #pragma once
-// The sixteen guns and the player's guns (WeaponData). Changes are saved at once; Buy takes no coins
-// (the shop checks and takes the price first).
+// The sixteen guns and the player's guns (WeaponData), with the starting damage and fire rate of the
+// gun in play.
 #include <vector>
 
+#include "game/models/ItemModels.h"
 #include "game/models/WeaponConfig.h"
 #include "game/models/WeaponData.h"
 
-namespace WeaponModels {
+class WeaponModels : public ItemModels<WeaponModels, WeaponData, WeaponConfig, &VeskConfig::WeaponData> {
+public:
+    static const std::vector<WeaponConfig>& ConfigList();
 
-const std::vector<WeaponConfig>& ConfigList();
-const WeaponData& GetData();
-const WeaponConfig* GetConfig(int id);
+    // Lends a gun for the next level; -1 clears it.
+    static void SetTryGun(int id);
 
-void Buy(int id);
-bool IsBuy(int id);
-void Open(int id);
-bool IsOpen(int id);
-void Equip(int id);
-// -1 clears the lent gun.
-void SetTryGun(int id);
+    // Unowned guns offered in the current mission, in catalogue order.
+    static std::vector<WeaponConfig> GetGunByMissionIndexList() { return OfferedInCurrentMission(); }
+    static bool IsNotify() { return HasUnownedOpen(); }
 
-// Unowned guns offered in the current mission, in catalogue order.
-std::vector<WeaponConfig> GetGunByMissionIndexList();
-bool IsNotify();
+    // Damage and fire rate of the gun in play (the lent gun if any, else the equipped one) plus the
+    // equipped scope's and grip's bonus; 0 when that gun is not in the catalogue.
+    static int GetDamage();
+    static int GetFireRate();
 
-// Starting damage and fire rate of the gun in play (the lent gun if any, else the equipped one) plus
-// the equipped scope's and grip's bonus; 0 when that gun is not in the catalogue.
-int GetDamage();
-int GetFireRate();
-
-}  // namespace WeaponModels
+private:
+    friend ItemModels;
+    static const std::vector<WeaponConfig>& Rows() { return ConfigList(); }
+    static const WeaponConfig* GunInPlay();
+};
