@@ -44,6 +44,13 @@ void VeskSave::LoadVeskConfig() {
                                issues.Unreadable);
         }
         for (const auto& member : issues.Members) {
+            if (member.starts_with("IsFirst:")) {
+                // A stored record whose flag cannot be read has been through a first run: running the
+                // first-run defaults again would grant items twice and skip a level of every type.
+                record.IsFirst = true;
+                engine::Log::Error("Save record \"{}\": {}; taking the first run as done", Key, member);
+                continue;
+            }
             engine::Log::Error("Save record \"{}\": {}; keeping its new-record value", Key, member);
         }
         // The next save replaces the stored text, so whatever could not be loaded is kept aside first.

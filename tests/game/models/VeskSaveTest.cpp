@@ -70,6 +70,16 @@ TEST_F(VeskSaveTest, MissingSubRecordIsCreatedEmptyWithoutDefaults) {
     EXPECT_FALSE(PlayerPrefs::HasKey(VeskSave::UnreadableKey));
 }
 
+TEST_F(VeskSaveTest, UnreadableFirstRunFlagDoesNotRunTheDefaultsAgain) {
+    StartWith(
+        R"({"GameData":{"MaxLevelRescue":7,"MaxLevelGiant":2,"MaxLevelMatrix":1},"WeaponData":{"EquipId":1,)"
+        R"("TryGunId":-1,"Owners":[1],"Opens":[]},"IsFirst":"yes"})");
+    EXPECT_TRUE(Record().IsFirst);
+    EXPECT_EQ(Record().GameData->MaxLevelRescue, 7);
+    EXPECT_EQ(Record().GameData->MaxLevelGiant, 2);
+    EXPECT_EQ(Record().WeaponData->Owners, (std::vector<int>{1}));
+}
+
 TEST_F(VeskSaveTest, EmptyObjectIsANewRecordAndGetsTheDefaults) {
     StartWith("{}");
     EXPECT_EQ(Stored(), FirstRunRecord);
