@@ -1,0 +1,6 @@
+#pragma once
+namespace engine {
+
+enum class MouseButton { Left, Middle, Right };
+
+}  // namespace engine
