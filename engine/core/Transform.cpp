@@ -11,6 +11,7 @@ namespace engine {
 
 void Transform::MarkDirty() {
     ++_version;
+    ++_changeCount;
     if (_dirty) {
         // Descendants of a dirty transform are dirty already; still bump their versions.
         for (auto& c : gameObject()->_children) c->_transform->MarkDirty();

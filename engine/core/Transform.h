@@ -67,6 +67,8 @@ public:
 
     // A counter bumped on every change of this transform or an ancestor (for caches elsewhere).
     unsigned version() const;
+    // Bumped on every change of any transform: lets a cache skip polling versions when nothing moved.
+    static unsigned long long changeCount() { return _changeCount; }
 
 private:
     friend class GameObject;
@@ -80,6 +82,7 @@ private:
     mutable Quaternion _worldRotation;
     mutable bool _dirty = true;
     mutable unsigned _version = 1;
+    static inline unsigned long long _changeCount = 0;
 };
 
 }  // namespace engine
