@@ -1,0 +1,3 @@
+#include "game/actors/BossController.h"
+
+void BossController::Hurt(int, engine::Vector3) {}

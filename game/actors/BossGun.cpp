@@ -1,0 +1,3 @@
+#include "game/actors/BossGun.h"
+
+void BossGun::Hurt(int, engine::Vector3) {}

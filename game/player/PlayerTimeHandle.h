@@ -1,0 +1,29 @@
+#pragma once
+// Owner of the game's time scale. Callers ask for a target scale; every frame the engine's scale
+// eases toward it by (scaled frame time × 10), so time slows quickly at normal speed and recovers
+// more slowly the slower it already runs. While locked, requests leave the target alone.
+#include "engine/core/Routine.h"
+#include "game/foundation/SingletonGame.h"
+
+class PlayerTimeHandle : public SingletonGame<PlayerTimeHandle> {
+public:
+    void SlowMotion(float time);
+    // The target `time` now, and normal speed `timeReset` seconds of game time later; a second
+    // call restarts the wait.
+    void SlowMotionAndReset(float time, float timeReset);
+    void LockTimeScale(bool isLock);
+
+    float TimeSlow() const { return _timeSlow; }
+    bool IsLockTime() const { return _isLockTime; }
+
+    // One frame of the blend, as a plain function of its inputs.
+    static float NextTimeScale(float current, float target, float deltaTime);
+
+    void Update() override;
+
+private:
+    engine::Routine SlowMotionRoutine(float timeReset);
+
+    float _timeSlow = 1.0f;
+    bool _isLockTime = false;
+};
