@@ -1,0 +1,673 @@
+#include "engine/render/RenderSystem.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/app/GameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/ComponentList.h"
+#include "engine/render/GlDevice.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Png.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Shaders.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Window.h"
+
+namespace engine {
+
+namespace {
+
+struct DrawItem {
+    Mesh* mesh;
+    Material* material;
+    uint32_t subMesh;
+    const Matrix4x4* model;
+    Color tint;
+    float distance;
+};
+
+struct SpriteItem {
+    SpriteRenderer* renderer;
+    float distance;
+};
+
+struct Plane {
+    Vector3 n;
+    float d;
+};
+
+void FrustumPlanes(const Matrix4x4& vp, Plane out[6]) {
+    auto row = [&](int r) { return Vector4{vp.m[0][r], vp.m[1][r], vp.m[2][r], vp.m[3][r]}; };
+    Vector4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
+    auto make = [](Vector4 a, Vector4 b, float s) {
+        Vector3 n{a.x + s * b.x, a.y + s * b.y, a.z + s * b.z};
+        float d = a.w + s * b.w;
+        float len = n.Magnitude();
+        return Plane{n / len, d / len};
+    };
+    out[0] = make(r3, r0, 1);
+    out[1] = make(r3, r0, -1);
+    out[2] = make(r3, r1, 1);
+    out[3] = make(r3, r1, -1);
+    out[4] = make(r3, r2, 1);
+    out[5] = make(r3, r2, -1);
+}
+
+bool SphereVisible(const Plane planes[6], const Vector3& c, float r) {
+    for (int i = 0; i < 6; ++i)
+        if (Vector3::Dot(planes[i].n, c) + planes[i].d < -r)
+            return false;
+    return true;
+}
+
+bool InMask(int mask, int layer) {
+    return layer >= 0 && layer < 32 && ((mask >> layer) & 1);
+}
+
+void SetBlend(BlendMode blend) {
+    switch (blend) {
+        case BlendMode::Opaque:
+            glDisable(GL_BLEND);
+            break;
+        case BlendMode::Alpha:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Additive:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            break;
+    }
+}
+
+constexpr int InstanceFloats = 20;  // model matrix (16) and tint (4)
+
+}  // namespace
+
+struct RenderSystem::Impl {
+    unsigned generation = 0;
+    GLuint lit = 0, sky = 0, quad = 0;
+    struct {
+        GLint viewProjection, texture, color, emission, lit, sunDirection, sunColor, ambient, cameraPosition,
+            fogColor, fogDensity, pointCount, pointPosition, pointColor;
+    } litU{};
+    struct {
+        GLint inverseViewProjection, top, horizon, ground, sunDirection, sunColor, sunSize, exposure;
+    } skyU{};
+    struct {
+        GLint matrix, texture;
+    } quadU{};
+    GLuint emptyVao = 0, instanceVbo = 0;
+    GLuint quadVao = 0, quadVbo = 0, quadIbo = 0;
+    size_t quadVboBytes = 0, quadVboCursor = 0, quadIboQuads = 0;
+    GLuint fbo = 0, colorRb = 0, depthRb = 0;
+    int targetWidth = 0, targetHeight = 0;
+    bool hasFrame = false;
+
+    std::vector<Camera*> cameras;
+    std::vector<DrawItem> opaque, transparent;
+    std::vector<SpriteItem> sprites;
+    std::vector<float> instances;
+    std::vector<Light*> pointLights;
+    std::vector<QuadVertex> scratch;
+    std::vector<ParticleSystem*> systems;
+
+    bool Ensure();
+    void Release();
+    void EnsureTarget(int w, int h);
+    void DrawCamera(Camera& cam, RenderSystem& rs, const std::vector<OverlayRenderer*>& overlays);
+    void DrawItems(std::vector<DrawItem>& items, const CameraView& view, Stats& stats, bool opaquePass);
+    void SetLitUniforms(const CameraView& view);
+};
+
+bool RenderSystem::Impl::Ensure() {
+    if (!GlDevice::Available())
+        return false;
+    if (generation == GlDevice::Generation() && lit)
+        return true;
+    generation = GlDevice::Generation();
+    fbo = colorRb = depthRb = 0;
+    targetWidth = targetHeight = 0;
+    hasFrame = false;
+    quadVboBytes = quadVboCursor = quadIboQuads = 0;
+    lit = GlDevice::CompileProgram("lit", Shaders::LitVertex, Shaders::LitFragment);
+    sky = GlDevice::CompileProgram("sky", Shaders::SkyVertex, Shaders::SkyFragment);
+    quad = GlDevice::CompileProgram("quad", Shaders::QuadVertex, Shaders::QuadFragment);
+    if (!lit || !sky || !quad)
+        return false;
+    auto u = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
+    litU = {u(lit, "uViewProjection"), u(lit, "uTexture"),    u(lit, "uColor"),
+            u(lit, "uEmission"),       u(lit, "uLit"),        u(lit, "uSunDirection"),
+            u(lit, "uSunColor"),       u(lit, "uAmbient"),    u(lit, "uCameraPosition"),
+            u(lit, "uFogColor"),       u(lit, "uFogDensity"), u(lit, "uPointCount"),
+            u(lit, "uPointPosition"),  u(lit, "uPointColor")};
+    skyU = {u(sky, "uInverseViewProjection"), u(sky, "uTop"),      u(sky, "uHorizon"), u(sky, "uGround"),
+            u(sky, "uSunDirection"),          u(sky, "uSunColor"), u(sky, "uSunSize"), u(sky, "uExposure")};
+    quadU = {u(quad, "uMatrix"), u(quad, "uTexture")};
+    glGenVertexArrays(1, &emptyVao);
+    glGenBuffers(1, &instanceVbo);
+    glGenVertexArrays(1, &quadVao);
+    glGenBuffers(1, &quadVbo);
+    glGenBuffers(1, &quadIbo);
+    glBindVertexArray(quadVao);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glBindVertexArray(0);
+    return true;
+}
+
+void RenderSystem::Impl::EnsureTarget(int w, int h) {
+    if (fbo && w == targetWidth && h == targetHeight)
+        return;
+    if (!fbo) {
+        glGenFramebuffers(1, &fbo);
+        glGenRenderbuffers(1, &colorRb);
+        glGenRenderbuffers(1, &depthRb);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, colorRb);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthRb);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorRb);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRb);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Log::Error("render: the {}x{} frame target is incomplete", w, h);
+    targetWidth = w;
+    targetHeight = h;
+    hasFrame = false;
+}
+
+void RenderSystem::Impl::SetLitUniforms(const CameraView& view) {
+    glUseProgram(lit);
+    glUniformMatrix4fv(litU.viewProjection, 1, GL_FALSE, view.viewProjection.Data());
+    glUniform1i(litU.texture, 0);
+    Light* sun = RenderSettings::ActiveSun();
+    Vector3 dir = sun ? sun->transform()->forward() : Vector3{0, -1, 0};
+    Color sc = sun ? sun->color() * sun->intensity() : Color::black();
+    glUniform3f(litU.sunDirection, dir.x, dir.y, dir.z);
+    glUniform3f(litU.sunColor, sc.r, sc.g, sc.b);
+    const Color& amb = RenderSettings::ambientLight;
+    glUniform3f(litU.ambient, amb.r, amb.g, amb.b);
+    glUniform3f(litU.cameraPosition, view.position.x, view.position.y, view.position.z);
+    const Color& fog = RenderSettings::fogColor;
+    glUniform3f(litU.fogColor, fog.r, fog.g, fog.b);
+    glUniform1f(litU.fogDensity, RenderSettings::fog ? RenderSettings::fogDensity : 0.0f);
+
+    pointLights.clear();
+    for (Light* l : ComponentList<Light>::Items())
+        if (l->type() == LightType::Point && l->isActiveAndEnabled() && l->intensity() > 0 &&
+            InMask(view.cullingMask, l->gameObject()->layer()))
+            pointLights.push_back(l);
+    const Vector3 eye = view.position;
+    if (pointLights.size() > static_cast<size_t>(Shaders::MaxPointLights)) {
+        std::partial_sort(pointLights.begin(), pointLights.begin() + Shaders::MaxPointLights,
+                          pointLights.end(), [&](Light* a, Light* b) {
+                              return (a->transform()->position() - eye).SqrMagnitude() <
+                                     (b->transform()->position() - eye).SqrMagnitude();
+                          });
+        pointLights.resize(Shaders::MaxPointLights);
+    }
+    float pos[Shaders::MaxPointLights * 4] = {}, col[Shaders::MaxPointLights * 3] = {};
+    for (size_t i = 0; i < pointLights.size(); ++i) {
+        Vector3 p = pointLights[i]->transform()->position();
+        Color c = pointLights[i]->color() * pointLights[i]->intensity();
+        pos[i * 4] = p.x, pos[i * 4 + 1] = p.y, pos[i * 4 + 2] = p.z,
+                pos[i * 4 + 3] = std::max(0.01f, pointLights[i]->range());
+        col[i * 3] = c.r, col[i * 3 + 1] = c.g, col[i * 3 + 2] = c.b;
+    }
+    glUniform1i(litU.pointCount, static_cast<GLint>(pointLights.size()));
+    glUniform4fv(litU.pointPosition, Shaders::MaxPointLights, pos);
+    glUniform3fv(litU.pointColor, Shaders::MaxPointLights, col);
+}
+
+void RenderSystem::Impl::DrawItems(std::vector<DrawItem>& items, const CameraView& view, Stats& stats,
+                                   bool opaquePass) {
+    if (items.empty())
+        return;
+    if (opaquePass) {
+        std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+            if (a.material != b.material)
+                return a.material < b.material;
+            if (a.mesh != b.mesh)
+                return a.mesh < b.mesh;
+            return a.subMesh < b.subMesh;
+        });
+    } else {
+        std::sort(items.begin(), items.end(),
+                  [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+    }
+    instances.resize(items.size() * InstanceFloats);
+    for (size_t i = 0; i < items.size(); ++i) {
+        float* dst = &instances[i * InstanceFloats];
+        std::memcpy(dst, items[i].model->Data(), 16 * sizeof(float));
+        dst[16] = items[i].tint.r, dst[17] = items[i].tint.g, dst[18] = items[i].tint.b,
+        dst[19] = items[i].tint.a;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(float)), instances.data(),
+                 GL_STREAM_DRAW);
+    SetLitUniforms(view);
+    Material* current = nullptr;
+    for (size_t i = 0; i < items.size();) {
+        size_t j = i + 1;
+        if (opaquePass)
+            while (j < items.size() && items[j].material == items[i].material &&
+                   items[j].mesh == items[i].mesh && items[j].subMesh == items[i].subMesh)
+                ++j;
+        Material* m = items[i].material;
+        if (m != current) {
+            current = m;
+            const Color& c = m->color();
+            glUniform4f(litU.color, c.r, c.g, c.b, c.a);
+            const Color& e = m->emission();
+            glUniform3f(litU.emission, e.r, e.g, e.b);
+            glUniform1i(litU.lit, m->shader() == ShaderKind::Lit ? 1 : 0);
+            glActiveTexture(GL_TEXTURE0);
+            Texture* tex = m->mainTexture() ? m->mainTexture().get() : Texture::White().get();
+            tex->Bind();
+            SetBlend(m->blendMode());
+            if (m->doubleSided()) {
+                glDisable(GL_CULL_FACE);
+            } else {
+                glEnable(GL_CULL_FACE);
+            }
+        }
+        Mesh* mesh = items[i].mesh;
+        SubMesh sm = mesh->subMesh(static_cast<int>(items[i].subMesh));
+        if (sm.count > 0 && mesh->Bind()) {
+            glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+            const GLsizei stride = InstanceFloats * sizeof(float);
+            const size_t base = i * InstanceFloats * sizeof(float);
+            for (int k = 0; k < 5; ++k) {
+                glEnableVertexAttribArray(4 + k);
+                glVertexAttribPointer(4 + k, 4, GL_FLOAT, GL_FALSE, stride,
+                                      reinterpret_cast<void*>(base + k * 4 * sizeof(float)));
+                glVertexAttribDivisor(4 + k, 1);
+            }
+            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sm.count), GL_UNSIGNED_INT,
+                                    reinterpret_cast<void*>(static_cast<size_t>(sm.start) * sizeof(uint32_t)),
+                                    static_cast<GLsizei>(j - i));
+            stats.drawCalls++;
+            stats.instances += static_cast<int>(j - i);
+            stats.triangles += static_cast<int>(sm.count / 3 * (j - i));
+        }
+        i = j;
+    }
+    glBindVertexArray(0);
+}
+
+void RenderSystem::Impl::DrawCamera(Camera& cam, RenderSystem& rs,
+                                    const std::vector<OverlayRenderer*>& overlays) {
+    Rect pr = cam.pixelRect();
+    int vx = static_cast<int>(pr.x), vy = static_cast<int>(pr.y);
+    int vw = std::max(1, static_cast<int>(pr.width)), vh = std::max(1, static_cast<int>(pr.height));
+    glViewport(vx, vy, vw, vh);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(vx, vy, vw, vh);
+
+    CameraView view;
+    view.camera = &cam;
+    view.position = cam.viewPosition();
+    view.rotation = cam.viewRotation();
+    view.view = cam.worldToCameraMatrix();
+    view.projection = cam.projectionMatrix();
+    view.viewProjection = view.projection * view.view;
+    view.cullingMask = cam.cullingMask();
+
+    glDepthMask(GL_TRUE);
+    switch (cam.clearFlags()) {
+        case CameraClearFlags::Skybox:
+        case CameraClearFlags::SolidColor: {
+            const Color& bg = cam.clearFlags() == CameraClearFlags::Skybox && RenderSettings::fog
+                                  ? RenderSettings::fogColor
+                                  : cam.backgroundColor();
+            glClearColor(bg.r, bg.g, bg.b, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        }
+        case CameraClearFlags::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Nothing:
+            break;
+    }
+    glDisable(GL_SCISSOR_TEST);
+
+    Stats& stats = rs._stats;
+    if (cam.clearFlags() == CameraClearFlags::Skybox && RenderSettings::skybox) {
+        Material& m = *RenderSettings::skybox;
+        glDisable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        glUseProgram(sky);
+        // The sky ignores the camera's position: only directions matter.
+        Matrix4x4 rotOnly = Matrix4x4::TRS({}, view.rotation, Vector3::one()).Inverse();
+        Matrix4x4 inv = (view.projection * rotOnly).Inverse();
+        glUniformMatrix4fv(skyU.inverseViewProjection, 1, GL_FALSE, inv.Data());
+        auto c3 = [](GLint loc, const Color& c) { glUniform3f(loc, c.r, c.g, c.b); };
+        c3(skyU.top, m.GetColor("_SkyTint"));
+        c3(skyU.horizon, m.GetColor("_HorizonColor"));
+        c3(skyU.ground, m.GetColor("_GroundColor"));
+        Light* sun = RenderSettings::ActiveSun();
+        Vector3 dir = sun ? sun->transform()->forward() : Vector3{0, -1, 0};
+        glUniform3f(skyU.sunDirection, dir.x, dir.y, dir.z);
+        c3(skyU.sunColor, sun ? sun->color() * std::min(1.0f, sun->intensity()) : Color::black());
+        glUniform1f(skyU.sunSize, m.GetFloat("_SunSize"));
+        glUniform1f(skyU.exposure, m.GetFloat("_Exposure"));
+        glBindVertexArray(emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(0);
+        stats.drawCalls++;
+    }
+
+    Plane planes[6];
+    FrustumPlanes(view.viewProjection, planes);
+    opaque.clear();
+    transparent.clear();
+    const Vector3 eye = view.position;
+    for (MeshRenderer* r : ComponentList<MeshRenderer>::Items()) {
+        if (!r->isVisible() || !r->mesh() || !InMask(view.cullingMask, r->gameObject()->layer()))
+            continue;
+        Vector3 c;
+        float radius;
+        r->WorldSphere(c, radius);
+        if (!SphereVisible(planes, c, radius))
+            continue;
+        const auto& mats = r->sharedMaterials();
+        if (mats.empty())
+            continue;
+        const Matrix4x4* model = &r->transform()->localToWorldMatrix();
+        int subs = r->mesh()->subMeshCount();
+        float dist = (c - eye).SqrMagnitude();
+        for (int s = 0; s < subs; ++s) {
+            Material* m = mats[std::min<size_t>(s, mats.size() - 1)].get();
+            if (!m)
+                continue;
+            DrawItem item{r->mesh().get(), m, static_cast<uint32_t>(s), model, r->tint(), dist};
+            (m->transparent() ? transparent : opaque).push_back(item);
+        }
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glFrontFace(GL_CW);
+    DrawItems(opaque, view, stats, true);
+    glDepthMask(GL_FALSE);
+    DrawItems(transparent, view, stats, false);
+
+    // Sprites, back to front, batched while the texture stays the same.
+    sprites.clear();
+    for (SpriteRenderer* s : ComponentList<SpriteRenderer>::Items()) {
+        if (!s->isVisible() || !s->sprite() || !InMask(view.cullingMask, s->gameObject()->layer()))
+            continue;
+        sprites.push_back({s, (s->transform()->position() - eye).SqrMagnitude()});
+    }
+    std::sort(sprites.begin(), sprites.end(),
+              [](const SpriteItem& a, const SpriteItem& b) { return a.distance > b.distance; });
+    glDisable(GL_CULL_FACE);
+    for (size_t i = 0; i < sprites.size();) {
+        Texture* tex = sprites[i].renderer->sprite()->texture().get();
+        scratch.clear();
+        size_t j = i;
+        for (; j < sprites.size() && sprites[j].renderer->sprite()->texture().get() == tex; ++j) {
+            SpriteRenderer* s = sprites[j].renderer;
+            const Sprite& sp = *s->sprite();
+            Vector2 size = s->size();
+            Vector2 pv = sp.pivot();
+            Rect uv = sp.uvRect();
+            Color col{s->color().r * s->tint().r, s->color().g * s->tint().g, s->color().b * s->tint().b,
+                      s->color().a * s->tint().a};
+            if (s->sharedMaterial()) {
+                const Color& mc = s->sharedMaterial()->color();
+                col = {col.r * mc.r, col.g * mc.g, col.b * mc.b, col.a * mc.a};
+            }
+            Color32 c32 = Color32::From(col);
+            const Matrix4x4& m = s->transform()->localToWorldMatrix();
+            float x0 = -pv.x * size.x, x1 = (1 - pv.x) * size.x, y0 = -pv.y * size.y,
+                  y1 = (1 - pv.y) * size.y;
+            const float corners[4][4] = {{x0, y0, uv.x, uv.y},
+                                         {x1, y0, uv.x + uv.width, uv.y},
+                                         {x1, y1, uv.x + uv.width, uv.y + uv.height},
+                                         {x0, y1, uv.x, uv.y + uv.height}};
+            for (const auto& k : corners) {
+                Vector3 p = m.MultiplyPoint({k[0], k[1], 0});
+                scratch.push_back({p.x, p.y, p.z, k[2], k[3], c32});
+            }
+        }
+        rs.DrawQuads(scratch.data(), scratch.size() / 4, tex, view.viewProjection, QuadDepth::Test,
+                     BlendMode::Alpha);
+        i = j;
+    }
+
+    // Particles, grouped by material.
+    systems.clear();
+    for (ParticleSystem* p : ComponentList<ParticleSystem>::Items())
+        if (p->particleCount() > 0 && InMask(view.cullingMask, p->gameObject()->layer()))
+            systems.push_back(p);
+    std::sort(systems.begin(), systems.end(), [](ParticleSystem* a, ParticleSystem* b) {
+        return a->EffectiveMaterial().get() < b->EffectiveMaterial().get();
+    });
+    Vector3 right = view.rotation * Vector3::right(), up = view.rotation * Vector3::up();
+    for (size_t i = 0; i < systems.size();) {
+        Material* m = systems[i]->EffectiveMaterial().get();
+        scratch.clear();
+        size_t j = i;
+        for (; j < systems.size() && systems[j]->EffectiveMaterial().get() == m; ++j) {
+            ParticleSystem& ps = *systems[j];
+            for (const Particle& p : ps.particles()) {
+                float t = p.age / p.lifetime;
+                Color c = ps.ColorOverLifetime ? Color::Lerp(p.color, ps.EndColor, t) : p.color;
+                const Color& mc = m->color();
+                Color32 c32 = Color32::From({c.r * mc.r, c.g * mc.g, c.b * mc.b, c.a * mc.a});
+                float half = p.size * Mathf::LerpUnclamped(1.0f, ps.EndSizeMultiplier, t) * 0.5f;
+                Vector3 w = ps.WorldPosition(p);
+                Vector3 r = right * half, u = up * half;
+                Vector3 q[4] = {w - r - u, w + r - u, w + r + u, w - r + u};
+                const float uvs[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+                for (int k = 0; k < 4; ++k)
+                    scratch.push_back({q[k].x, q[k].y, q[k].z, uvs[k][0], uvs[k][1], c32});
+                stats.particles++;
+            }
+        }
+        Texture* tex = m->mainTexture() ? m->mainTexture().get() : Texture::White().get();
+        rs.DrawQuads(scratch.data(), scratch.size() / 4, tex, view.viewProjection, QuadDepth::Test,
+                     m->blendMode() == BlendMode::Opaque ? BlendMode::Alpha : m->blendMode());
+        i = j;
+    }
+
+    for (OverlayRenderer* o : overlays) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+        o->DrawWorld(view);
+    }
+    glDepthMask(GL_TRUE);
+}
+
+RenderSystem::RenderSystem() : _impl(std::make_unique<Impl>()) {}
+RenderSystem::~RenderSystem() = default;
+
+RenderSystem& RenderSystem::Instance() {
+    static RenderSystem* instance = [] {
+        auto* rs = new RenderSystem();
+        GameLoop::Instance().AddService(rs);
+        return rs;
+    }();
+    return *instance;
+}
+
+void RenderSystem::AddOverlay(OverlayRenderer* overlay) {
+    if (std::find(_overlays.begin(), _overlays.end(), overlay) == _overlays.end())
+        _overlays.push_back(overlay);
+}
+
+void RenderSystem::RemoveOverlay(OverlayRenderer* overlay) {
+    std::erase(_overlays, overlay);
+}
+
+void RenderSystem::OnInput() {
+    if (Window* w = Window::Current())
+        w->RefreshSize();
+}
+
+void RenderSystem::OnCameras() {
+    CameraBrain::UpdateAll(Time::deltaTime(), Time::unscaledDeltaTime());
+    const auto& list = ComponentList<ParticleSystem>::Items();
+    for (size_t i = 0; i < list.size(); ++i) list[i]->Simulate(Time::deltaTime());
+}
+
+void RenderSystem::OnDraw() {
+    if (Window::Current())
+        RenderFrame(true);
+}
+
+bool RenderSystem::hasFrame() const {
+    return _impl->hasFrame && _impl->generation == GlDevice::Generation();
+}
+
+bool RenderSystem::RenderFrame(bool present) {
+    Window* window = Window::Current();
+    if (!window || !_impl->Ensure())
+        return false;
+    Impl& im = *_impl;
+    int w = std::max(1, Screen::width()), h = std::max(1, Screen::height());
+    im.EnsureTarget(w, h);
+    _stats = {};
+    im.quadVboCursor = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, im.fbo);
+    glViewport(0, 0, w, h);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Camera::GetAllCameras(im.cameras);
+    for (Camera* cam : im.cameras) {
+        im.DrawCamera(*cam, *this, _overlays);
+        _stats.cameras++;
+    }
+    glViewport(0, 0, w, h);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    for (OverlayRenderer* o : _overlays) o->DrawScreen(w, h);
+    glDepthMask(GL_TRUE);
+    im.hasFrame = true;
+    if (present) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, im.fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, w, h, 0, 0, window->drawableWidth(), window->drawableHeight(),
+                          GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        window->Swap();
+    }
+    return true;
+}
+
+bool RenderSystem::ReadFrame(int& width, int& height, std::vector<Color32>& pixels) {
+    if (!Window::Current())
+        return false;
+    if (!hasFrame() && !RenderFrame(false))
+        return false;
+    Impl& im = *_impl;
+    width = im.targetWidth;
+    height = im.targetHeight;
+    pixels.resize(static_cast<size_t>(width) * height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, im.fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    for (Color32& c : pixels) c.a = 255;
+    return true;
+}
+
+bool RenderSystem::Screenshot(const std::string& path) {
+    int w = 0, h = 0;
+    std::vector<Color32> pixels;
+    if (!ReadFrame(w, h, pixels))
+        return false;
+    return Png::Write(path, w, h, pixels);
+}
+
+Matrix4x4 RenderSystem::ScreenMatrix(int width, int height) {
+    Matrix4x4 m;
+    m.m[0][0] = 2.0f / static_cast<float>(std::max(1, width));
+    m.m[1][1] = 2.0f / static_cast<float>(std::max(1, height));
+    m.m[2][2] = 0.0f;
+    m.m[3][0] = -1.0f;
+    m.m[3][1] = -1.0f;
+    return m;
+}
+
+void RenderSystem::DrawQuads(const QuadVertex* vertices, size_t quadCount, Texture* texture,
+                             const Matrix4x4& matrix, QuadDepth depth, BlendMode blend) {
+    if (quadCount == 0 || !_impl->Ensure())
+        return;
+    Impl& im = *_impl;
+    glBindVertexArray(im.quadVao);
+    if (im.quadIboQuads < quadCount) {
+        size_t n = std::max<size_t>(quadCount, std::max<size_t>(4096, im.quadIboQuads * 2));
+        std::vector<uint32_t> idx(n * 6);
+        for (size_t q = 0; q < n; ++q) {
+            uint32_t b = static_cast<uint32_t>(q * 4);
+            uint32_t* d = &idx[q * 6];
+            d[0] = b, d[1] = b + 1, d[2] = b + 2, d[3] = b, d[4] = b + 2, d[5] = b + 3;
+        }
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)),
+                     idx.data(), GL_STATIC_DRAW);
+        im.quadIboQuads = n;
+    }
+    size_t bytes = quadCount * 4 * sizeof(QuadVertex);
+    glBindBuffer(GL_ARRAY_BUFFER, im.quadVbo);
+    // One stream buffer per frame: calls append; the buffer is renewed when a frame needs more.
+    if (im.quadVboCursor + bytes > im.quadVboBytes) {
+        im.quadVboBytes = std::max(im.quadVboBytes * 2, std::max<size_t>(bytes, 1 << 20));
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(im.quadVboBytes), nullptr, GL_STREAM_DRAW);
+        im.quadVboCursor = 0;
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(im.quadVboCursor), static_cast<GLsizeiptr>(bytes),
+                    vertices);
+    const GLsizei stride = sizeof(QuadVertex);
+    size_t base = im.quadVboCursor;
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(base + offsetof(QuadVertex, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(base + offsetof(QuadVertex, u)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(base + offsetof(QuadVertex, color)));
+    im.quadVboCursor += (bytes + 255) & ~size_t(255);
+    glUseProgram(im.quad);
+    glUniformMatrix4fv(im.quadU.matrix, 1, GL_FALSE, matrix.Data());
+    glUniform1i(im.quadU.texture, 0);
+    glActiveTexture(GL_TEXTURE0);
+    (texture ? texture : Texture::White().get())->Bind();
+    glDisable(GL_CULL_FACE);
+    if (depth == QuadDepth::Test) {
+        glEnable(GL_DEPTH_TEST);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    glDepthMask(GL_FALSE);
+    SetBlend(blend);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadCount * 6), GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    _stats.drawCalls++;
+    _stats.quads += static_cast<int>(quadCount);
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+// Sources of the renderer's shaders, without the version line (GlDevice adds GLSL 3.30 core or
+// GLSL ES 3.00): only features both share (explicit attribute locations, no uniform block bindings).
+namespace engine::Shaders {
+
+extern const char* const LitVertex;
+extern const char* const LitFragment;
+extern const char* const SkyVertex;
+extern const char* const SkyFragment;
+extern const char* const QuadVertex;
+extern const char* const QuadFragment;
+
+// Point lights a lit draw takes at most (the nearest to the camera).
+inline constexpr int MaxPointLights = 8;
+
+}  // namespace engine::Shaders

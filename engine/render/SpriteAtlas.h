@@ -1,0 +1,51 @@
+#pragma once
+// Named sprites packed into shared texture pages. A painter may be set to draw sprites on first
+// request: GetSprite("gun_3") asks it for a bitmap named "gun_3" and packs the result.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+class SpriteAtlas {
+public:
+    // Draws the named picture into `out` (which it sizes); false when the name is unknown.
+    using Painter = std::function<bool(std::string_view name, Bitmap& out)>;
+
+    explicit SpriteAtlas(std::string name, int pageSize = 1024);
+
+    const std::string& name() const { return _name; }
+    void SetPainter(Painter painter) { _painter = std::move(painter); }
+    // Packs a picture under a name (replacing nothing: an existing name keeps its sprite).
+    std::shared_ptr<Sprite> Add(const std::string& name, const Bitmap& bitmap, Vector2 pivot = {0.5f, 0.5f});
+    // The sprite of that name, painted on first request when a painter knows it; null otherwise.
+    std::shared_ptr<Sprite> GetSprite(std::string_view name);
+    bool Contains(std::string_view name) const { return _sprites.find(name) != _sprites.end(); }
+    size_t spriteCount() const { return _sprites.size(); }
+    const std::vector<std::shared_ptr<Texture>>& pages() const { return _pages; }
+
+private:
+    struct Shelf {
+        int y, height, x;
+    };
+    struct Page {
+        std::vector<Shelf> shelves;
+        int nextY = 0;
+    };
+    bool Place(int w, int h, int& page, int& x, int& y);
+
+    std::string _name;
+    int _pageSize;
+    Painter _painter;
+    std::vector<std::shared_ptr<Texture>> _pages;
+    std::vector<Page> _layout;
+    std::map<std::string, std::shared_ptr<Sprite>, std::less<>> _sprites;
+};
+
+}  // namespace engine

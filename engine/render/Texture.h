@@ -1,0 +1,56 @@
+#pragma once
+// An RGBA8 image kept on the CPU (rows bottom-up, as GL reads them) and uploaded to GL on first use
+// after each Apply(). Works without a GL context: headless code can build and read textures.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Color32.h"
+#include "engine/render/GlDevice.h"
+
+namespace engine {
+
+enum class FilterMode { Point, Bilinear, Trilinear };
+enum class WrapMode { Clamp, Repeat };
+
+class Texture {
+public:
+    Texture(int width, int height, std::string name = {});
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // A shared 4x4 white texture (untextured materials and plain interface images sample it).
+    static const std::shared_ptr<Texture>& White();
+
+    const std::string& name() const { return _name; }
+    int width() const { return _width; }
+    int height() const { return _height; }
+    Color32 GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color32 c);
+    void Fill(Color32 c);
+    std::vector<Color32>& pixels() { return _pixels; }
+    const std::vector<Color32>& pixels() const { return _pixels; }
+    // Grows the image, keeping existing pixels at the bottom-left.
+    void Resize(int width, int height);
+    // Marks the pixels changed so the next draw uploads them.
+    void Apply() { ++_version; }
+    unsigned version() const { return _version; }
+
+    FilterMode filterMode = FilterMode::Bilinear;
+    WrapMode wrapMode = WrapMode::Clamp;
+
+    // GL name of the uploaded image (uploads when needed); 0 without a context.
+    unsigned Bind();
+
+private:
+    std::string _name;
+    int _width, _height;
+    std::vector<Color32> _pixels;
+    unsigned _version = 1;
+    unsigned _uploadedVersion = 0;
+    GlHandle _gl;
+};
+
+}  // namespace engine
