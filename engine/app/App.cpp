@@ -3,6 +3,11 @@
 #include <cstdlib>
 
 #include "engine/app/GameLoop.h"
+#include "engine/app/WindowedRun.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Window.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -35,18 +40,39 @@ int RunApp(const AppOptions& options, GameEntry& game) {
         Log::Error("cannot start without a working preference store");
         return 1;
     }
+    Input::Install();
+    bool windowed = !options.headless && (!options.driver || options.offscreen);
+    if (windowed && !OpenWindow(options)) {
+        if (options.offscreen) {
+            Log::Error("--offscreen: no offscreen window could be opened");
+            return 1;
+        }
+        Log::Warn("no window could be opened: running headless");
+        windowed = false;
+    }
     if (game.setUp) game.setUp(options);
     if (!SceneManager::LoadSceneNow(game.firstScene)) return 1;
 
     GameLoop& loop = GameLoop::Instance();
     if (options.driver) {
         DriverHooks hooks;
-        hooks.runFrame = [&loop] { loop.RunFrame(kSimulatedFrame); };
+        hooks.runFrame = [&loop, windowed] {
+            if (windowed) PumpEvents();
+            loop.RunFrame(kSimulatedFrame);
+        };
+        if (windowed)
+            hooks.screenshot = [](const std::string& file) -> DriverHooks::Error {
+                if (!RenderSystem::Instance().Screenshot(file)) return std::string("cannot write '") + file + "'";
+                return std::nullopt;
+            };
+        hooks.stick = [](float x, float y) { Input::HoldLook({x, y}); };
+        hooks.focus = [](bool paused) { World::BroadcastApplicationPause(paused); };
         if (game.driverHooks) game.driverHooks(hooks);
         Driver driver(std::move(hooks));
         driver.RunStdio();
+    } else if (windowed) {
+        RunWindowed();
     } else {
-        if (!options.headless) Log::Warn("this build has no window yet: running headless");
         while (!Application::QuitRequested()) {
             loop.RunFrame(kSimulatedFrame);
             if (options.seconds > 0 && Time::unscaledTimeAsDouble() >= options.seconds) break;
@@ -56,6 +82,7 @@ int RunApp(const AppOptions& options, GameEntry& game) {
     if (game.shutDown) game.shutDown();
     SceneManager::Reset();
     PlayerPrefs::Save();
+    Window::Close();
     return 0;
 }
 

@@ -280,6 +280,15 @@ void World::RunLateUpdate() {
     }
 }
 
+void World::BroadcastApplicationPause(bool paused) {
+    Application::isFocused = !paused;
+    std::vector<Ref<Behaviour>> list;
+    for (Behaviour* b : g_behaviours)
+        if (b && b->_awoken) list.emplace_back(b);
+    for (auto& r : list)
+        if (r) r->OnApplicationPause(paused);
+}
+
 // -- lookup ------------------------------------------------------------------------------------
 
 bool World::Walk(GameObject* g, bool includeInactive, const std::function<bool(GameObject*)>& fn) {

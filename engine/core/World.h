@@ -46,6 +46,8 @@ public:
     static void ProcessDestroys();
     static void CompactBehaviours();
     static size_t BehaviourCount();
+    // The application went to the background (true) or came back (false): every awake behaviour hears it.
+    static void BroadcastApplicationPause(bool paused);
 
     // Internal: lifecycle bookkeeping used by GameObject and Behaviour.
     static void Register(Behaviour* b);
