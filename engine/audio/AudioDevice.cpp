@@ -1,0 +1,232 @@
+#include "engine/audio/AudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/app/GameLoop.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+struct AudioDevice::Mixer {
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+
+    struct Chunk {
+        std::vector<Uint8> data;  // the clip in the device's format; the chunk points into it
+        Mix_Chunk* chunk = nullptr;
+    };
+    struct Voice {
+        int channel = -1;
+        AudioClipPtr clip;
+    };
+    std::unordered_map<const AudioClip*, Chunk> chunks;
+    std::unordered_map<int, Voice> voices;
+    // The voice last started on each channel: a channel freed by a finished sound may already play
+    // another voice, which an old id must never cut off.
+    std::vector<int> channelOwner;
+
+    Mix_Chunk* ChunkFor(const AudioClip& clip) {
+        if (auto it = chunks.find(&clip); it != chunks.end())
+            return it->second.chunk;
+        SDL_AudioCVT cvt;
+        if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, clip.frequency(), format, channels, frequency) < 0) {
+            Log::Warn("audio: cannot convert clip '{}': {}", clip.name(), SDL_GetError());
+            return nullptr;
+        }
+        const size_t bytes = clip.sampleCount() * sizeof(float);
+        Chunk& entry = chunks[&clip];
+        entry.data.resize(bytes * static_cast<size_t>(cvt.len_mult));
+        std::memcpy(entry.data.data(), clip.samples().data(), bytes);
+        cvt.buf = entry.data.data();
+        cvt.len = static_cast<int>(bytes);
+        if (cvt.needed) {
+            if (SDL_ConvertAudio(&cvt) != 0) {
+                Log::Warn("audio: cannot convert clip '{}': {}", clip.name(), SDL_GetError());
+                chunks.erase(&clip);
+                return nullptr;
+            }
+            entry.data.resize(static_cast<size_t>(cvt.len_cvt));
+        }
+        entry.chunk = Mix_QuickLoad_RAW(entry.data.data(), static_cast<Uint32>(entry.data.size()));
+        return entry.chunk;
+    }
+
+    const Voice* Owned(int id) const {
+        auto it = voices.find(id);
+        if (it == voices.end())
+            return nullptr;
+        const int ch = it->second.channel;
+        return ch >= 0 && ch < static_cast<int>(channelOwner.size()) && channelOwner[ch] == id ? &it->second
+                                                                                               : nullptr;
+    }
+
+    void HaltAndFreeAll() {
+        Mix_HaltChannel(-1);
+        for (auto& [clip, entry] : chunks) Mix_FreeChunk(entry.chunk);
+        chunks.clear();
+        voices.clear();
+    }
+};
+
+AudioDevice::AudioDevice() = default;
+AudioDevice::~AudioDevice() = default;
+
+AudioDevice& AudioDevice::Instance() {
+    // Never destroyed: clips released during static destruction still reach it.
+    static AudioDevice* device = new AudioDevice();
+    return *device;
+}
+
+bool AudioDevice::Open(const AudioDeviceOptions& options) {
+    AudioDevice& d = Instance();
+    if (d._open)
+        return d._mixer != nullptr;
+    d._open = true;
+    GameLoop::Instance().AddService(&d);
+
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    if (options.silent || (driver && std::string_view(driver) == "dummy")) {
+        Log::Info("audio: silent (no sound device wanted)");
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warn("audio: no sound device ({}); playing silently", SDL_GetError());
+        return false;
+    }
+    if (Mix_OpenAudio(options.frequency, AUDIO_S16SYS, 2, options.bufferFrames) != 0) {
+        Log::Warn("audio: cannot open the sound device ({}); playing silently", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    auto mixer = std::make_unique<Mixer>();
+    Mix_QuerySpec(&mixer->frequency, &mixer->format, &mixer->channels);
+    mixer->channelOwner.assign(static_cast<size_t>(Mix_AllocateChannels(options.mixChannels)), 0);
+    Log::Info("audio: {} Hz, {} channels, {} voices on '{}'", mixer->frequency, mixer->channels,
+              mixer->channelOwner.size(), SDL_GetCurrentAudioDriver());
+    d._mixer = std::move(mixer);
+    return true;
+}
+
+void AudioDevice::Close() {
+    AudioDevice& d = Instance();
+    if (!d._open)
+        return;
+    if (d._mixer) {
+        d._mixer->HaltAndFreeAll();
+        d._mixer.reset();
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    GameLoop::Instance().RemoveService(&d);
+    d._open = false;
+}
+
+bool AudioDevice::isOpen() {
+    return Instance()._open;
+}
+bool AudioDevice::isSilent() {
+    return Instance()._mixer == nullptr;
+}
+double AudioDevice::Now() {
+    return Time::unscaledTimeAsDouble();
+}
+
+int AudioDevice::audibleVoices() {
+    const Mixer* m = Instance()._mixer.get();
+    if (!m)
+        return 0;
+    int n = 0;
+    for (const auto& [id, voice] : m->voices) n += m->Owned(id) && Mix_Playing(voice.channel) ? 1 : 0;
+    return n;
+}
+
+void AudioDevice::OnEndOfFrame() {
+    const double now = Now();
+    for (AudioSource* source : _sources) source->Sync(now);
+}
+
+int AudioDevice::StartVoice(const AudioClipPtr& clip, float volume, bool loop) {
+    if (!_mixer || !clip || clip->sampleCount() == 0)
+        return 0;
+    Mix_Chunk* chunk = _mixer->ChunkFor(*clip);
+    if (!chunk)
+        return 0;
+    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0) {
+        Log::Debug("audio: every channel is busy; '{}' stays quiet", clip->name());
+        return 0;
+    }
+    Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+    if (channel >= static_cast<int>(_mixer->channelOwner.size()))
+        _mixer->channelOwner.resize(static_cast<size_t>(channel) + 1, 0);
+    const int id = _nextVoice++;
+    _mixer->channelOwner[channel] = id;
+    _mixer->voices[id] = Mixer::Voice{channel, clip};
+    return id;
+}
+
+void AudioDevice::StopVoice(int voice) {
+    if (!_mixer)
+        return;
+    if (const Mixer::Voice* v = _mixer->Owned(voice))
+        Mix_HaltChannel(v->channel);
+    _mixer->voices.erase(voice);
+}
+
+void AudioDevice::ReleaseVoice(int voice) {
+    if (_mixer)
+        _mixer->voices.erase(voice);
+}
+
+void AudioDevice::PauseVoice(int voice, bool paused) {
+    if (!_mixer)
+        return;
+    if (const Mixer::Voice* v = _mixer->Owned(voice)) {
+        if (paused)
+            Mix_Pause(v->channel);
+        else
+            Mix_Resume(v->channel);
+    }
+}
+
+void AudioDevice::SetVoiceVolume(int voice, float volume) {
+    if (!_mixer)
+        return;
+    if (const Mixer::Voice* v = _mixer->Owned(voice))
+        Mix_Volume(v->channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+}
+
+void AudioDevice::ForgetClip(const AudioClip* clip) {
+    if (!_mixer)
+        return;
+    auto it = _mixer->chunks.find(clip);
+    if (it == _mixer->chunks.end())
+        return;
+    // A released voice may still be sounding the tail of this clip.
+    const int channels = static_cast<int>(_mixer->channelOwner.size());
+    for (int ch = 0; ch < channels; ++ch)
+        if (Mix_Playing(ch) && Mix_GetChunk(ch) == it->second.chunk)
+            Mix_HaltChannel(ch);
+    Mix_FreeChunk(it->second.chunk);
+    _mixer->chunks.erase(it);
+}
+
+void AudioDevice::AddSource(AudioSource* source) {
+    _sources.push_back(source);
+}
+
+void AudioDevice::RemoveSource(AudioSource* source) {
+    std::erase(_sources, source);
+}
+
+}  // namespace engine
