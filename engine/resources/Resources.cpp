@@ -1,0 +1,169 @@
+#include "engine/resources/Resources.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Level files are a few kilobytes; anything far larger is not one.
+constexpr std::uintmax_t kMaxLevelBytes = 16u << 20;
+constexpr size_t kMaxNameLength = 256;
+
+std::map<std::string, PrefabRef, std::less<>>& Registry() {
+    static std::map<std::string, PrefabRef, std::less<>> registry;
+    return registry;
+}
+
+std::optional<std::filesystem::path>& ContentRootOverride() {
+    static std::optional<std::filesystem::path> root;
+    return root;
+}
+
+// Names land in the log: keep them short and printable.
+std::string Printable(std::string_view name) {
+    std::string out;
+    for (char c : name.substr(0, 80)) out += (c >= 0x20 && c < 0x7f) ? c : '?';
+    if (name.size() > 80)
+        out += "...";
+    return out;
+}
+
+bool NameChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-' || c == '/';
+}
+
+std::filesystem::path FindContentRoot() {
+    if (const char* env = std::getenv("RF_CONTENT_DIR"); env && *env)
+        return env;
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        std::filesystem::path beside = exe.parent_path() / ".." / "content";
+        if (std::filesystem::is_directory(beside, ec))
+            return beside.lexically_normal();
+    }
+    return RF_SOURCE_CONTENT_DIR;
+}
+
+}  // namespace
+
+std::optional<std::string> Resources::NormalizeName(std::string_view name) {
+    if (name.empty() || name.size() > kMaxNameLength || name.front() == '/')
+        return std::nullopt;
+    std::string out;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find('/', start);
+        if (end == std::string_view::npos)
+            end = name.size();
+        std::string_view piece = name.substr(start, end - start);
+        for (char c : piece)
+            if (!NameChar(c))
+                return std::nullopt;
+        if (!piece.empty()) {
+            if (!out.empty())
+                out += '/';
+            out += piece;
+        }
+        start = end + 1;
+    }
+    if (out.empty())
+        return std::nullopt;
+    return out;
+}
+
+bool Resources::Register(std::string_view path, PrefabRef prefab) {
+    auto key = NormalizeName(path);
+    if (!key) {
+        Log::Error("Resources: rejected template path '{}'", Printable(path));
+        return false;
+    }
+    if (!prefab) {
+        Log::Error("Resources: no template given for '{}'", *key);
+        return false;
+    }
+    Registry()[*key] = std::move(prefab);
+    return true;
+}
+
+PrefabRef Resources::Load(std::string_view path) {
+    auto key = NormalizeName(path);
+    if (!key) {
+        Log::Error("Resources: rejected template path '{}'", Printable(path));
+        return nullptr;
+    }
+    auto it = Registry().find(*key);
+    if (it == Registry().end()) {
+        Log::Error("Resources: no template at '{}'", *key);
+        return nullptr;
+    }
+    return it->second;
+}
+
+std::vector<PrefabRef> Resources::LoadAll(std::string_view folder) {
+    std::vector<PrefabRef> out;
+    auto key = NormalizeName(folder);
+    if (!key) {
+        Log::Error("Resources: rejected folder '{}'", Printable(folder));
+        return out;
+    }
+    const std::string prefix = *key + '/';
+    for (auto it = Registry().lower_bound(prefix); it != Registry().end() && it->first.starts_with(prefix);
+         ++it)
+        out.push_back(it->second);
+    return out;
+}
+
+void Resources::Clear() {
+    Registry().clear();
+}
+
+void Resources::SetContentRoot(std::filesystem::path root) {
+    ContentRootOverride() = std::move(root);
+}
+
+void Resources::ResetContentRoot() {
+    ContentRootOverride().reset();
+}
+
+std::filesystem::path Resources::ContentRoot() {
+    auto& root = ContentRootOverride();
+    return root ? *root : FindContentRoot();
+}
+
+std::optional<std::string> Resources::LoadLevelText(std::string_view name) {
+    auto key = NormalizeName(name);
+    if (!key) {
+        Log::Error("Resources: rejected level name '{}'", Printable(name));
+        return std::nullopt;
+    }
+    const std::filesystem::path file = ContentRoot() / "levels" / (*key + ".json");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        Log::Error("Resources: no level '{}' at {}", *key, file.string());
+        return std::nullopt;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec || size > kMaxLevelBytes) {
+        Log::Error("Resources: level file {} is {}", file.string(), ec ? ec.message() : "too large");
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in.good() && !in.eof()) {
+        Log::Error("Resources: cannot read level file {}", file.string());
+        return std::nullopt;
+    }
+    return text.str();
+}
+
+}  // namespace engine

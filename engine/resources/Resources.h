@@ -1,0 +1,45 @@
+#pragma once
+// Templates and level files found by name.
+//
+// Templates are builders registered at start-up under a path ("Level_12", "Effects/FX_Blood"): pieces
+// of letters, digits, '_' and '-' separated by '/'. Load takes the same path; empty pieces are dropped,
+// so "Effects//FX_Blood/" is "Effects/FX_Blood".
+//
+// Level files are JSON text in <content root>/levels/<name>.json, read by bare name ("Level_12"). The
+// content root is RF_CONTENT_DIR when set, else <executable dir>/../content when it exists, else the
+// source tree's content folder; the app may set it instead.
+//
+// A name is accepted only if it stays inside its folder: no "..", no absolute path, nothing but
+// letters, digits, '_', '-' and '/'. A rejected or missing name is a logged error and yields nothing.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Prefab.h"
+
+namespace engine {
+
+class Resources {
+public:
+    // The path with empty pieces dropped, or nothing when the name is not acceptable.
+    static std::optional<std::string> NormalizeName(std::string_view name);
+
+    // False (logged) for a rejected path or a null template; a second registration replaces the first.
+    static bool Register(std::string_view path, PrefabRef prefab);
+    static PrefabRef Load(std::string_view path);
+    // Every template directly or indirectly under `folder`, in path order.
+    static std::vector<PrefabRef> LoadAll(std::string_view folder);
+    // Forgets every registered template (tests).
+    static void Clear();
+
+    static void SetContentRoot(std::filesystem::path root);
+    // Forgets a root set by the app, so the next use finds it again (tests).
+    static void ResetContentRoot();
+    static std::filesystem::path ContentRoot();
+    // The text of content/levels/<name>.json.
+    static std::optional<std::string> LoadLevelText(std::string_view name);
+};
+
+}  // namespace engine
