@@ -1,0 +1,104 @@
+// Gathering the interface for drawing: batching by texture, canvas-group opacity, and no heap
+// allocation for an unchanged screen.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/core/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ProceduralIcons.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRenderer.h"
+#include "tests/engine/ui/UiTest.h"
+
+// Counting replacements of the global allocator; GCC cannot see that they pair up.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+    if (counting.load(std::memory_order_relaxed))
+        allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace engine::test {
+namespace {
+
+class UiDraw : public UiTest {
+protected:
+    // A HUD-like screen: panels, icons, bars and labels.
+    void BuildHud() {
+        GameObject* canvas = MakeCanvas();
+        for (int i = 0; i < 20; ++i) {
+            GameObject* slot = MakeImage(canvas, "Slot", {-800.0f + i * 80, 400}, {70, 70});
+            slot->GetComponent<Image>()->SetSprite(ProceduralIcons::Get("gun_" + std::to_string(i % 5)));
+            GameObject* label = MakeRect(slot, "Price", {0, 0}, {1, 0}, {.5f, 0}, {0, -30}, {0, 30});
+            label->AddComponent<Text>()->SetText(std::to_string(100 * i));
+        }
+        GameObject* bar = MakeImage(canvas, "Bar", {0, -400}, {600, 30});
+        bar->GetComponent<Image>()->SetType(ImageType::Filled);
+        bar->GetComponent<Image>()->SetFillMethod(FillMethod::Horizontal);
+        bar->GetComponent<Image>()->SetFillAmount(0.4f);
+        fader = MakeImage(canvas, "Fade", {0, 0}, {1920, 1080});
+        fader->GetComponent<Image>()->SetColor({0, 0, 0, 0.5f});
+    }
+    GameObject* fader = nullptr;
+};
+
+TEST_F(UiDraw, UnchangedScreenGathersWithoutAllocating) {
+    BuildHud();
+    UiRenderer& ui = UiRenderer::Instance();
+    ui.Prepare();
+    ui.Prepare();
+    allocations = 0;
+    counting = true;
+    for (int i = 0; i < 10; ++i) ui.Prepare();
+    counting = false;
+    EXPECT_EQ(allocations.load(), 0);
+    EXPECT_GT(ui.screenQuads().size(), 20u * 4);
+}
+
+TEST_F(UiDraw, QuadsOfOneTextureShareARun) {
+    BuildHud();
+    UiRenderer& ui = UiRenderer::Instance();
+    ui.Prepare();
+    // Icons come from one atlas page and labels from one font atlas, so runs alternate per slot at
+    // most; the bar and the fade (plain white) merge into one run.
+    size_t quads = 0;
+    for (const auto& run : ui.screenRuns()) quads += run.quadCount;
+    EXPECT_EQ(quads, ui.screenQuads().size() / 4);
+    EXPECT_LE(ui.screenRuns().size(), 20u * 2 + 1);
+    EXPECT_EQ(ui.screenRuns().back().quadCount, 2u);
+}
+
+TEST_F(UiDraw, CanvasGroupAlphaMultipliesOpacityAndMovesFollowTheTransform) {
+    BuildHud();
+    UiRenderer& ui = UiRenderer::Instance();
+    fader->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    ui.Prepare();
+    const QuadVertex& v = ui.screenQuads().back();
+    EXPECT_NEAR(v.color.a, 64, 1);
+    fader->transform()->SetLocalPosition({100, 0, 0});
+    ui.Prepare();
+    float maxX = -1e9f;
+    for (size_t i = ui.screenQuads().size() - 4; i < ui.screenQuads().size(); ++i)
+        maxX = std::max(maxX, ui.screenQuads()[i].x);
+    EXPECT_NEAR(maxX, 1920 + 100, 0.01f);
+}
+
+}  // namespace
+}  // namespace engine::test
