@@ -9,6 +9,7 @@
 
 #include "engine/app/GameLoop.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputAction.h"
 #include "engine/input/LookStick.h"
 
 namespace engine {
@@ -101,6 +102,8 @@ struct Input::State {
     Vector2 heldLook;
     bool touchControls = true;
     std::vector<LookStick*> sticks;  // registered while enabled; the last one enabled is the look stick
+    std::vector<InputAction*> actions;
+    bool evaluatingActions = false;  // removals during the walk leave a hole, filled afterwards
 
     int vibrations = 0;
     bool vibrationLogged = false;
@@ -352,8 +355,10 @@ void Input::Reset() {
     State& s = *Instance()._state;
     s.CloseAllControllers();
     auto sticks = std::move(s.sticks);
+    auto actions = std::move(s.actions);
     s = State{};
     s.sticks = std::move(sticks);
+    s.actions = std::move(actions);
     for (LookStick* stick : s.sticks) stick->Release();
 }
 
@@ -555,6 +560,13 @@ void Input::OnInput() {
         }
         for (const PointerEvent& e : s.events) stick->HandlePointer(e);
     }
+
+    s.evaluatingActions = true;
+    for (size_t i = 0; i < s.actions.size(); ++i)
+        if (InputAction* action = s.actions[i])
+            action->Evaluate();
+    s.evaluatingActions = false;
+    std::erase(s.actions, nullptr);
 }
 
 void Input::RegisterLookStick(LookStick* stick) {
@@ -565,6 +577,20 @@ void Input::RegisterLookStick(LookStick* stick) {
 
 void Input::UnregisterLookStick(LookStick* stick) {
     std::erase(Instance()._state->sticks, stick);
+}
+
+void Input::RegisterAction(InputAction* action) {
+    auto& actions = Instance()._state->actions;
+    if (std::find(actions.begin(), actions.end(), action) == actions.end())
+        actions.push_back(action);
+}
+
+void Input::UnregisterAction(InputAction* action) {
+    State& s = *Instance()._state;
+    if (s.evaluatingActions)
+        std::replace(s.actions.begin(), s.actions.end(), action, static_cast<InputAction*>(nullptr));
+    else
+        std::erase(s.actions, action);
 }
 
 }  // namespace engine

@@ -7,6 +7,10 @@
 // phase of the frame. Between two OnInput calls every query answers for the same frame, so a key
 // pressed during frame N reads GetKeyDown in all of frame N's hooks and no longer in frame N + 1.
 // Headless runs simply hand over no events; the driver and the bot inject pointers and look values.
+// After the state is built, look sticks see the pointer events and enabled InputActions raise
+// their phases, all before any behaviour's hook of the frame.
+// After the state is built, look sticks see the pointer events and enabled InputActions raise
+// their phases, all before any behaviour's hook of the frame.
 //
 // Install() registers the service with the main loop; install it before any service that reads
 // PointerEvents() in its own OnInput (the interface), since services run in registration order.
@@ -25,6 +29,7 @@ union SDL_Event;
 
 namespace engine {
 
+class InputAction;
 class LookStick;
 
 class Input final : public FrameHooks {
@@ -106,11 +111,14 @@ public:
     ~Input() override;
 
 private:
+    friend class InputAction;
     friend class LookStick;
     struct State;
     Input();
     static void RegisterLookStick(LookStick* stick);
     static void UnregisterLookStick(LookStick* stick);
+    static void RegisterAction(InputAction* action);
+    static void UnregisterAction(InputAction* action);
 
     std::unique_ptr<State> _state;
 };
