@@ -282,14 +282,18 @@ struct Input::State {
                 return;
             }
             case SDL_KEYDOWN:
-                if (e.key.repeat)
+            case SDL_KEYUP: {
+                const int code = e.key.keysym.scancode;
+                if (code < 0 || code >= SDL_NUM_SCANCODES)
                     return;
-                keys[e.key.keysym.scancode].Press(frame);
-                device = InputDevice::Keyboard;
+                if (e.type == SDL_KEYUP) {
+                    keys[code].Release(frame);
+                } else if (!e.key.repeat) {
+                    keys[code].Press(frame);
+                    device = InputDevice::Keyboard;
+                }
                 return;
-            case SDL_KEYUP:
-                keys[e.key.keysym.scancode].Release(frame);
-                return;
+            }
             case SDL_CONTROLLERDEVICEADDED:
                 OpenController(e.cdevice.which);
                 return;
@@ -337,11 +341,12 @@ struct Input::State {
 };
 
 Input::Input() : _state(std::make_unique<State>()) {}
-Input::~Input() = default;  // SDL may be gone at exit; DisableControllers closes handles while it is up
+Input::~Input() = default;
 
 Input& Input::Instance() {
-    static Input input;
-    return input;
+    // Never destroyed: look sticks and actions that outlive main still unregister safely.
+    static Input* input = new Input();
+    return *input;
 }
 
 void Input::Install() {
