@@ -33,6 +33,21 @@ TEST_F(AudioSourceTest, NonLoopingClipEndsAfterItsLengthInRealTimeWhateverTheTim
     }
 }
 
+TEST_F(AudioSourceTest, StateFollowsTheClockEvenWithoutTheDeviceService) {
+    AudioDevice::Close();  // tools and tests may never open it; nothing syncs sources then
+    AudioSource* source = NewSource(Clip("half", 0.5f));
+    source->Play();
+    Frames(29);
+    EXPECT_TRUE(source->isPlaying());
+    Frames(2);
+    EXPECT_FALSE(source->isPlaying());
+    source->SetLoop(true);
+    source->Play();
+    Seconds(2.1f);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_NEAR(source->time(), 0.1f, 1e-3f);
+}
+
 TEST_F(AudioSourceTest, LoopWrapsTimeAndSwitchingItOffFinishesThePass) {
     AudioSource* source = NewSource(Clip("loop", 0.5f));
     source->SetLoop(true);
