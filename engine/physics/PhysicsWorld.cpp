@@ -1,0 +1,1113 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/WorldImpl.h"
+
+namespace engine {
+
+namespace physics_detail {
+
+namespace {
+
+// A pair starts touching at this separation and keeps touching up to Bullet's breaking distance, so
+// resting contacts do not flicker between enter and exit.
+constexpr btScalar kEnterDistance = 0.001f;
+constexpr btScalar kStayDistance = 0.02f;
+constexpr btScalar kMaxRayLength = 1e7f;
+constexpr btScalar kMaxSweepLength = 1e5f;
+
+uint64_t PairKey(int a, int b) {
+    if (a > b)
+        std::swap(a, b);
+    return (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
+}
+
+class PairFilter final : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        return WorldImpl::Allowed(BodyOf(static_cast<btCollisionObject*>(p0->m_clientObject)),
+                                  BodyOf(static_cast<btCollisionObject*>(p1->m_clientObject)));
+    }
+};
+
+// The broadphase filter only runs when a pair is created; layers, ignore lists and trigger flags can
+// change later, so every step checks again and empties the manifolds of pairs no longer allowed (a
+// stale manifold would still push the bodies apart).
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (WorldImpl::Allowed(BodyOf(a), BodyOf(b))) {
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+        return;
+    }
+    if (pair.m_algorithm) {
+        btManifoldArray manifolds;
+        pair.m_algorithm->getAllContactManifolds(manifolds);
+        for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+    }
+}
+
+int Depth(const Transform* t) {
+    int d = 0;
+    for (const Transform* p = t->parent(); p; p = p->parent()) ++d;
+    return d;
+}
+
+bool SameScale(const Vector3& a, const Vector3& b) {
+    return std::fabs(a.x - b.x) < 1e-5f && std::fabs(a.y - b.y) < 1e-5f && std::fabs(a.z - b.z) < 1e-5f;
+}
+
+Vector3 Abs(const Vector3& v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
+
+btScalar Damping(float drag) {
+    return std::clamp(1.0f - std::exp(-std::max(0.0f, drag)), 0.0f, 1.0f);
+}
+
+bool RayAabb(const btDbvtVolume& v, const btVector3& o, const btVector3& inv, btScalar maxT) {
+    btScalar t0 = 0, t1 = maxT;
+    const btVector3& lo = v.Mins();
+    const btVector3& hi = v.Maxs();
+    for (int i = 0; i < 3; ++i) {
+        btScalar a = (lo[i] - o[i]) * inv[i], b = (hi[i] - o[i]) * inv[i];
+        if (a > b)
+            std::swap(a, b);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, b);
+    }
+    return t0 <= t1;
+}
+
+bool BoxAabb(const btDbvtVolume& v, const btVector3& lo, const btVector3& hi) {
+    const btVector3& a = v.Mins();
+    const btVector3& b = v.Maxs();
+    return a.x() <= hi.x() && b.x() >= lo.x() && a.y() <= hi.y() && b.y() >= lo.y() && a.z() <= hi.z() &&
+           b.z() >= lo.z();
+}
+
+// Depth-first walk of both trees of Bullet's broadphase; `visitNode` decides whether to open a node.
+template <class NodeTest, class LeafFn>
+void Walk(btDbvtBroadphase& bp, std::vector<const btDbvtNode*>& stack, NodeTest&& visitNode, LeafFn&& leaf) {
+    for (const btDbvt& tree : bp.m_sets) {
+        if (!tree.m_root)
+            continue;
+        stack.clear();
+        stack.push_back(tree.m_root);
+        while (!stack.empty()) {
+            const btDbvtNode* n = stack.back();
+            stack.pop_back();
+            if (!visitNode(n->volume))
+                continue;
+            if (n->isleaf()) {
+                auto* proxy = static_cast<btBroadphaseProxy*>(n->data);
+                if (Body* b = BodyOf(static_cast<btCollisionObject*>(proxy->m_clientObject)))
+                    leaf(b);
+            } else {
+                stack.push_back(n->childs[0]);
+                stack.push_back(n->childs[1]);
+            }
+        }
+    }
+}
+
+btVector3 InverseDirection(const btVector3& d) {
+    auto inv = [](btScalar c) { return std::fabs(c) > 1e-20f ? 1 / c : 1e30f; };
+    return {inv(d.x()), inv(d.y()), inv(d.z())};
+}
+
+Color OutlineColor(const Body& b) {
+    if (b.trigger)
+        return Color(1.0f, 0.85f, 0.1f);
+    switch (b.motion) {
+        case Motion::Static:
+            return Color(0.45f, 0.7f, 0.45f);
+        case Motion::Kinematic:
+            return Color(0.3f, 0.55f, 1.0f);
+        case Motion::Dynamic:
+            return b.rigid() && !b.rigid()->isActive() ? Color(0.55f, 0.55f, 0.55f)
+                                                       : Color(1.0f, 0.55f, 0.15f);
+    }
+    return Color::white();
+}
+
+}  // namespace
+
+btTransform ObjectPose(const Transform* t) {
+    return btTransform(ToBt(t->rotation()), ToBt(t->position()));
+}
+
+WorldImpl::WorldImpl()
+    : dispatcher(&configuration), world(&dispatcher, &broadphase, &solver, &configuration) {
+    filter = std::make_unique<PairFilter>();
+    world.getPairCache()->setOverlapFilterCallback(filter.get());
+    dispatcher.setNearCallback(&NearCallback);
+    // Static colliders keep their boxes until they are moved (Push updates them then).
+    world.setForceUpdateAllAabbs(false);
+    gravity = Physics::gravity();
+    world.setGravity(ToBt(gravity));
+}
+
+WorldImpl::~WorldImpl() {
+    for (auto& j : joints) {
+        if (j->constraint)
+            world.removeConstraint(j->constraint.get());
+        if (j->joint)
+            j->joint->_world = nullptr;
+    }
+    joints.clear();
+    for (auto& [g, e] : entries) {
+        for (Collider* c : e.colliders) {
+            c->_world = nullptr;
+            c->_part = nullptr;
+        }
+        if (e.rigidbody) {
+            e.rigidbody->_world = nullptr;
+            e.rigidbody->_body = nullptr;
+        }
+    }
+    for (auto& b : bodies) {
+        if (b->isRigid)
+            world.removeRigidBody(b->rigid());
+        else
+            world.removeCollisionObject(b->object3d.get());
+    }
+    bodies.clear();
+}
+
+bool WorldImpl::Allowed(const Body* a, const Body* b) {
+    if (!a || !b || a == b || a->object == b->object)
+        return false;
+    if (a->parts.empty() || b->parts.empty())
+        return false;
+    if (a->rigidbody && a->rigidbody == b->rigidbody)
+        return false;
+    if (a->trigger || b->trigger) {
+        if (!a->rigidbody && !b->rigidbody)
+            return false;
+    } else if (a->motion != Motion::Dynamic && b->motion != Motion::Dynamic) {
+        return false;
+    }
+    if (!Physics::LayersCollide(a->object->layer(), b->object->layer()))
+        return false;
+    bool anyIgnores = false;
+    for (auto& p : a->parts) anyIgnores |= !p->collider->_ignored.empty();
+    if (!anyIgnores)
+        return true;
+    // Ignored only when every collider pair of the two bodies is ignored.
+    for (auto& pa : a->parts)
+        for (auto& pb : b->parts) {
+            const auto& list = pa->collider->_ignored;
+            if (std::find(list.begin(), list.end(), pb->instanceId) == list.end())
+                return true;
+        }
+    return false;
+}
+
+// -- structure -----------------------------------------------------------------------------------
+
+void WorldImpl::MarkDirty(GameObject* g) {
+    auto it = entries.find(g);
+    if (it == entries.end() || it->second.dirty)
+        return;
+    it->second.dirty = true;
+    dirtyObjects.push_back(g);
+}
+
+void WorldImpl::RemoveBody(Body* b) {
+    if (btRigidBody* rigid = b->rigid()) {
+        DetachJoints(rigid);
+        world.removeRigidBody(rigid);
+        if (b->rigidbody && b->rigidbody->_body == b) {
+            if (b->motion == Motion::Dynamic) {
+                b->rigidbody->_velocity = FromBt(rigid->getLinearVelocity());
+                b->rigidbody->_angularVelocity = FromBt(rigid->getAngularVelocity());
+            }
+            b->rigidbody->_body = nullptr;
+        }
+        dynamicOrderDirty = true;
+    } else {
+        world.removeCollisionObject(b->object3d.get());
+    }
+    for (auto& p : b->parts)
+        if (p->collider->_part == p.get())
+            p->collider->_part = nullptr;
+    auto it = std::find_if(bodies.begin(), bodies.end(), [&](auto& u) { return u.get() == b; });
+    if (it != bodies.end())
+        bodies.erase(it);
+}
+
+void WorldImpl::DestroyBodies(Entry& e) {
+    for (Body* b : e.bodies) RemoveBody(b);
+    e.bodies.clear();
+}
+
+std::unique_ptr<Part> WorldImpl::MakePart(Collider* c, const Vector3& scale) {
+    Collider::Shape s = c->shape();
+    auto p = std::make_unique<Part>();
+    p->collider = c;
+    p->kind = s.kind;
+    p->instanceId = c->GetInstanceID();
+    Vector3 as = Abs(scale);
+    p->local = btTransform(btQuaternion::getIdentity(), ToBt(Vector3::Scale(s.center, scale)));
+    switch (s.kind) {
+        case Collider::Shape::Kind::Box: {
+            Vector3 he = Abs(Vector3::Scale(s.size, scale)) * 0.5f;
+            p->halfExtents = btVector3(std::max(he.x, 1e-4f), std::max(he.y, 1e-4f), std::max(he.z, 1e-4f));
+            auto box = std::make_unique<btBoxShape>(p->halfExtents);
+            box->setMargin(std::min<btScalar>(0.04f, p->halfExtents[p->halfExtents.minAxis()] * 0.2f));
+            p->shape = std::move(box);
+            break;
+        }
+        case Collider::Shape::Kind::Sphere: {
+            p->radius = std::max(1e-4f, s.radius * std::max({as.x, as.y, as.z}));
+            p->shape = std::make_unique<btSphereShape>(p->radius);
+            break;
+        }
+        case Collider::Shape::Kind::Capsule: {
+            int axis = std::clamp(s.direction, 0, 2);
+            float radial = std::max(as[(axis + 1) % 3], as[(axis + 2) % 3]);
+            p->axis = axis;
+            p->radius = std::max(1e-4f, s.radius * radial);
+            p->halfHeight = std::max<btScalar>(0, s.height * as[axis] * 0.5f - p->radius);
+            btScalar h = p->halfHeight * 2;
+            if (axis == 0)
+                p->shape = std::make_unique<btCapsuleShapeX>(p->radius, h);
+            else if (axis == 1)
+                p->shape = std::make_unique<btCapsuleShape>(p->radius, h);
+            else
+                p->shape = std::make_unique<btCapsuleShapeZ>(p->radius, h);
+            break;
+        }
+        case Collider::Shape::Kind::Mesh: {
+            const TriangleMesh* mesh = s.mesh.get();
+            if (!mesh || mesh->triangleCount() == 0) {
+                Log::Warn("mesh collider on '{}' has no triangles", c->gameObject()->name());
+                return nullptr;
+            }
+            int nv = static_cast<int>(mesh->vertices.size());
+            for (int i : mesh->indices)
+                if (i < 0 || i >= nv) {
+                    Log::Error("mesh collider on '{}': index {} outside {} vertices", c->gameObject()->name(),
+                               i, nv);
+                    return nullptr;
+                }
+            p->meshVertices.reserve(mesh->vertices.size() * 3);
+            for (const Vector3& v : mesh->vertices) {
+                Vector3 sv = Vector3::Scale(v, scale);
+                p->meshVertices.insert(p->meshVertices.end(), {sv.x, sv.y, sv.z});
+            }
+            p->meshIndices.assign(mesh->indices.begin(), mesh->indices.begin() + mesh->triangleCount() * 3);
+            p->meshArray = std::make_unique<btTriangleIndexVertexArray>(
+                mesh->triangleCount(), p->meshIndices.data(), static_cast<int>(3 * sizeof(int)), nv,
+                p->meshVertices.data(), static_cast<int>(3 * sizeof(btScalar)));
+            p->shape = std::make_unique<btBvhTriangleMeshShape>(p->meshArray.get(), true);
+            break;
+        }
+    }
+    return p;
+}
+
+void WorldImpl::UpdatePartPoses(Body* b) {
+    const btTransform& w = b->object3d->getWorldTransform();
+    for (auto& p : b->parts) p->world = w * p->local;
+}
+
+void WorldImpl::BuildStatic(Entry& e, Collider* c, bool trigger, Rigidbody* rider) {
+    auto b = std::make_unique<Body>();
+    b->object = e.object;
+    b->transform = e.object->transform();
+    b->rigidbody = rider;
+    b->trigger = trigger;
+    b->motion = rider ? Motion::Kinematic : Motion::Static;
+    b->builtScale = b->transform->lossyScale();
+    auto part = MakePart(c, b->builtScale);
+    if (!part)
+        return;
+    // The object sits at the collider's centre, so the part needs no offset of its own.
+    b->offset = part->local;
+    part->local = btTransform::getIdentity();
+    part->body = b.get();
+    c->_part = part.get();
+
+    auto co = std::make_unique<btCollisionObject>();
+    co->setCollisionShape(part->shape.get());
+    co->setUserPointer(b.get());
+    co->setFriction(0.6f);
+    co->setRestitution(0.0f);
+    int flags = co->getCollisionFlags() |
+                (rider ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT);
+    if (trigger)
+        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    co->setCollisionFlags(flags);
+    co->setWorldTransform(ObjectPose(b->transform) * b->offset);
+    b->parts.push_back(std::move(part));
+    b->object3d = std::move(co);
+    b->syncedVersion = b->transform->version();
+    b->depth = Depth(b->transform);
+    UpdatePartPoses(b.get());
+    int group = trigger ? btBroadphaseProxy::SensorTrigger
+                        : (rider ? btBroadphaseProxy::KinematicFilter : btBroadphaseProxy::StaticFilter);
+    world.addCollisionObject(b->object3d.get(), group, btBroadphaseProxy::AllFilter);
+    b->object3d->forceActivationState(rider ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    e.bodies.push_back(b.get());
+    bodies.push_back(std::move(b));
+}
+
+void WorldImpl::BuildRigid(Entry& e, Rigidbody* rb, const std::vector<Collider*>& solids) {
+    auto b = std::make_unique<Body>();
+    b->object = e.object;
+    b->transform = e.object->transform();
+    b->rigidbody = rb;
+    b->isRigid = true;
+    b->motion = rb->_isKinematic ? Motion::Kinematic : Motion::Dynamic;
+    b->builtScale = b->transform->lossyScale();
+    for (Collider* c : solids) {
+        auto part = MakePart(c, b->builtScale);
+        if (!part)
+            continue;
+        if (part->kind == Collider::Shape::Kind::Mesh && b->motion == Motion::Dynamic) {
+            Log::Warn("'{}': a mesh collider cannot be simulated; the body is made kinematic",
+                      e.object->name());
+            b->motion = Motion::Kinematic;
+        }
+        part->body = b.get();
+        c->_part = part.get();
+        b->parts.push_back(std::move(part));
+    }
+
+    // The body turns about the volume-weighted centre of its colliders.
+    btVector3 com(0, 0, 0);
+    btScalar total = 0;
+    for (auto& p : b->parts) {
+        btVector3 lo, hi;
+        p->shape->getAabb(btTransform::getIdentity(), lo, hi);
+        btVector3 ext = hi - lo;
+        btScalar vol = std::max<btScalar>(ext.x() * ext.y() * ext.z(), 1e-6f);
+        com += p->local.getOrigin() * vol;
+        total += vol;
+    }
+    if (total > 0)
+        com /= total;
+    b->offset = btTransform(btQuaternion::getIdentity(), com);
+    btCollisionShape* shape = nullptr;
+    if (b->parts.empty()) {
+        // A body without solid colliders still moves; it just never touches anything.
+        b->placeholder = std::make_unique<btSphereShape>(0.05f);
+        shape = b->placeholder.get();
+    } else {
+        b->compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b->parts.size()));
+        for (auto& p : b->parts) {
+            p->local.setOrigin(p->local.getOrigin() - com);
+            b->compound->addChildShape(p->local, p->shape.get());
+        }
+        shape = b->compound.get();
+    }
+
+    bool dynamic = b->motion == Motion::Dynamic;
+    btScalar mass = dynamic ? std::max(rb->_mass, 1e-4f) : 0.0f;
+    btVector3 inertia(0, 0, 0);
+    if (dynamic) {
+        if (b->parts.size() == 1)
+            b->parts[0]->shape->calculateLocalInertia(mass, inertia);
+        else
+            shape->calculateLocalInertia(mass, inertia);
+    }
+    btTransform pose = ObjectPose(b->transform) * b->offset;
+    if (!dynamic)
+        b->motionState = std::make_unique<btDefaultMotionState>(pose);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, b->motionState.get(), shape, inertia);
+    info.m_startWorldTransform = pose;
+    info.m_friction = 0.6f;
+    info.m_restitution = 0.0f;
+    info.m_linearDamping = Damping(rb->_drag);
+    info.m_angularDamping = Damping(rb->_angularDrag);
+    auto body = std::make_unique<btRigidBody>(info);
+    body->setUserPointer(b.get());
+    if (!dynamic)
+        body->setCollisionFlags((body->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+                                btCollisionObject::CF_KINEMATIC_OBJECT);
+    if (!rb->_useGravity) {
+        body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        body->setGravity(btVector3(0, 0, 0));
+    }
+    auto c = rb->_constraints;
+    using RC = RigidbodyConstraints;
+    body->setLinearFactor(btVector3(HasFlag(c, RC::FreezePositionX) ? 0 : 1,
+                                    HasFlag(c, RC::FreezePositionY) ? 0 : 1,
+                                    HasFlag(c, RC::FreezePositionZ) ? 0 : 1));
+    body->setAngularFactor(btVector3(HasFlag(c, RC::FreezeRotationX) ? 0 : 1,
+                                     HasFlag(c, RC::FreezeRotationY) ? 0 : 1,
+                                     HasFlag(c, RC::FreezeRotationZ) ? 0 : 1));
+    if (rb->_collisionMode == CollisionDetectionMode::Continuous) {
+        btVector3 lo, hi;
+        shape->getAabb(btTransform::getIdentity(), lo, hi);
+        btVector3 ext = hi - lo;
+        btScalar minExt = std::max<btScalar>(ext[ext.minAxis()], 0.01f);
+        body->setCcdMotionThreshold(minExt * 0.5f);
+        body->setCcdSweptSphereRadius(minExt * 0.4f);
+    }
+    if (dynamic) {
+        body->setLinearVelocity(ToBt(rb->_velocity) * body->getLinearFactor());
+        body->setAngularVelocity(ToBt(rb->_angularVelocity) * body->getAngularFactor());
+    }
+    b->object3d = std::move(body);
+    b->syncedVersion = b->transform->version();
+    b->depth = Depth(b->transform);
+    UpdatePartPoses(b.get());
+    world.addRigidBody(b->rigid(),
+                       dynamic ? btBroadphaseProxy::DefaultFilter : btBroadphaseProxy::KinematicFilter,
+                       btBroadphaseProxy::AllFilter);
+    if (!dynamic)
+        b->rigid()->forceActivationState(DISABLE_DEACTIVATION);
+    rb->_body = b.get();
+    dynamicOrderDirty = true;
+    jointsDirty = true;
+    e.bodies.push_back(b.get());
+    bodies.push_back(std::move(b));
+}
+
+void WorldImpl::Rebuild(Entry& e) {
+    DestroyBodies(e);
+    e.dirty = false;
+    Rigidbody* rb = e.rigidbody;
+    std::vector<Collider*> solids;
+    for (Collider* c : e.colliders) {
+        if (c->isTrigger())
+            BuildStatic(e, c, true, rb);
+        else if (rb)
+            solids.push_back(c);
+        else
+            BuildStatic(e, c, false, nullptr);
+    }
+    if (rb)
+        BuildRigid(e, rb, solids);
+}
+
+void WorldImpl::DetachJoints(btRigidBody* rb) {
+    for (auto& j : joints) {
+        if (j->a != rb && j->b != rb)
+            continue;
+        if (j->constraint)
+            world.removeConstraint(j->constraint.get());
+        j->constraint.reset();
+        j->a = j->b = nullptr;
+        j->dirty = true;
+        jointsDirty = true;
+    }
+}
+
+void WorldImpl::RebuildJoints() {
+    jointsDirty = false;
+    for (auto& j : joints) {
+        CharacterJoint* joint = j->joint;
+        Rigidbody* own = joint->GetComponent<Rigidbody>();
+        Rigidbody* other = joint->connectedBody();
+        btRigidBody* a = own && own->_body ? own->_body->rigid() : nullptr;
+        btRigidBody* b = other && other->_body ? other->_body->rigid() : nullptr;
+        if (j->constraint && (j->dirty || a != j->a || b != j->b)) {
+            world.removeConstraint(j->constraint.get());
+            j->constraint.reset();
+        }
+        j->dirty = false;
+        j->a = a;
+        j->b = b;
+        if (j->constraint || !a || !b)
+            continue;
+        Transform* t = joint->transform();
+        Vector3 axis = joint->axis().Normalized();
+        if (axis.SqrMagnitude() < 0.5f)
+            axis = Vector3::right();
+        Vector3 swing = Vector3::ProjectOnPlane(joint->swingAxis(), axis).Normalized();
+        if (swing.SqrMagnitude() < 0.5f)
+            swing = Vector3::ProjectOnPlane(Vector3::up(), axis).Normalized();
+        if (swing.SqrMagnitude() < 0.5f)
+            swing = Vector3::ProjectOnPlane(Vector3::forward(), axis).Normalized();
+        Vector3 third = Vector3::Cross(axis, swing);
+        Quaternion rot = t->rotation();
+        btVector3 x = ToBt(rot * axis), y = ToBt(rot * swing), z = ToBt(rot * third);
+        btMatrix3x3 basis(x.x(), y.x(), z.x(), x.y(), y.y(), z.y(), x.z(), y.z(), z.z());
+        btTransform frame(basis, ToBt(t->TransformPoint(joint->anchor())));
+        btTransform fa = a->getWorldTransform().inverse() * frame;
+        btTransform fb = b->getWorldTransform().inverse() * frame;
+        auto cone = std::make_unique<btConeTwistConstraint>(*a, *b, fa, fb);
+        cone->setLimit(joint->swing1Limit() * Mathf::Deg2Rad, joint->swing2Limit() * Mathf::Deg2Rad,
+                       joint->twistLimit() * Mathf::Deg2Rad);
+        world.addConstraint(cone.get(), !joint->enableCollision());
+        j->constraint = std::move(cone);
+    }
+}
+
+// -- per step and query --------------------------------------------------------------------------
+
+void WorldImpl::Push(Body* b) {
+    Vector3 scale = b->transform->lossyScale();
+    if (!SameScale(scale, b->builtScale)) {
+        MarkDirty(b->object);
+        return;
+    }
+    btTransform pose = ObjectPose(b->transform) * b->offset;
+    btCollisionObject* co = b->object3d.get();
+    co->setWorldTransform(pose);
+    if (btRigidBody* rigid = b->rigid()) {
+        if (b->motionState) {
+            b->motionState->setWorldTransform(pose);
+        } else {
+            rigid->setInterpolationWorldTransform(pose);
+            rigid->activate(true);
+        }
+    }
+    UpdatePartPoses(b);
+    world.updateSingleAabb(co);
+    b->syncedVersion = b->transform->version();
+}
+
+void WorldImpl::Sync() {
+    if (dirtyObjects.empty() && !jointsDirty && Transform::changeCount() == syncedChangeCount)
+        return;
+    for (int pass = 0; pass < 2; ++pass) {
+        while (!dirtyObjects.empty()) {
+            std::vector<GameObject*> list;
+            list.swap(dirtyObjects);
+            for (GameObject* g : list) {
+                auto it = entries.find(g);
+                if (it != entries.end() && it->second.dirty)
+                    Rebuild(it->second);
+            }
+        }
+        if (pass == 1)
+            break;
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            Body* b = bodies[i].get();
+            if (b->transform->version() != b->syncedVersion)
+                Push(b);
+        }
+    }
+    if (jointsDirty)
+        RebuildJoints();
+    syncedChangeCount = Transform::changeCount();
+}
+
+void WorldImpl::WriteBack() {
+    if (dynamicOrderDirty) {
+        dynamicByDepth.clear();
+        for (auto& b : bodies)
+            if (b->isRigid && b->motion == Motion::Dynamic)
+                dynamicByDepth.push_back(b.get());
+        // Parents first, so a child's world pose is set after its parent has moved.
+        std::stable_sort(dynamicByDepth.begin(), dynamicByDepth.end(),
+                         [](const Body* x, const Body* y) { return x->depth < y->depth; });
+        dynamicOrderDirty = false;
+    }
+    for (Body* b : dynamicByDepth) {
+        btRigidBody* rigid = b->rigid();
+        if (!rigid->isActive())
+            continue;
+        btScalar maxW = b->rigidbody->_maxAngularVelocity;
+        btVector3 w = rigid->getAngularVelocity();
+        if (maxW >= 0 && w.length2() > maxW * maxW)
+            rigid->setAngularVelocity(w * (maxW / w.length()));
+        btTransform pose = rigid->getWorldTransform() * b->offset.inverse();
+        b->transform->SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
+        b->syncedVersion = b->transform->version();
+        UpdatePartPoses(b);
+    }
+}
+
+void WorldImpl::CollectContacts() {
+    std::vector<Contact> now;
+    std::unordered_map<uint64_t, size_t> index;
+    auto wasTouching = [&](uint64_t key) {
+        auto it = std::lower_bound(touching.begin(), touching.end(), key,
+                                   [](const Contact& c, uint64_t k) { return c.key < k; });
+        return it != touching.end() && it->key == key;
+    };
+    // Dynamic bodies report their velocity from before the step, i.e. before the solver resolved
+    // the impact; kinematic ones the velocity the step derived from their motion.
+    auto velocityOf = [](const Body* b) {
+        const btRigidBody* r = b->rigid();
+        if (!r)
+            return Vector3{};
+        return b->motion == Motion::Dynamic ? b->velocityBefore : FromBt(r->getLinearVelocity());
+    };
+    int n = dispatcher.getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        int np = m->getNumContacts();
+        if (np == 0)
+            continue;
+        Body* b0 = BodyOf(m->getBody0());
+        Body* b1 = BodyOf(m->getBody1());
+        if (!Allowed(b0, b1))
+            continue;
+        bool trigger = b0->trigger || b1->trigger;
+        for (int j = 0; j < np; ++j) {
+            const btManifoldPoint& pt = m->getContactPoint(j);
+            Part* p0 = b0->PartFor(pt.m_index0);
+            Part* p1 = b1->PartFor(pt.m_index1);
+            uint64_t key = PairKey(p0->instanceId, p1->instanceId);
+            if (pt.getDistance() > (wasTouching(key) ? kStayDistance : kEnterDistance))
+                continue;
+            bool zeroFirst = p0->instanceId < p1->instanceId;
+            auto [it, inserted] = index.try_emplace(key, now.size());
+            if (inserted) {
+                Contact c;
+                c.key = key;
+                c.a = zeroFirst ? p0->collider : p1->collider;
+                c.b = zeroFirst ? p1->collider : p0->collider;
+                c.trigger = trigger;
+                Vector3 va = velocityOf(zeroFirst ? b0 : b1), vb = velocityOf(zeroFirst ? b1 : b0);
+                c.relativeVelocity = vb - va;
+                now.push_back(std::move(c));
+            }
+            if (trigger)
+                continue;
+            Contact& c = now[it->second];
+            // Bullet's normal points from body 1 toward body 0; the contact is told from `a`'s side.
+            Vector3 normal = FromBt(pt.m_normalWorldOnB);
+            ContactPoint cp;
+            cp.point = FromBt(zeroFirst ? pt.getPositionWorldOnB() : pt.getPositionWorldOnA());
+            cp.normal = zeroFirst ? normal : -normal;
+            cp.separation = pt.getDistance();
+            cp.thisCollider = c.a.Get();
+            cp.otherCollider = c.b.Get();
+            c.impulse += cp.normal * pt.getAppliedImpulse();
+            c.points.push_back(cp);
+        }
+    }
+    std::sort(now.begin(), now.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });
+    size_t i = 0, k = 0;
+    while (i < now.size() || k < touching.size()) {
+        if (k == touching.size() || (i < now.size() && now[i].key < touching[k].key)) {
+            events.push_back({now[i].trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, now[i]});
+            ++i;
+        } else if (i == now.size() || touching[k].key < now[i].key) {
+            // A pair that ended because one side left the world (disabled, deactivated, destroyed)
+            // ends silently, as for a collider that was never there.
+            Collider* a = touching[k].a.Get();
+            Collider* b = touching[k].b.Get();
+            if (!a || !b || !a->_part || !b->_part) {
+                ++k;
+                continue;
+            }
+            Contact gone = touching[k];
+            gone.points.clear();
+            gone.impulse = {};
+            events.push_back(
+                {gone.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, std::move(gone)});
+            ++k;
+        } else {
+            events.push_back({now[i].trigger ? EventKind::TriggerStay : EventKind::CollisionStay, now[i]});
+            ++i;
+            ++k;
+        }
+    }
+    touching = std::move(now);
+}
+
+namespace {
+
+void Send(const PendingEvent& ev, const Ref<Collider>& selfRef, const Ref<Collider>& otherRef, bool flip) {
+    Collider* self = selfRef.Get();
+    Collider* other = otherRef.Get();
+    if (!self || !other || !self->isActiveAndEnabled())
+        return;
+    std::vector<Ref<Behaviour>> targets;
+    for (auto& c : self->gameObject()->components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+            targets.emplace_back(b);
+    Collision collision;
+    bool isCollision = ev.kind == EventKind::CollisionEnter || ev.kind == EventKind::CollisionStay ||
+                       ev.kind == EventKind::CollisionExit;
+    if (isCollision) {
+        collision.collider = other;
+        collision.rigidbody = other->attachedRigidbody();
+        collision.relativeVelocity = flip ? -ev.contact.relativeVelocity : ev.contact.relativeVelocity;
+        collision.impulse = flip ? -ev.contact.impulse : ev.contact.impulse;
+        collision.contacts = ev.contact.points;
+        for (ContactPoint& cp : collision.contacts) {
+            cp.thisCollider = self;
+            cp.otherCollider = other;
+            if (flip)
+                cp.normal = -cp.normal;
+        }
+    }
+    for (auto& t : targets) {
+        // A callback may destroy or deactivate either side; stop as soon as one is gone.
+        if (!selfRef || !otherRef || !self->isActiveAndEnabled())
+            return;
+        Behaviour* b = t.Get();
+        if (!b || !b->isActiveAndEnabled())
+            continue;
+        switch (ev.kind) {
+            case EventKind::CollisionEnter:
+                b->OnCollisionEnter(collision);
+                break;
+            case EventKind::CollisionStay:
+                b->OnCollisionStay(collision);
+                break;
+            case EventKind::CollisionExit:
+                b->OnCollisionExit(collision);
+                break;
+            case EventKind::TriggerEnter:
+                b->OnTriggerEnter(other);
+                break;
+            case EventKind::TriggerStay:
+                b->OnTriggerStay(other);
+                break;
+            case EventKind::TriggerExit:
+                b->OnTriggerExit(other);
+                break;
+        }
+    }
+}
+
+}  // namespace
+
+void WorldImpl::Deliver() {
+    std::vector<PendingEvent> list;
+    list.swap(events);
+    for (const PendingEvent& ev : list) {
+        Send(ev, ev.contact.a, ev.contact.b, false);
+        Send(ev, ev.contact.b, ev.contact.a, true);
+    }
+}
+
+}  // namespace physics_detail
+
+using namespace physics_detail;
+
+PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<WorldImpl>()) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::OnFixedStep(float fixedDeltaTime) {
+    WorldImpl& w = *_impl;
+    if (Physics::gravity() != w.gravity) {
+        w.gravity = Physics::gravity();
+        w.world.setGravity(ToBt(w.gravity));
+        for (auto& b : w.bodies)
+            if (b->isRigid && b->motion == Motion::Dynamic)
+                b->rigid()->activate(true);
+    }
+    w.Sync();
+    for (auto& b : w.bodies)
+        if (b->isRigid && b->motion == Motion::Dynamic)
+            b->velocityBefore = FromBt(b->rigid()->getLinearVelocity());
+    if (fixedDeltaTime > 0)
+        w.world.stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
+    w.WriteBack();
+    w.Sync();
+    w.CollectContacts();
+}
+
+void PhysicsWorld::OnFixedCallbacks() {
+    _impl->Deliver();
+}
+
+void PhysicsWorld::SyncTransforms() {
+    _impl->Sync();
+}
+
+size_t PhysicsWorld::bodyCount() const {
+    return _impl->bodies.size();
+}
+
+btDiscreteDynamicsWorld* PhysicsWorld::native() {
+    return &_impl->world;
+}
+
+void PhysicsWorld::Add(Collider* c) {
+    Entry& e = _impl->entries[c->gameObject()];
+    e.object = c->gameObject();
+    e.colliders.push_back(c);
+    c->_world = this;
+    _impl->MarkDirty(e.object);
+}
+
+void PhysicsWorld::Remove(Collider* c) {
+    c->_world = nullptr;
+    auto it = _impl->entries.find(c->gameObject());
+    if (it == _impl->entries.end())
+        return;
+    Entry& e = it->second;
+    _impl->DestroyBodies(e);
+    std::erase(e.colliders, c);
+    c->_part = nullptr;
+    if (e.colliders.empty() && !e.rigidbody)
+        _impl->entries.erase(it);
+    else
+        _impl->MarkDirty(e.object);
+}
+
+void PhysicsWorld::Add(Rigidbody* rb) {
+    Entry& e = _impl->entries[rb->gameObject()];
+    e.object = rb->gameObject();
+    if (e.rigidbody && e.rigidbody != rb) {
+        Log::Warn("'{}' has two rigid bodies; only the first is simulated", e.object->name());
+        return;
+    }
+    e.rigidbody = rb;
+    rb->_world = this;
+    _impl->MarkDirty(e.object);
+}
+
+void PhysicsWorld::Remove(Rigidbody* rb) {
+    rb->_world = nullptr;
+    auto it = _impl->entries.find(rb->gameObject());
+    if (it == _impl->entries.end() || it->second.rigidbody != rb)
+        return;
+    Entry& e = it->second;
+    _impl->DestroyBodies(e);
+    e.rigidbody = nullptr;
+    rb->_body = nullptr;
+    // A body taken out of play (deactivated, pooled) comes back at rest.
+    rb->_velocity = {};
+    rb->_angularVelocity = {};
+    if (e.colliders.empty())
+        _impl->entries.erase(it);
+    else
+        _impl->MarkDirty(e.object);
+}
+
+void PhysicsWorld::Add(CharacterJoint* j) {
+    auto rec = std::make_unique<JointRecord>();
+    rec->joint = j;
+    _impl->joints.push_back(std::move(rec));
+    j->_world = this;
+    _impl->jointsDirty = true;
+}
+
+void PhysicsWorld::Remove(CharacterJoint* j) {
+    j->_world = nullptr;
+    auto& list = _impl->joints;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& r) { return r->joint == j; });
+    if (it == list.end())
+        return;
+    if ((*it)->constraint)
+        _impl->world.removeConstraint((*it)->constraint.get());
+    list.erase(it);
+}
+
+void PhysicsWorld::MarkDirty(GameObject* g) {
+    _impl->MarkDirty(g);
+}
+
+void PhysicsWorld::MarkJointDirty(CharacterJoint* j) {
+    for (auto& r : _impl->joints)
+        if (r->joint == j)
+            r->dirty = true;
+    _impl->jointsDirty = true;
+}
+
+void PhysicsWorld::EnsureBuilt(GameObject* g) {
+    auto it = _impl->entries.find(g);
+    if (it != _impl->entries.end() && it->second.dirty) {
+        _impl->Rebuild(it->second);
+        std::erase(_impl->dirtyObjects, g);
+    }
+    if (_impl->jointsDirty)
+        _impl->RebuildJoints();
+}
+
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit,
+                           float maxDistance, uint32_t layerMask, bool hitTriggers) {
+    WorldImpl& w = *_impl;
+    w.Sync();
+    Vector3 dn = direction.Normalized();
+    if (dn.SqrMagnitude() < 0.5f || !(maxDistance > 0))
+        return false;
+    btVector3 o = ToBt(origin), d = ToBt(dn), inv = InverseDirection(d);
+    btScalar best = std::min<btScalar>(maxDistance, kMaxRayLength);
+    const Part* bestPart = nullptr;
+    btVector3 bestNormal(0, 1, 0);
+    static thread_local std::vector<const btDbvtNode*> stack;
+    Walk(
+        w.broadphase, stack, [&](const btDbvtVolume& v) { return RayAabb(v, o, inv, best); },
+        [&](Body* b) {
+            if ((b->trigger && !hitTriggers) || !(layerMask & b->layerBit()))
+                return;
+            for (auto& p : b->parts) {
+                btScalar t;
+                btVector3 n;
+                if (RayPart(*p, o, d, best, t, n) && (t < best || !bestPart)) {
+                    best = t;
+                    bestPart = p.get();
+                    bestNormal = n;
+                }
+            }
+        });
+    if (!bestPart)
+        return false;
+    if (hit) {
+        hit->distance = best;
+        hit->point = FromBt(o + d * best);
+        hit->normal = FromBt(bestNormal);
+        hit->collider = bestPart->collider;
+    }
+    return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                                 float maxDistance, uint32_t layerMask, bool hitTriggers) {
+    std::vector<RaycastHit> hits;
+    WorldImpl& w = *_impl;
+    w.Sync();
+    Vector3 dn = direction.Normalized();
+    if (dn.SqrMagnitude() < 0.5f || !(maxDistance > 0))
+        return hits;
+    btVector3 o = ToBt(origin), d = ToBt(dn), inv = InverseDirection(d);
+    btScalar maxT = std::min<btScalar>(maxDistance, kMaxRayLength);
+    static thread_local std::vector<const btDbvtNode*> stack;
+    Walk(
+        w.broadphase, stack, [&](const btDbvtVolume& v) { return RayAabb(v, o, inv, maxT); },
+        [&](Body* b) {
+            if ((b->trigger && !hitTriggers) || !(layerMask & b->layerBit()))
+                return;
+            for (auto& p : b->parts) {
+                btScalar t;
+                btVector3 n;
+                if (RayPart(*p, o, d, maxT, t, n))
+                    hits.push_back({FromBt(o + d * t), FromBt(n), static_cast<float>(t), p->collider});
+            }
+        });
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        return a.distance != b.distance ? a.distance < b.distance
+                                        : a.collider->GetInstanceID() < b.collider->GetInstanceID();
+    });
+    return hits;
+}
+
+int PhysicsWorld::OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& out,
+                                uint32_t layerMask, bool hitTriggers) {
+    WorldImpl& w = *_impl;
+    w.Sync();
+    size_t start = out.size();
+    btVector3 c = ToBt(center);
+    btScalar r = std::max(0.0f, radius);
+    btVector3 e(r, r, r), lo = c - e, hi = c + e;
+    static thread_local std::vector<const btDbvtNode*> stack;
+    Walk(
+        w.broadphase, stack, [&](const btDbvtVolume& v) { return BoxAabb(v, lo, hi); },
+        [&](Body* b) {
+            if ((b->trigger && !hitTriggers) || !(layerMask & b->layerBit()))
+                return;
+            for (auto& p : b->parts)
+                if (SpherePart(*p, c, r))
+                    out.push_back(p->collider);
+        });
+    std::sort(out.begin() + static_cast<long>(start), out.end(),
+              [](const Collider* a, const Collider* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+    return static_cast<int>(out.size() - start);
+}
+
+namespace {
+
+struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
+    uint32_t mask = 0;
+    bool hitTriggers = false;
+    bool all = false;
+    btScalar length = 0;
+    const std::vector<Collider*>* skip = nullptr;
+    std::vector<RaycastHit> hits;
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const Body* b = BodyOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        if (!b || b->parts.empty())
+            return false;
+        return !(b->trigger && !hitTriggers) && (mask & b->layerBit());
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        const Body* b = BodyOf(r.m_hitCollisionObject);
+        const Part* p =
+            b ? b->PartFor(r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1) : nullptr;
+        if (!p || std::find(skip->begin(), skip->end(), p->collider) != skip->end())
+            return m_closestHitFraction;
+        btVector3 n = normalInWorldSpace
+                          ? r.m_hitNormalLocal
+                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        RaycastHit h{FromBt(r.m_hitPointLocal), FromBt(n.normalized()),
+                     static_cast<float>(r.m_hitFraction * length), p->collider};
+        if (all) {
+            auto it = std::find_if(hits.begin(), hits.end(),
+                                   [&](const RaycastHit& x) { return x.collider == h.collider; });
+            if (it == hits.end())
+                hits.push_back(h);
+            else if (h.distance < it->distance)
+                *it = h;
+            return m_closestHitFraction;
+        }
+        if (hits.empty() || h.distance < hits[0].distance)
+            hits.assign(1, h);
+        m_closestHitFraction = r.m_hitFraction;
+        return r.m_hitFraction;
+    }
+};
+
+}  // namespace
+
+static std::vector<RaycastHit> Sweep(PhysicsWorld& pw, btDiscreteDynamicsWorld& world, const Vector3& origin,
+                                     float radius, const Vector3& direction, float maxDistance,
+                                     uint32_t layerMask, bool hitTriggers, bool all) {
+    Vector3 dn = direction.Normalized();
+    if (dn.SqrMagnitude() < 0.5f || !(maxDistance > 0) || !(radius > 0))
+        return {};
+    std::vector<Collider*> overlapping;
+    pw.OverlapSphere(origin, radius, overlapping, layerMask, hitTriggers);
+    SweepCallback cb;
+    cb.mask = layerMask;
+    cb.hitTriggers = hitTriggers;
+    cb.all = all;
+    cb.length = std::min<btScalar>(maxDistance, kMaxSweepLength);
+    cb.skip = &overlapping;
+    btSphereShape sphere(radius);
+    btTransform from(btQuaternion::getIdentity(), ToBt(origin));
+    btTransform to(btQuaternion::getIdentity(), ToBt(origin + dn * cb.length));
+    world.convexSweepTest(&sphere, from, to, cb, 0.0f);
+    std::vector<RaycastHit> hits = std::move(cb.hits);
+    std::sort(hits.begin(), hits.end(),
+              [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    if (all) {
+        std::vector<RaycastHit> first;
+        for (Collider* c : overlapping) first.push_back({Vector3{}, -dn, 0.0f, c});
+        hits.insert(hits.begin(), first.begin(), first.end());
+    }
+    return hits;
+}
+
+bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit* hit,
+                              float maxDistance, uint32_t layerMask, bool hitTriggers) {
+    _impl->Sync();
+    auto hits =
+        Sweep(*this, _impl->world, origin, radius, direction, maxDistance, layerMask, hitTriggers, false);
+    if (hits.empty())
+        return false;
+    if (hit)
+        *hit = hits[0];
+    return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Vector3& origin, float radius,
+                                                    const Vector3& direction, float maxDistance,
+                                                    uint32_t layerMask, bool hitTriggers) {
+    _impl->Sync();
+    return Sweep(*this, _impl->world, origin, radius, direction, maxDistance, layerMask, hitTriggers, true);
+}
+
+void PhysicsWorld::CollectDebugLines(std::vector<DebugLine>& out) const {
+    for (auto& b : _impl->bodies) {
+        Color color = OutlineColor(*b);
+        for (auto& p : b->parts) OutlinePart(*p, color, out);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,196 @@
+#pragma once
+// Inside of the physics world: Bullet objects and the records that tie them to components. Only the
+// physics module's sources include this.
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/DebugLine.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace engine {
+class Rigidbody;
+class CharacterJoint;
+}  // namespace engine
+
+namespace engine::physics_detail {
+
+inline btVector3 ToBt(const Vector3& v) {
+    return {v.x, v.y, v.z};
+}
+inline Vector3 FromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion ToBt(const Quaternion& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Quaternion FromBt(const btQuaternion& q) {
+    return {q.x(), q.y(), q.z(), q.w()};
+}
+
+enum class Motion : uint8_t { Static, Kinematic, Dynamic };
+
+struct Body;
+
+// One collider as the world holds it: its scaled Bullet shape, the numbers the analytic queries use,
+// and its pose relative to its body and in the world.
+struct Part {
+    Collider* collider = nullptr;
+    Body* body = nullptr;
+    Collider::Shape::Kind kind = Collider::Shape::Kind::Box;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleIndexVertexArray> meshArray;
+    std::vector<btScalar> meshVertices;  // scaled copy; the mesh shape points into it
+    std::vector<int> meshIndices;
+    btVector3 halfExtents{0, 0, 0};  // box
+    btScalar radius = 0;             // sphere, capsule
+    btScalar halfHeight = 0;         // capsule: half the length of the straight part
+    int axis = 1;                    // capsule
+    btTransform local = btTransform::getIdentity();
+    btTransform world = btTransform::getIdentity();
+    int instanceId = 0;
+};
+
+// One Bullet collision object: a static or trigger collider on its own, or a rigid body whose
+// compound shape holds the solid colliders of its object.
+struct Body {
+    GameObject* object = nullptr;
+    Transform* transform = nullptr;
+    Rigidbody* rigidbody = nullptr;  // the body's component (also set on triggers riding on a body)
+    Motion motion = Motion::Static;
+    bool trigger = false;
+    bool isRigid = false;  // a btRigidBody (else a plain collision object)
+    std::unique_ptr<btCollisionObject> object3d;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btCollisionShape> placeholder;
+    std::unique_ptr<btDefaultMotionState> motionState;
+    std::vector<std::unique_ptr<Part>> parts;
+    btTransform offset = btTransform::getIdentity();  // body pose relative to the object pose
+    Vector3 builtScale{1, 1, 1};
+    unsigned syncedVersion = 0;
+    int depth = 0;
+    Vector3 velocityBefore;  // at the start of the current step
+
+    btRigidBody* rigid() const { return isRigid ? static_cast<btRigidBody*>(object3d.get()) : nullptr; }
+    Part* PartFor(int childIndex) const {
+        if (parts.empty())
+            return nullptr;
+        if (parts.size() == 1 || childIndex < 0 || childIndex >= static_cast<int>(parts.size()))
+            return parts[0].get();
+        return parts[static_cast<size_t>(childIndex)].get();
+    }
+    uint32_t layerBit() const {
+        int l = object->layer();
+        return l >= 0 && l < 32 ? 1u << l : 0u;
+    }
+};
+
+inline Body* BodyOf(const btCollisionObject* o) {
+    return o ? static_cast<Body*>(o->getUserPointer()) : nullptr;
+}
+
+// The components registered on one object.
+struct Entry {
+    GameObject* object = nullptr;
+    std::vector<Collider*> colliders;
+    Rigidbody* rigidbody = nullptr;
+    std::vector<Body*> bodies;
+    bool dirty = false;
+};
+
+struct JointRecord {
+    CharacterJoint* joint = nullptr;
+    std::unique_ptr<btTypedConstraint> constraint;
+    btRigidBody* a = nullptr;
+    btRigidBody* b = nullptr;
+    bool dirty = true;
+};
+
+enum class EventKind : uint8_t {
+    CollisionEnter,
+    CollisionStay,
+    CollisionExit,
+    TriggerEnter,
+    TriggerStay,
+    TriggerExit
+};
+
+// A touching pair after a step, keyed by the two colliders' instance ids (low id first).
+struct Contact {
+    uint64_t key = 0;
+    Ref<Collider> a;
+    Ref<Collider> b;
+    bool trigger = false;
+    std::vector<ContactPoint> points;  // seen from a
+    Vector3 impulse;
+    Vector3 relativeVelocity;  // b's minus a's
+};
+
+struct PendingEvent {
+    EventKind kind;
+    Contact contact;
+};
+
+struct WorldImpl {
+    WorldImpl();
+    ~WorldImpl();
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher;
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world;
+    std::unique_ptr<btOverlapFilterCallback> filter;
+
+    std::vector<std::unique_ptr<Body>> bodies;
+    std::vector<Body*> dynamicByDepth;
+    bool dynamicOrderDirty = false;
+    std::unordered_map<const GameObject*, Entry> entries;
+    std::vector<GameObject*> dirtyObjects;
+    std::vector<std::unique_ptr<JointRecord>> joints;
+    bool jointsDirty = false;
+    unsigned long long syncedChangeCount = ~0ull;
+    Vector3 gravity{0, -9.81f, 0};
+
+    std::vector<Contact> touching;  // last step's pairs, sorted by key
+    std::vector<PendingEvent> events;
+
+    // Structure.
+    void MarkDirty(GameObject* g);
+    void Rebuild(Entry& e);
+    void DestroyBodies(Entry& e);
+    void BuildStatic(Entry& e, Collider* c, bool trigger, Rigidbody* rider);
+    void BuildRigid(Entry& e, Rigidbody* rb, const std::vector<Collider*>& solids);
+    std::unique_ptr<Part> MakePart(Collider* c, const Vector3& scale);
+    void DetachJoints(btRigidBody* rb);
+    void RebuildJoints();
+    void RemoveBody(Body* b);
+
+    // Per step and query.
+    void Sync();
+    void Push(Body* b);
+    void UpdatePartPoses(Body* b);
+    void WriteBack();
+    void CollectContacts();
+    void Deliver();
+
+    static bool Allowed(const Body* a, const Body* b);
+};
+
+btTransform ObjectPose(const Transform* t);
+
+// Analytic tests of one part, in world space (`dir` normalised).
+bool RayPart(const Part& p, const btVector3& from, const btVector3& dir, btScalar maxT, btScalar& t,
+             btVector3& normal);
+bool SpherePart(const Part& p, const btVector3& center, btScalar radius);
+void OutlinePart(const Part& p, const Color& color, std::vector<DebugLine>& out);
+
+}  // namespace engine::physics_detail
