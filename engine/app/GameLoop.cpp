@@ -70,6 +70,7 @@ void GameLoop::RunFrame(float unscaledDelta) {
 }
 
 void GameLoop::Reset() {
+    for (FrameHooks* s : _services) s->OnReset();
     Time::Reset();
     _fixedTime = 0;
 }

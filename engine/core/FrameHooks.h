@@ -23,6 +23,8 @@ public:
     virtual void OnDraw() {}
     // 6. After deferred destruction, before a pending scene load.
     virtual void OnEndOfFrame() {}
+    // The clock went back to zero (GameLoop::Reset, between tests): drop whatever runs on it.
+    virtual void OnReset() {}
 };
 
 }  // namespace engine

@@ -37,6 +37,7 @@ public:
     void SetDefaultEase(Ease ease) { _defaultEase = ease; }
 
     void OnAfterRoutines() override;
+    void OnReset() override { KillAll(); }
 
 private:
     TweenManager() = default;
