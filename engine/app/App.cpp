@@ -5,6 +5,7 @@
 #include "engine/app/GameLoop.h"
 #include "engine/app/WindowedRun.h"
 #include "engine/core/World.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
@@ -50,6 +51,8 @@ int RunApp(const AppOptions& options, GameEntry& game) {
         Log::Warn("no window could be opened: running headless");
         windowed = false;
     }
+    AudioDevice::Open({.silent = !windowed || options.offscreen || options.driver});
+    if (windowed && !options.offscreen) Input::EnableControllers();
     if (game.setUp) game.setUp(options);
     if (!SceneManager::LoadSceneNow(game.firstScene)) return 1;
 
@@ -82,6 +85,8 @@ int RunApp(const AppOptions& options, GameEntry& game) {
     if (game.shutDown) game.shutDown();
     SceneManager::Reset();
     PlayerPrefs::Save();
+    AudioDevice::Close();
+    Input::DisableControllers();
     Window::Close();
     return 0;
 }

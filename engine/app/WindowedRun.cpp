@@ -20,6 +20,10 @@ Window* OpenWindow(const AppOptions& options) {
     w.offscreen = options.offscreen;
     Window* window = Window::Open(w);
     if (!window) return nullptr;
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window->sdlWindow(), &ww, &wh);
+    Input::SetScreenSize({static_cast<float>(ww), static_cast<float>(wh)},
+                         {static_cast<float>(window->drawableWidth()), static_cast<float>(window->drawableHeight())});
     RenderSystem::Instance();
     return window;
 }
