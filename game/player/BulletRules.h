@@ -1,0 +1,25 @@
+#pragma once
+// What a player's bullet (and a rocket's blast, which follows the same rules) does to the collider
+// it reaches, by the collider's tag:
+//   "Head"  the EnemyBase on the collider's parent is hurt 2 or 3 times `damage`, as a head shot
+//   "Enemy" the EnemyBase on the collider's object is hurt `damage`, as a body shot
+//   "Gas"   the Gas on the collider's object explodes
+//   "Boss"  the BossGun on the collider's object is hurt, or else the BossController on it
+// A tagged collider without the expected behaviour is left alone.
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+namespace BulletRules {
+
+// Returns whether the tag is one of the four above (whether or not anything was hurt).
+bool ApplyDamage(engine::GameObject& struck, const engine::Vector3& point, int damage);
+
+// A head shot's damage: `damage` times 2 or 3, drawn uniformly.
+int HeadShotDamage(int damage);
+
+// Scenery props that react to being hit: "Target", "ExplosiveBarrel", "GasTank".
+bool IsProp(std::string_view tag);
+
+}  // namespace BulletRules

@@ -1,0 +1,6 @@
+#include "game/player/ShootableProp.h"
+
+void ShootableProp::MarkHit() {
+    isHit = true;
+    OnHit();
+}
