@@ -1,0 +1,20 @@
+#pragma once
+// Builds a level object from its file's data: the LevelManager on the root, and below it the
+// helicopter path with its triggers, the girls, the spawners, the later actors and the city.
+//
+//   Level_4                  LevelManager
+//     HelicopterPath         SplinePath (the triggers are marks on it)
+//       Trigger_<n>          HelicopterTrigger, for each speed trigger
+//     Girls/<name>           the girl
+//     Spawners/<name>        SpawnerTrigger (its Arrow a child, inactive)
+//     <category>/<name>      the later actors: shooters, boss, superGiants, cars, ...
+//     City                   Ground, Block_<c>_<r>/Building_<n> (tag "Building")
+#include "engine/core/GameObject.h"
+#include "game/flow/LevelData.h"
+
+class LevelBuilder {
+public:
+    static void Build(engine::GameObject& root, const LevelData& level);
+    // The city alone, under `parent` (the level checker and benchmarks build it without a level).
+    static engine::GameObject* BuildCity(engine::Transform* parent, const CityData& city);
+};

@@ -1,0 +1,112 @@
+#pragma once
+// A level template as read from its file (content/levels/<name>.json, described in
+// content/levels/README.md): the level manager's fields, the helicopter path and the triggers along
+// it, the girls, the spawners, the later actors and the city layout. Plain data; LevelBuilder turns it
+// into the level object.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Math.h"
+#include "game/foundation/GameEnum.h"
+
+// Control points of a spline (the helicopter's path, a hostage's run).
+struct LevelPath {
+    std::vector<engine::Vector3> Points;
+    bool Closed = false;
+};
+
+struct LevelSettings {
+    GameEnum::GameChildType GameChildType = GameEnum::GameChildType::Hostage;
+    GameEnum::HelicopterFinishDirection FinishDir = GameEnum::HelicopterFinishDirection::Z;
+    GameEnum::HelicopterMoveType HelicopterMoveType = GameEnum::HelicopterMoveType::FollowPath;
+    float HelicopterSpeed = 0;
+    engine::Vector3 HelicopterRotation;
+    std::optional<LevelPath> HelicopterPath;
+    bool IsMotionRotation = true;
+    bool IsAnglePitch = false;
+    int BossId = 0;
+    float EnemyScale = 0;
+};
+
+// A point on the helicopter's path, at a distance along it, that acts when the helicopter passes.
+enum class PathTriggerKind {
+    Spawn,     // fires the named spawners
+    Speed,     // sets the helicopter's speed (0 holds it in place)
+    AceStage,  // the helicopter has reached the stage of ace girl `Stage`
+};
+
+struct PathTriggerData {
+    float Distance = 0;
+    PathTriggerKind Kind = PathTriggerKind::Spawn;
+    std::vector<std::string> Spawners;
+    float Speed = 0;
+    int Stage = 0;
+};
+
+enum class GirlKind { Hostage, GirlKillAll, GirlAce };
+
+struct GirlData {
+    std::string Name;
+    GirlKind Kind = GirlKind::Hostage;
+    int Id = 0;
+    engine::Vector3 Position;
+    engine::Vector3 Rotation;
+    std::optional<LevelPath> Path;        // a hostage's run
+    float Speed = 0;                      // along her path
+    std::vector<std::string> EnemyGroup;  // an ace girl's shooters, by name
+};
+
+struct SpawnerData {
+    std::string Name;
+    engine::Vector3 Position;
+    bool IsShowArrow = false;
+    std::optional<engine::Vector3> Arrow;  // world position of the arrow marker
+    GameEnum::SpawnTriggerType TriggerType = GameEnum::SpawnTriggerType::ByTrigger;
+    float TimeDelay = 0;
+    GameEnum::SpawnEnemyType SpawnType = GameEnum::SpawnEnemyType::Normal;
+    int NumberSpawn = 0;
+    float Speed = 0;
+    int EnemyHealth = 0;
+    std::vector<std::string> EnemyList;  // zombie templates, by name
+    int EnemyGiantHealth = 0;
+    std::vector<std::string> EnemyGiantList;
+};
+
+// Actors that other subsystems build (shooter groups, the boss, super giants, cars, gas cylinders,
+// cannons, road segments): where they stand and their own fields, passed on as written.
+struct ActorData {
+    std::string Category;  // the member they were listed under: "shooters", "cars", ...
+    std::string Name;
+    std::string Kind;  // the template or variant, as the owning subsystem names it
+    engine::Vector3 Position;
+    engine::Vector3 Rotation;
+    nlohmann::json Fields = nlohmann::json::object();
+};
+
+// A grid of blocks separated by streets; every block holds LotsPerSide x LotsPerSide building lots.
+struct CityData {
+    unsigned Seed = 1;
+    engine::Vector3 Origin;  // the corner of the ground with the smallest x and z
+    int Columns = 0;
+    int Rows = 0;
+    float BlockSize = 30;
+    float StreetWidth = 12;
+    int LotsPerSide = 2;
+    float MinHeight = 8;
+    float MaxHeight = 30;
+    float EmptyLotChance = 0.1f;
+    std::vector<std::pair<int, int>> OpenBlocks;  // (column, row) of blocks left without buildings
+};
+
+struct LevelData {
+    std::string Name;
+    LevelSettings Manager;
+    std::vector<PathTriggerData> Triggers;
+    std::vector<GirlData> Girls;
+    std::vector<SpawnerData> Spawners;
+    std::vector<ActorData> Actors;
+    std::optional<CityData> City;
+};

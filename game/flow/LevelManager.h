@@ -1,0 +1,39 @@
+#pragma once
+// A level's own set-up object, on the root of every level template. Its fields come from the level
+// file. When the level is created it finds the level's girl and starts the sub-mode's music; on its
+// first frame it points the player's look, opens the sub-mode's controller and hands the helicopter
+// its path.
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/spline/SplinePath.h"
+#include "game/foundation/GameEnum.h"
+#include "game/foundation/SingletonGame.h"
+
+class GirBase;
+
+class LevelManager : public SingletonGame<LevelManager> {
+public:
+    GameEnum::GameChildType GameChildType = GameEnum::GameChildType::Hostage;
+    GameEnum::HelicopterFinishDirection FinishDir = GameEnum::HelicopterFinishDirection::X;
+    GameEnum::HelicopterMoveType HelicopterMoveType = GameEnum::HelicopterMoveType::FollowPath;
+    float HelicopterSpeed = 0;
+    engine::Vector3 HelicopterRotation;
+    engine::Ref<engine::SplinePath> HelicopterPath;  // may be absent
+    bool IsMotionRotation = false;
+    bool IsAnglePitch = false;
+    int BossId = 0;
+    // Above 0: spawners scale the ordinary zombies they create by it.
+    float EnemyScale = 0;
+    // Raised by every enemy when it dies.
+    engine::Event<> EnemyDeathCallback;
+
+    // The level's hostage or girl, found when the level was created; null for a level without one.
+    GirBase* Girl() const { return _girl.Get(); }
+
+    void Awake() override;
+    void Start() override;
+
+private:
+    engine::Ref<GirBase> _girl;
+};
