@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "engine/app/GameLoop.h"
 #include "engine/core/GameObject.h"
@@ -99,11 +100,19 @@ constexpr int InstanceFloats = 20;  // model matrix (16) and tint (4)
 
 struct RenderSystem::Impl {
     unsigned generation = 0;
-    GLuint lit = 0, sky = 0, quad = 0;
-    struct {
+    struct LitProgram {
+        GLuint program = 0;
         GLint viewProjection, texture, color, emission, lit, sunDirection, sunColor, ambient, cameraPosition,
             fogColor, fogDensity, pointCount, pointPosition, pointColor;
-    } litU{};
+    };
+    LitProgram litPlain, litPoints;
+    LitProgram* active = &litPlain;
+    GLuint sky = 0, quad = 0;
+    struct Group {
+        size_t begin, end;
+        float distance;
+    };
+    std::vector<Group> groups;
     struct {
         GLint inverseViewProjection, top, horizon, ground, sunDirection, sunColor, sunSize, exposure;
     } skyU{};
@@ -111,6 +120,7 @@ struct RenderSystem::Impl {
         GLint matrix, texture;
     } quadU{};
     GLuint emptyVao = 0, instanceVbo = 0;
+    size_t instanceBytes = 0;
     GLuint quadVao = 0, quadVbo = 0, quadIbo = 0;
     size_t quadVboBytes = 0, quadVboCursor = 0, quadIboQuads = 0;
     GLuint fbo = 0, colorRb = 0, depthRb = 0;
@@ -126,7 +136,6 @@ struct RenderSystem::Impl {
     std::vector<ParticleSystem*> systems;
 
     bool Ensure();
-    void Release();
     void EnsureTarget(int w, int h);
     void DrawCamera(Camera& cam, RenderSystem& rs, const std::vector<OverlayRenderer*>& overlays);
     void DrawItems(std::vector<DrawItem>& items, const CameraView& view, Stats& stats, bool opaquePass);
@@ -136,24 +145,40 @@ struct RenderSystem::Impl {
 bool RenderSystem::Impl::Ensure() {
     if (!GlDevice::Available())
         return false;
-    if (generation == GlDevice::Generation() && lit)
+    if (generation == GlDevice::Generation() && litPlain.program)
         return true;
     generation = GlDevice::Generation();
     fbo = colorRb = depthRb = 0;
     targetWidth = targetHeight = 0;
     hasFrame = false;
-    quadVboBytes = quadVboCursor = quadIboQuads = 0;
-    lit = GlDevice::CompileProgram("lit", Shaders::LitVertex, Shaders::LitFragment);
+    quadVboBytes = quadVboCursor = quadIboQuads = instanceBytes = 0;
+    const std::string withPoints = std::string(Shaders::LitFragmentPointLights) + Shaders::LitFragment;
+    GLuint plain = GlDevice::CompileProgram("lit", Shaders::LitVertex, Shaders::LitFragment);
+    GLuint points = GlDevice::CompileProgram("lit+points", Shaders::LitVertex, withPoints.c_str());
     sky = GlDevice::CompileProgram("sky", Shaders::SkyVertex, Shaders::SkyFragment);
     quad = GlDevice::CompileProgram("quad", Shaders::QuadVertex, Shaders::QuadFragment);
-    if (!lit || !sky || !quad)
+    if (!plain || !points || !sky || !quad)
         return false;
     auto u = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
-    litU = {u(lit, "uViewProjection"), u(lit, "uTexture"),    u(lit, "uColor"),
-            u(lit, "uEmission"),       u(lit, "uLit"),        u(lit, "uSunDirection"),
-            u(lit, "uSunColor"),       u(lit, "uAmbient"),    u(lit, "uCameraPosition"),
-            u(lit, "uFogColor"),       u(lit, "uFogDensity"), u(lit, "uPointCount"),
-            u(lit, "uPointPosition"),  u(lit, "uPointColor")};
+    auto lit = [&](GLuint p) {
+        return LitProgram{p,
+                          u(p, "uViewProjection"),
+                          u(p, "uTexture"),
+                          u(p, "uColor"),
+                          u(p, "uEmission"),
+                          u(p, "uLit"),
+                          u(p, "uSunDirection"),
+                          u(p, "uSunColor"),
+                          u(p, "uAmbient"),
+                          u(p, "uCameraPosition"),
+                          u(p, "uFogColor"),
+                          u(p, "uFogDensity"),
+                          u(p, "uPointCount"),
+                          u(p, "uPointPosition"),
+                          u(p, "uPointColor")};
+    };
+    litPlain = lit(plain);
+    litPoints = lit(points);
     skyU = {u(sky, "uInverseViewProjection"), u(sky, "uTop"),      u(sky, "uHorizon"), u(sky, "uGround"),
             u(sky, "uSunDirection"),          u(sky, "uSunColor"), u(sky, "uSunSize"), u(sky, "uExposure")};
     quadU = {u(quad, "uMatrix"), u(quad, "uTexture")};
@@ -194,21 +219,6 @@ void RenderSystem::Impl::EnsureTarget(int w, int h) {
 }
 
 void RenderSystem::Impl::SetLitUniforms(const CameraView& view) {
-    glUseProgram(lit);
-    glUniformMatrix4fv(litU.viewProjection, 1, GL_FALSE, view.viewProjection.Data());
-    glUniform1i(litU.texture, 0);
-    Light* sun = RenderSettings::ActiveSun();
-    Vector3 dir = sun ? sun->transform()->forward() : Vector3{0, -1, 0};
-    Color sc = sun ? sun->color() * sun->intensity() : Color::black();
-    glUniform3f(litU.sunDirection, dir.x, dir.y, dir.z);
-    glUniform3f(litU.sunColor, sc.r, sc.g, sc.b);
-    const Color& amb = RenderSettings::ambientLight;
-    glUniform3f(litU.ambient, amb.r, amb.g, amb.b);
-    glUniform3f(litU.cameraPosition, view.position.x, view.position.y, view.position.z);
-    const Color& fog = RenderSettings::fogColor;
-    glUniform3f(litU.fogColor, fog.r, fog.g, fog.b);
-    glUniform1f(litU.fogDensity, RenderSettings::fog ? RenderSettings::fogDensity : 0.0f);
-
     pointLights.clear();
     for (Light* l : ComponentList<Light>::Items())
         if (l->type() == LightType::Point && l->isActiveAndEnabled() && l->intensity() > 0 &&
@@ -223,17 +233,35 @@ void RenderSystem::Impl::SetLitUniforms(const CameraView& view) {
                           });
         pointLights.resize(Shaders::MaxPointLights);
     }
+    active = pointLights.empty() ? &litPlain : &litPoints;
+    const LitProgram& p = *active;
+    glUseProgram(p.program);
+    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, view.viewProjection.Data());
+    glUniform1i(p.texture, 0);
+    Light* sun = RenderSettings::ActiveSun();
+    Vector3 dir = sun ? sun->transform()->forward() : Vector3{0, -1, 0};
+    Color sc = sun ? sun->color() * sun->intensity() : Color::black();
+    glUniform3f(p.sunDirection, dir.x, dir.y, dir.z);
+    glUniform3f(p.sunColor, sc.r, sc.g, sc.b);
+    const Color& amb = RenderSettings::ambientLight;
+    glUniform3f(p.ambient, amb.r, amb.g, amb.b);
+    glUniform3f(p.cameraPosition, view.position.x, view.position.y, view.position.z);
+    const Color& fog = RenderSettings::fogColor;
+    glUniform3f(p.fogColor, fog.r, fog.g, fog.b);
+    glUniform1f(p.fogDensity, RenderSettings::fog ? RenderSettings::fogDensity : 0.0f);
+    if (pointLights.empty())
+        return;
     float pos[Shaders::MaxPointLights * 4] = {}, col[Shaders::MaxPointLights * 3] = {};
     for (size_t i = 0; i < pointLights.size(); ++i) {
-        Vector3 p = pointLights[i]->transform()->position();
+        Vector3 lp = pointLights[i]->transform()->position();
         Color c = pointLights[i]->color() * pointLights[i]->intensity();
-        pos[i * 4] = p.x, pos[i * 4 + 1] = p.y, pos[i * 4 + 2] = p.z,
-                pos[i * 4 + 3] = std::max(0.01f, pointLights[i]->range());
+        pos[i * 4] = lp.x, pos[i * 4 + 1] = lp.y, pos[i * 4 + 2] = lp.z;
+        pos[i * 4 + 3] = std::max(0.01f, pointLights[i]->range());
         col[i * 3] = c.r, col[i * 3 + 1] = c.g, col[i * 3 + 2] = c.b;
     }
-    glUniform1i(litU.pointCount, static_cast<GLint>(pointLights.size()));
-    glUniform4fv(litU.pointPosition, Shaders::MaxPointLights, pos);
-    glUniform3fv(litU.pointColor, Shaders::MaxPointLights, col);
+    glUniform1i(p.pointCount, static_cast<GLint>(pointLights.size()));
+    glUniform4fv(p.pointPosition, Shaders::MaxPointLights, pos);
+    glUniform3fv(p.pointColor, Shaders::MaxPointLights, col);
 }
 
 void RenderSystem::Impl::DrawItems(std::vector<DrawItem>& items, const CameraView& view, Stats& stats,
@@ -260,16 +288,33 @@ void RenderSystem::Impl::DrawItems(std::vector<DrawItem>& items, const CameraVie
         dst[19] = items[i].tint.a;
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(float)), instances.data(),
-                 GL_STREAM_DRAW);
+    // Grow-only storage: re-creating it every pass would map fresh pages in the driver each frame.
+    size_t bytes = instances.size() * sizeof(float);
+    if (bytes > instanceBytes) {
+        instanceBytes = std::max(bytes, instanceBytes * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceBytes), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
     SetLitUniforms(view);
-    Material* current = nullptr;
+    const LitProgram& litU = *active;
+    // Instanced groups of one (mesh, sub-mesh, material); opaque groups go nearest first so that
+    // large far surfaces (the ground) lose their hidden pixels to the early depth test.
+    groups.clear();
     for (size_t i = 0; i < items.size();) {
         size_t j = i + 1;
         if (opaquePass)
             while (j < items.size() && items[j].material == items[i].material &&
                    items[j].mesh == items[i].mesh && items[j].subMesh == items[i].subMesh)
                 ++j;
+        groups.push_back({i, j, items[i].distance});
+        i = j;
+    }
+    if (opaquePass)
+        std::stable_sort(groups.begin(), groups.end(),
+                         [](const Group& a, const Group& b) { return a.distance < b.distance; });
+    Material* current = nullptr;
+    for (const Group& g : groups) {
+        const size_t i = g.begin, j = g.end;
         Material* m = items[i].material;
         if (m != current) {
             current = m;
@@ -307,7 +352,6 @@ void RenderSystem::Impl::DrawItems(std::vector<DrawItem>& items, const CameraVie
             stats.instances += static_cast<int>(j - i);
             stats.triangles += static_cast<int>(sm.count / 3 * (j - i));
         }
-        i = j;
     }
     glBindVertexArray(0);
 }
@@ -350,33 +394,6 @@ void RenderSystem::Impl::DrawCamera(Camera& cam, RenderSystem& rs,
     glDisable(GL_SCISSOR_TEST);
 
     Stats& stats = rs._stats;
-    if (cam.clearFlags() == CameraClearFlags::Skybox && RenderSettings::skybox) {
-        Material& m = *RenderSettings::skybox;
-        glDisable(GL_DEPTH_TEST);
-        glDepthMask(GL_FALSE);
-        glDisable(GL_CULL_FACE);
-        glDisable(GL_BLEND);
-        glUseProgram(sky);
-        // The sky ignores the camera's position: only directions matter.
-        Matrix4x4 rotOnly = Matrix4x4::TRS({}, view.rotation, Vector3::one()).Inverse();
-        Matrix4x4 inv = (view.projection * rotOnly).Inverse();
-        glUniformMatrix4fv(skyU.inverseViewProjection, 1, GL_FALSE, inv.Data());
-        auto c3 = [](GLint loc, const Color& c) { glUniform3f(loc, c.r, c.g, c.b); };
-        c3(skyU.top, m.GetColor("_SkyTint"));
-        c3(skyU.horizon, m.GetColor("_HorizonColor"));
-        c3(skyU.ground, m.GetColor("_GroundColor"));
-        Light* sun = RenderSettings::ActiveSun();
-        Vector3 dir = sun ? sun->transform()->forward() : Vector3{0, -1, 0};
-        glUniform3f(skyU.sunDirection, dir.x, dir.y, dir.z);
-        c3(skyU.sunColor, sun ? sun->color() * std::min(1.0f, sun->intensity()) : Color::black());
-        glUniform1f(skyU.sunSize, m.GetFloat("_SunSize"));
-        glUniform1f(skyU.exposure, m.GetFloat("_Exposure"));
-        glBindVertexArray(emptyVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        glBindVertexArray(0);
-        stats.drawCalls++;
-    }
-
     Plane planes[6];
     FrustumPlanes(view.viewProjection, planes);
     opaque.clear();
@@ -409,6 +426,35 @@ void RenderSystem::Impl::DrawCamera(Camera& cam, RenderSystem& rs,
     glDepthMask(GL_TRUE);
     glFrontFace(GL_CW);
     DrawItems(opaque, view, stats, true);
+    if (cam.clearFlags() == CameraClearFlags::Skybox && RenderSettings::skybox) {
+        Material& m = *RenderSettings::skybox;
+        // Drawn after the opaque world at the far plane, so only uncovered pixels are shaded.
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        glUseProgram(sky);
+        // The sky ignores the camera's position: only directions matter.
+        Matrix4x4 rotOnly = Matrix4x4::TRS({}, view.rotation, Vector3::one()).Inverse();
+        Matrix4x4 inv = (view.projection * rotOnly).Inverse();
+        glUniformMatrix4fv(skyU.inverseViewProjection, 1, GL_FALSE, inv.Data());
+        auto c3 = [](GLint loc, const Color& c) { glUniform3f(loc, c.r, c.g, c.b); };
+        c3(skyU.top, m.GetColor("_SkyTint"));
+        c3(skyU.horizon, m.GetColor("_HorizonColor"));
+        c3(skyU.ground, m.GetColor("_GroundColor"));
+        Light* sun = RenderSettings::ActiveSun();
+        Vector3 dir = sun ? sun->transform()->forward() : Vector3{0, -1, 0};
+        glUniform3f(skyU.sunDirection, dir.x, dir.y, dir.z);
+        c3(skyU.sunColor, sun ? sun->color() * std::min(1.0f, sun->intensity()) : Color::black());
+        glUniform1f(skyU.sunSize, m.GetFloat("_SunSize"));
+        glUniform1f(skyU.exposure, m.GetFloat("_Exposure"));
+        glBindVertexArray(emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(0);
+        stats.drawCalls++;
+    }
+
     glDepthMask(GL_FALSE);
     DrawItems(transparent, view, stats, false);
 

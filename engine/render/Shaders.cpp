@@ -21,12 +21,18 @@ void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    // Normals by the inverse transpose of a rotation-and-scale matrix without the inverse: M n / s^2,
+    // s the column lengths (exact for transforms without shear).
+    mat3 m = mat3(model);
+    vec3 s2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+    vNormal = m * (aNormal / max(s2, vec3(1e-12)));
     vUv = aUv;
     vColor = aColor * iTint;
     gl_Position = uViewProjection * world;
 }
 )";
+
+const char* const LitFragmentPointLights = "#define POINT_LIGHTS\n";
 
 const char* const LitFragment = R"(
 in vec3 vWorld;
@@ -54,6 +60,7 @@ void main() {
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
         vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDirection), 0.0);
+#ifdef POINT_LIGHTS
         for (int i = 0; i < 8; ++i) {
             if (i >= uPointCount) break;
             vec3 d = uPointPosition[i].xyz - vWorld;
@@ -61,6 +68,7 @@ void main() {
             float fall = clamp(1.0 - dist / uPointPosition[i].w, 0.0, 1.0);
             light += uPointColor[i] * fall * fall * max(dot(n, d / max(dist, 1e-4)), 0.0);
         }
+#endif
         c *= light;
     }
     c += uEmission;

@@ -5,6 +5,8 @@ namespace engine::Shaders {
 
 extern const char* const LitVertex;
 extern const char* const LitFragment;
+// Put in front of LitFragment for the variant that adds point lights (the plain one skips the loop).
+extern const char* const LitFragmentPointLights;
 extern const char* const SkyVertex;
 extern const char* const SkyFragment;
 extern const char* const QuadVertex;

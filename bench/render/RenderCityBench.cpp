@@ -1,0 +1,353 @@
+// BM_RenderCity: a street of 300 buildings and 200 walking zombies (six parts each), the HUD and 100
+// world-space labels, drawn at 1280x720 through the offscreen driver (Mesa llvmpipe). Each frame is
+// the whole main-loop frame including the GPU work (glFinish); counters give the median and 90th
+// percentile frame time. BM_UiGatherUnchanged measures the interface gathering of an unchanged
+// screen and counts heap allocations in it.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "engine/app/GameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshKit.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Window.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ProceduralIcons.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRenderer.h"
+
+// Counting replacements of the global allocator; GCC cannot see that they pair up.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+    if (counting.load(std::memory_order_relaxed))
+        allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+using namespace engine;
+
+namespace {
+
+constexpr int ArmsLayer = 8;
+
+// RF_BENCH_SIZE=WxH overrides the 1280x720 target (to tell vertex from pixel cost apart).
+int BenchSize(int index, int fallback) {
+    const char* env = std::getenv("RF_BENCH_SIZE");
+    int w = 0, h = 0;
+    if (!env || std::sscanf(env, "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0)
+        return fallback;
+    return index == 0 ? w : h;
+}
+int BenchWidth() {
+    return BenchSize(0, 1280);
+}
+int BenchHeight() {
+    return BenchSize(1, 720);
+}
+
+struct City {
+    std::vector<Transform*> legs, arms, zombies, labels;
+    Transform* camera = nullptr;
+};
+
+GameObject* Part(Transform* parent, const char* name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> m,
+                 Vector3 at, Color tint = Color::white()) {
+    GameObject* g = GameObject::Create(name, parent);
+    auto* r = g->AddComponent<MeshRenderer>();
+    r->SetMesh(std::move(mesh));
+    r->SetSharedMaterial(std::move(m));
+    r->SetTint(tint);
+    g->transform()->SetLocalPosition(at);
+    return g;
+}
+
+GameObject* Rect(GameObject* parent, const char* name, Vector2 anchor, Vector2 pos, Vector2 size) {
+    GameObject* g = GameObject::Create(name, parent->transform());
+    auto* rt = g->AddComponent<RectTransform>();
+    rt->SetAnchors(anchor, anchor);
+    rt->SetPivot(anchor);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(pos);
+    return g;
+}
+
+void BuildHud() {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    GameObject* top = Rect(canvas, "TopBar", {0.5f, 1}, {0, 0}, {1920, 120});
+    top->AddComponent<Image>()->SetColor({0, 0, 0, 0.35f});
+    const char* icons[] = {"coin", "energy", "phone"};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* icon = Rect(canvas, "Icon", {0, 1}, {40.0f + i * 300, -20}, {80, 80});
+        icon->AddComponent<Image>()->SetSprite(ProceduralIcons::Get(icons[i]));
+        GameObject* t = Rect(canvas, "Value", {0, 1}, {130.0f + i * 300, -30}, {180, 60});
+        auto* text = t->AddComponent<Text>();
+        text->SetFontSize(48);
+        text->SetText(std::to_string(1250 * (i + 1)));
+    }
+    GameObject* kills = Rect(canvas, "Kills", {1, 1}, {-40, -30}, {400, 60});
+    auto* kt = kills->AddComponent<Text>();
+    kt->SetFontSize(48);
+    kt->SetAlignment(TextAnchor::UpperRight);
+    kt->SetText("KILL 12/40");
+    GameObject* bar = Rect(canvas, "Progress", {0.5f, 1}, {0, -140}, {800, 24});
+    bar->AddComponent<Image>()->SetColor({0.2f, 0.2f, 0.2f, 0.8f});
+    GameObject* fill = Rect(bar, "Fill", {0, 0}, {0, 0}, {800, 24});
+    auto* fi = fill->AddComponent<Image>();
+    fi->SetType(ImageType::Filled);
+    fi->SetFillMethod(FillMethod::Horizontal);
+    fi->SetFillAmount(0.42f);
+    fi->SetColor({0.3f, 0.9f, 0.3f});
+    Rect(canvas, "Crosshair", {0.5f, 0.5f}, {0, 0}, {96, 96})
+        ->AddComponent<Image>()
+        ->SetSprite(ProceduralIcons::Get("crosshair"));
+    const char* buttons[] = {"advertisement", "star", "lock", "tick"};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* b = Rect(canvas, "Button", {1, 0}, {-40.0f - i * 180, 40}, {160, 160});
+        auto* bg = b->AddComponent<Image>();
+        bg->SetSprite(ProceduralIcons::Get("panel"));
+        bg->SetType(ImageType::Sliced);
+        bg->SetColor({0.1f, 0.1f, 0.15f, 0.7f});
+        Rect(b, "Glyph", {0.5f, 0.5f}, {0, 0}, {100, 100})
+            ->AddComponent<Image>()
+            ->SetSprite(ProceduralIcons::Get(buttons[i]));
+    }
+    GameObject* dial = Rect(canvas, "Dial", {0, 0}, {40, 40}, {200, 200});
+    auto* d = dial->AddComponent<Image>();
+    d->SetSprite(ProceduralIcons::Get("circle"));
+    d->SetType(ImageType::Filled);
+    d->SetFillAmount(0.66f);
+    d->SetColor({1, 0.3f, 0.2f, 0.8f});
+}
+
+City BuildCity() {
+    City city;
+    RenderSettings::Reset();
+    RenderSettings::skybox = std::make_shared<Material>(ShaderKind::Sky);
+    RenderSettings::fog = true;
+    RenderSettings::fogDensity = 0.006f;
+    RenderSettings::fogColor = {0.7f, 0.76f, 0.82f};
+    GameObject* sun = GameObject::Create("Sun");
+    sun->AddComponent<Light>();
+    sun->transform()->SetEulerAngles({45, -40, 0});
+
+    auto concrete = Material::Create(ShaderKind::Lit, {0.75f, 0.72f, 0.68f});
+    auto asphalt = Material::Create(ShaderKind::Lit, {0.25f, 0.25f, 0.27f});
+    auto skin = Material::Create(ShaderKind::Lit, {0.55f, 0.65f, 0.5f});
+    auto cloth = Material::Create(ShaderKind::Lit, {0.4f, 0.3f, 0.25f});
+    auto gunMetal = Material::Create(ShaderKind::Lit, {0.2f, 0.2f, 0.22f});
+
+    // Facades carry their windows in a texture, as a low-poly city does: a box and a roof each.
+    std::vector<std::shared_ptr<Material>> facades;
+    for (int v = 0; v < 3; ++v) {
+        auto tex = std::make_shared<Texture>(64, 128, "Facade");
+        tex->filterMode = FilterMode::Trilinear;
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 64; ++x) {
+                bool window =
+                    (x % 16) >= 4 && (x % 16) < 12 && (y % (16 + v * 4)) >= 5 && (y % (16 + v * 4)) < 13;
+                tex->SetPixel(x, y, window ? Color32(60, 70, 90) : Color32(235, 228, 215));
+            }
+        auto m = Material::Create(ShaderKind::Lit, {0.85f, 0.82f, 0.78f});
+        m->SetMainTexture(tex);
+        facades.push_back(m);
+    }
+    MeshBuilder bb;
+    bb.Box({0, 0.5f, 0}, {1, 1, 1}).SetSubMesh(1).Box({0, 1.02f, 0}, {1.05f, 0.04f, 1.05f});
+    auto buildingMesh = bb.Build("Building");
+    GameObject* street = GameObject::Create("Street");
+    Part(street->transform(), "Road", MeshKit::Plane({24, 640}), asphalt, {0, 0, 300});
+    Part(street->transform(), "Pavement", MeshKit::Plane({80, 640}), concrete, {0, -0.05f, 300});
+    for (int i = 0; i < 300; ++i) {
+        float side = i % 2 == 0 ? -1.0f : 1.0f;
+        float z = (i / 2) * 4.0f;
+        float h = 8 + static_cast<float>((i * 37) % 23);
+        GameObject* g = GameObject::Create("Building", street->transform());
+        auto* r = g->AddComponent<MeshRenderer>();
+        r->SetMesh(buildingMesh);
+        r->SetSharedMaterials({facades[i % 3], concrete});
+        r->SetTint(Color(0.8f + 0.2f * ((i * 13) % 7) / 7.0f, 0.8f + 0.2f * ((i * 5) % 5) / 5.0f, 0.85f));
+        g->transform()->SetLocalPosition({side * 18, 0, z});
+        g->transform()->SetLocalScale({8, h, 3.6f});
+    }
+    auto body = MeshKit::Capsule(0.25f, 1.0f, 8), head = MeshKit::Sphere(0.18f, 8, 6);
+    auto limb = MeshKit::Box({0.12f, 0.6f, 0.12f});
+    for (int i = 0; i < 200; ++i) {
+        GameObject* z = GameObject::Create("Zombie");
+        z->transform()->SetPosition({-8.0f + (i % 10) * 1.7f, 0, 10.0f + (i / 10) * 5.0f});
+        z->transform()->SetEulerAngles({0, 180.0f + (i % 7) * 10, 0});
+        Color tint(0.7f + 0.3f * (i % 3) / 3.0f, 0.7f + 0.3f * (i % 5) / 5.0f, 0.8f);
+        Part(z->transform(), "Body", body, cloth, {0, 1.1f, 0}, tint);
+        Part(z->transform(), "Head", head, skin, {0, 1.75f, 0.05f});
+        for (float s : {-1.0f, 1.0f}) {
+            city.arms.push_back(
+                Part(z->transform(), "Arm", limb, skin, {s * 0.33f, 1.3f, 0.2f})->transform());
+            city.legs.push_back(
+                Part(z->transform(), "Leg", limb, cloth, {s * 0.12f, 0.35f, 0}, tint)->transform());
+        }
+        city.zombies.push_back(z->transform());
+    }
+    for (int i = 0; i < 100; ++i) {
+        GameObject* c = GameObject::Create("FloatText");
+        c->AddComponent<RectTransform>()->SetSizeDelta({300, 80});
+        c->AddComponent<Canvas>()->SetRenderMode(RenderMode::WorldSpace);
+        c->transform()->SetPosition(city.zombies[i * 2]->position() + Vector3{0, 2.3f, 0});
+        c->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
+        GameObject* t = GameObject::Create("Txt", c->transform());
+        auto* rt = t->AddComponent<RectTransform>();
+        rt->SetAnchors({0, 0}, {1, 1});
+        rt->SetSizeDelta({0, 0});
+        auto* text = t->AddComponent<Text>();
+        text->SetFontSize(48);
+        text->SetAlignment(TextAnchor::MiddleCenter);
+        text->SetColor(i % 2 ? Color(1, 0.3f, 0.2f) : Color(1, 1, 0.3f));
+        text->SetText(i % 3 ? "+1" : "HEADSHOT");
+        city.labels.push_back(c->transform());
+    }
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    auto* c = cam->AddComponent<Camera>();
+    c->SetFieldOfView(70);
+    c->SetCullingMask(~(1 << ArmsLayer));
+    cam->transform()->SetPosition({0, 12, -10});
+    city.camera = cam->transform();
+    GameObject* armsCam = GameObject::Create("Arms Camera", cam->transform());
+    auto* ac = armsCam->AddComponent<Camera>();
+    ac->SetDepth(1);
+    ac->SetClearFlags(CameraClearFlags::Depth);
+    ac->SetCullingMask(1 << ArmsLayer);
+    ac->SetFieldOfView(55);
+    GameObject* gun = GameObject::Create("Gun", armsCam->transform());
+    gun->transform()->SetLocalPosition({0.3f, -0.3f, 0.8f});
+    for (GameObject* p :
+         {Part(gun->transform(), "Receiver", MeshKit::Box({0.1f, 0.15f, 0.5f}), gunMetal, {0, 0, 0}),
+          Part(gun->transform(), "Barrel", MeshKit::Cylinder(0.025f, 0.5f, 12), gunMetal, {0, 0.03f, 0.45f}),
+          Part(gun->transform(), "Arm", MeshKit::Capsule(0.06f, 0.5f, 10), skin, {-0.05f, -0.1f, -0.1f})})
+        p->SetLayer(ArmsLayer);
+    gun->transform()->Find("Barrel")->SetLocalEulerAngles({90, 0, 0});
+    GameObject* flash = GameObject::Create("MuzzleFlash", gun->transform());
+    flash->SetLayer(ArmsLayer);
+    auto* ps = flash->AddComponent<ParticleSystem>();
+    ps->RateOverTime = 120;
+    ps->StartLifetime = {0.1f, 0.2f};
+    ps->StartSize = {0.05f, 0.1f};
+    ps->StartSpeed = {1, 2};
+    BuildHud();
+    return city;
+}
+
+void Animate(City& city, int frame) {
+    float t = frame / 60.0f;
+    city.camera->SetPosition({std::sin(t * 0.3f) * 2, 12, -10 + frame * 0.05f});
+    city.camera->SetEulerAngles({15, std::sin(t * 0.5f) * 10, 0});
+    for (size_t i = 0; i < city.legs.size(); ++i)
+        city.legs[i]->SetLocalEulerAngles({std::sin(t * 6 + i) * 30, 0, 0});
+    for (size_t i = 0; i < city.arms.size(); ++i)
+        city.arms[i]->SetLocalEulerAngles({-80 + std::sin(t * 4 + i) * 10, 0, 0});
+    for (Transform* z : city.zombies) z->Translate({0, 0, 0.01f});
+    Vector3 forward = city.camera->forward();
+    for (Transform* l : city.labels) l->LookAt(l->position() + forward);
+}
+
+// state.range(0): 1 waits for the GPU every frame (latency), 0 lets the driver overlap frames as a
+// running game does (throughput; the time of a frame then includes waiting for the previous one).
+void BM_RenderCity(benchmark::State& state) {
+    const bool finishEachFrame = state.range(0) != 0;
+    Log::Init(spdlog::level::warn);
+    if (!Window::Open(
+            {.title = "bench", .width = BenchWidth(), .height = BenchHeight(), .offscreen = true})) {
+        state.SkipWithError("no offscreen GL context");
+        return;
+    }
+    City city = BuildCity();
+    int frame = 0;
+    for (int i = 0; i < 30; ++i) {  // warm up: uploads, glyphs, pipeline compile
+        Animate(city, frame++);
+        GameLoop::Instance().RunFrame(1.0f / 60.0f);
+    }
+    glFinish();
+    std::vector<double> times;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        Animate(city, frame++);
+        GameLoop::Instance().RunFrame(1.0f / 60.0f);
+        if (finishEachFrame)
+            glFinish();
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    const auto& stats = RenderSystem::Instance().lastFrameStats();
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["p90_ms"] = times[times.size() * 9 / 10];
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["instances"] = stats.instances;
+    state.counters["triangles"] = stats.triangles;
+    state.counters["ui_quads"] = stats.quads;
+    SceneManager::Reset();
+    Window::Close();
+}
+BENCHMARK(BM_RenderCity)->Arg(1)->Arg(0)->ArgName("finish")->Unit(benchmark::kMillisecond)->Iterations(300);
+
+void BM_UiGatherUnchanged(benchmark::State& state) {
+    Screen::SetSize(1280, 720);
+    City city = BuildCity();
+    UiRenderer& ui = UiRenderer::Instance();
+    ui.Prepare();
+    ui.Prepare();
+    long before = 0;
+    for (auto _ : state) {
+        allocations = 0;
+        counting = true;
+        ui.Prepare();
+        counting = false;
+        before += allocations.load();
+    }
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(before) / static_cast<double>(state.iterations());
+    state.counters["screen_quads"] = static_cast<double>(ui.screenQuads().size() / 4);
+    state.counters["world_quads"] = static_cast<double>(ui.worldQuadCount());
+    SceneManager::Reset();
+}
+BENCHMARK(BM_UiGatherUnchanged)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
