@@ -16,6 +16,9 @@ struct WindowOptions {
     bool fullscreen = false;
     bool offscreen = false;
     bool vsync = false;
+    // An OpenGL ES 3.0 context in place of desktop 3.3 core (the phone's API; tests check the shaders
+    // against it).
+    bool gles = false;
 };
 
 class Window {
