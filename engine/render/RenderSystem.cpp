@@ -614,7 +614,8 @@ bool RenderSystem::RenderFrame(bool present) {
     for (OverlayRenderer* o : _overlays) o->DrawScreen(w, h);
     glDepthMask(GL_TRUE);
     im.hasFrame = true;
-    if (present) {
+    // An offscreen window shows nothing: screenshots read the frame target, so skip the copy.
+    if (present && !window->offscreen()) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, im.fbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, w, h, 0, 0, window->drawableWidth(), window->drawableHeight(),
