@@ -1,0 +1,15 @@
+#pragma once
+// The world-space labels over enemies turn to face the same way as the player's camera, so their
+// face stays parallel to the screen.
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+namespace FaceCamera {
+
+// The player camera's transform, or nothing before the game scene has one.
+engine::Transform* PlayerCamera();
+
+// Turns `t` to look at its own position plus the camera's forward vector.
+void Face(engine::Transform* t, const engine::Transform* camera);
+
+}  // namespace FaceCamera
