@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "engine/ui/UiEventSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -51,6 +52,7 @@ int RunApp(const AppOptions& options, GameEntry& game) {
         Log::Warn("no window could be opened: running headless");
         windowed = false;
     }
+    UiEventSystem::SetPointerSource([]() -> const std::vector<PointerEvent>& { return Input::PointerEvents(); });
     AudioDevice::Open({.silent = !windowed || options.offscreen || options.driver});
     if (windowed && !options.offscreen) Input::EnableControllers();
     if (game.setUp) game.setUp(options);
@@ -69,6 +71,7 @@ int RunApp(const AppOptions& options, GameEntry& game) {
                 return std::nullopt;
             };
         hooks.stick = [](float x, float y) { Input::HoldLook({x, y}); };
+        FillInterfaceHooks(hooks);
         hooks.focus = [](bool paused) { World::BroadcastApplicationPause(paused); };
         if (game.driverHooks) game.driverHooks(hooks);
         Driver driver(std::move(hooks));

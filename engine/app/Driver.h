@@ -26,6 +26,10 @@ struct DriverHooks {
     std::function<void(bool paused)> focus;
 };
 
+// Fills the hooks that go through the interface: text labels, and tap/press/release as a finger on
+// the object's centre through the normal pointer routing.
+void FillInterfaceHooks(DriverHooks& hooks);
+
 class Driver {
 public:
     explicit Driver(DriverHooks hooks) : _hooks(std::move(hooks)) {}
