@@ -1,0 +1,65 @@
+#pragma once
+// The navigation of one scene (a scene service): the Detour mesh built from the level, queries on
+// it, and the DetourCrowd that moves every NavMeshAgent. Per frame, after every Update:
+//   OnAfterUpdate  agents whose transform was moved by hand are warped there, the crowd steps by
+//                  the scaled frame time, and every agent's transform is set from the crowd
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "engine/core/FrameHooks.h"
+#include "engine/core/Math.h"
+#include "engine/nav/NavMeshBuildSettings.h"
+#include "engine/nav/NavMeshHit.h"
+#include "engine/nav/NavMeshPath.h"
+#include "engine/physics/DebugLine.h"
+
+class dtNavMesh;
+class dtNavMeshQuery;
+class dtCrowd;
+
+namespace engine {
+
+class Scene;
+class NavMeshAgent;
+namespace nav_detail {
+struct NavImpl;
+}
+
+class NavMeshWorld final : public FrameHooks {
+public:
+    NavMeshWorld();
+    ~NavMeshWorld() override;
+    NavMeshWorld(const NavMeshWorld&) = delete;
+    NavMeshWorld& operator=(const NavMeshWorld&) = delete;
+
+    void OnAfterUpdate() override;
+
+    bool Build(Scene& scene, const NavMeshBuildSettings& settings);
+    bool hasMesh() const;
+    const NavMeshBuildSettings& settings() const;
+    int tileCount() const;
+    int polygonCount() const;
+    size_t agentCount() const;
+
+    bool SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance, int areaMask) const;
+    bool CalculatePath(const Vector3& source, const Vector3& target, int areaMask, NavMeshPath& path) const;
+    void CollectDebugLines(std::vector<DebugLine>& out) const;
+    // Called when area costs change.
+    void RefreshAreaCosts();
+    // Steps the crowd by `dt` as OnAfterUpdate does (benchmarks, tests).
+    void Step(float dt);
+
+    // The Detour objects, for benchmarks that compare against the raw library.
+    dtNavMesh* nativeMesh();
+    dtCrowd* nativeCrowd();
+
+    void Add(NavMeshAgent* agent);
+    void Remove(NavMeshAgent* agent);
+
+private:
+    friend class NavMeshAgent;
+    std::unique_ptr<nav_detail::NavImpl> _impl;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// The Recast build: level triangles gathered from the scene's static colliders, cut into tiles,
+// built on worker threads and joined into one Detour mesh.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/nav/NavMeshBuildSettings.h"
+#include "engine/nav/detail/NavImpl.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace engine::nav_detail {
+
+// A box collider (spheres and capsules enter as their boxes), filled column by column as a solid:
+// Recast's triangle rasteriser only marks surfaces, which would leave the ground enclosed by a
+// building's walls walkable, an island no agent can reach.
+struct Solid {
+    Matrix4x4 toLocal;  // world to the box's own (scaled) space
+    Vector3 center, half;
+    unsigned char faceAreas[6] = {};  // by face: axis * 2 + (1 for the positive side)
+    Vector3 min, max;                 // world bounds
+    bool blocking = false;            // its top is not walkable
+};
+
+struct BuildInput {
+    std::vector<float> vertices;       // x, y, z
+    std::vector<int> triangles;        // three indices each
+    std::vector<unsigned char> areas;  // per triangle, Detour numbering (0 = not walkable)
+    std::vector<Solid> solids;
+    Vector3 min{1e30f, 1e30f, 1e30f};
+    Vector3 max{-1e30f, -1e30f, -1e30f};
+    int triangleCount() const { return static_cast<int>(triangles.size() / 3); }
+};
+
+bool LayerMaskHas(uint32_t mask, int layer);
+
+BuildInput Gather(Scene& scene, const NavMeshBuildSettings& settings);
+
+struct BuildResult {
+    std::unique_ptr<dtNavMesh, MeshDeleter> mesh;
+    int tiles = 0;
+    int polygons = 0;
+};
+
+BuildResult BuildTiled(const BuildInput& input, const NavMeshBuildSettings& settings);
+
+}  // namespace engine::nav_detail

@@ -1,0 +1,74 @@
+#pragma once
+// Inside of the scene navigation: the Detour objects and the crowd bookkeeping. Only the navigation
+// module's sources include this.
+#include <DetourCommon.h>
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/nav/NavMeshBuildSettings.h"
+
+namespace engine {
+class NavMeshAgent;
+}
+
+namespace engine::nav_detail {
+
+struct MeshDeleter {
+    void operator()(dtNavMesh* m) const { dtFreeNavMesh(m); }
+};
+struct QueryDeleter {
+    void operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
+};
+struct CrowdDeleter {
+    void operator()(dtCrowd* c) const { dtFreeCrowd(c); }
+};
+
+// Detour areas are the engine's area + 1, so that 0 stays Recast's "not walkable"; a polygon's flags
+// hold the bit of its engine area, which is what query filters match against.
+inline unsigned char DetourArea(int area) {
+    return static_cast<unsigned char>(area + 1);
+}
+inline int EngineArea(unsigned char detourArea) {
+    return static_cast<int>(detourArea) - 1;
+}
+
+struct NavImpl {
+    NavMeshBuildSettings settings;
+    std::unique_ptr<dtNavMesh, MeshDeleter> mesh;
+    std::unique_ptr<dtNavMeshQuery, QueryDeleter> query;
+    std::unique_ptr<dtCrowd, CrowdDeleter> crowd;
+    int crowdCapacity = 0;
+    std::vector<int> filterMasks;  // area mask of each crowd filter slot
+    std::vector<NavMeshAgent*> agents;
+    int tiles = 0;
+    int polygons = 0;
+
+    bool MakeCrowd(int capacity);
+    void Place(NavMeshAgent* a);
+    void Unplace(NavMeshAgent* a);
+    bool Request(NavMeshAgent* a);
+    void PushParams(NavMeshAgent* a);
+    void Step(float dt);
+    void WriteBack(float dt);
+    int FilterFor(int areaMask);
+    dtCrowdAgent* AgentOf(const NavMeshAgent* a) const;
+    dtCrowdAgentParams ParamsOf(const NavMeshAgent* a);
+    void ApplyAreaCosts(dtQueryFilter& f) const;
+};
+
+void SetFilterMask(dtQueryFilter& f, int areaMask);
+inline void ToDt(const Vector3& v, float* out) {
+    out[0] = v.x;
+    out[1] = v.y;
+    out[2] = v.z;
+}
+inline Vector3 FromDt(const float* p) {
+    return {p[0], p[1], p[2]};
+}
+
+}  // namespace engine::nav_detail

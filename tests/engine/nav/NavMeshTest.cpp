@@ -1,0 +1,152 @@
+#include <vector>
+
+#include "engine/nav/NavMeshWorld.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "tests/engine/nav/NavTest.h"
+
+namespace engine {
+namespace {
+
+using test::NavTest;
+
+float Length(const NavMeshPath& p) {
+    float d = 0;
+    for (size_t i = 1; i < p.corners.size(); ++i) d += Vector3::Distance(p.corners[i - 1], p.corners[i]);
+    return d;
+}
+
+TEST_F(NavTest, BuildsFromStaticSolidCollidersOnly) {
+    Ground();
+    Building({0, 0, 0}, {8, 10, 8});
+    GameObject* crate = Slab("Crate", {10, 0.5f, 10}, {2, 1, 2});
+    crate->AddComponent<Rigidbody>();  // moves, so it is no obstacle
+    Slab("Sensor", {-10, 0.5f, 10}, {2, 1, 2})->GetComponent<BoxCollider>()->SetTrigger(true);
+    Slab("Stored", {10, 0.5f, -10}, {2, 1, 2})->SetActive(false);
+    ASSERT_TRUE(Bake());
+    EXPECT_GT(NavMesh::World()->polygonCount(), 0);
+
+    NavMeshHit hit;
+    for (Vector3 free : {Vector3{10, 0, 10}, Vector3{-10, 0, 10}, Vector3{10, 0, -10}}) {
+        EXPECT_TRUE(NavMesh::SamplePosition(free, hit, 0.3f, NavMesh::AllAreas));
+        EXPECT_NEAR(hit.position.x, free.x, 0.01f);
+        EXPECT_NEAR(hit.position.y, 0.0f, 0.25f);
+        EXPECT_EQ(hit.mask, 1 << NavMesh::WalkableArea);
+    }
+    // Inside the building's footprint there is no ground to walk on; the nearest lies past its wall
+    // and the agent's radius.
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, hit, 4.0f, NavMesh::AllAreas));
+    EXPECT_FALSE(hit.hit);
+    ASSERT_TRUE(NavMesh::SamplePosition({0, 0, 0}, hit, 6.0f, NavMesh::AllAreas));
+    EXPECT_NEAR(std::max(std::fabs(hit.position.x), std::fabs(hit.position.z)), 4.5f, 0.3f);
+}
+
+struct SampleCase {
+    const char* name;
+    Vector3 source;
+    float maxDistance;
+    bool found;
+};
+
+TEST_F(NavTest, SamplePositionFailsOffTheMesh) {
+    Ground();
+    Building({0, 0, 0}, {8, 10, 8});
+    Building({12, 0, 12}, {6, 6, 6}, false);  // its roof stays walkable
+    ASSERT_TRUE(Bake());
+    const std::vector<SampleCase> cases = {
+        {"on the ground", {-10, 0, -10}, 0.5f, true},
+        {"just above the ground", {-10, 1.0f, -10}, 1.5f, true},
+        {"high above the ground", {-10, 30, -10}, 5.0f, false},
+        {"beyond the edge", {40, 0, 0}, 5.0f, false},
+        {"beyond the edge, far reach", {40, 0, 0}, 25.0f, true},
+        {"on a not-walkable roof", {0, 10, 0}, 1.0f, false},
+        {"on a walkable roof", {12, 6, 12}, 1.0f, true},
+        {"negative reach", {-10, 0, -10}, -1.0f, false},
+    };
+    for (const SampleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        NavMeshHit hit;
+        EXPECT_EQ(NavMesh::SamplePosition(c.source, hit, c.maxDistance, NavMesh::AllAreas), c.found);
+        EXPECT_EQ(hit.hit, c.found);
+        if (c.found) {
+            EXPECT_LE(hit.distance, c.maxDistance);
+        }
+    }
+}
+
+TEST_F(NavTest, AreaMasksAndCostsSteerQueriesAndPaths) {
+    const int mud = 3;
+    NavMesh::SetAreaName(mud, "Mud");
+    Ground();
+    GameObject* zone = Slab("Mud", {0, 0.05f, 0}, {6, 0.1f, 30});  // leaves 5 units of ground at each end
+    zone->AddComponent<NavMeshModifier>(mud);
+    ASSERT_TRUE(Bake());
+    EXPECT_EQ(NavMesh::GetAreaFromName("Mud"), mud);
+
+    NavMeshHit hit;
+    ASSERT_TRUE(NavMesh::SamplePosition({0, 0.1f, 0}, hit, 0.5f, NavMesh::AllAreas));
+    EXPECT_EQ(hit.mask, 1 << mud);
+    const int walkOnly = 1 << NavMesh::WalkableArea;
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0.1f, 0}, hit, 0.5f, walkOnly));
+    ASSERT_TRUE(NavMesh::SamplePosition({0, 0.1f, 0}, hit, 5.0f, walkOnly));
+    EXPECT_EQ(hit.mask, walkOnly);
+    EXPECT_GE(std::fabs(hit.position.x), 2.9f);
+
+    // Across the strip: straight over it when allowed and cheap, around its ends when it is barred
+    // or dear.
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath({-8, 0, 0}, {8, 0, 0}, NavMesh::AllAreas, path));
+    EXPECT_NEAR(Length(path), 16.0f, 0.3f);
+    ASSERT_TRUE(NavMesh::CalculatePath({-8, 0, 0}, {8, 0, 0}, walkOnly, path));
+    EXPECT_GT(Length(path), 30.0f);
+    NavMesh::SetAreaCost(mud, 50.0f);
+    ASSERT_TRUE(NavMesh::CalculatePath({-8, 0, 0}, {8, 0, 0}, NavMesh::AllAreas, path));
+    EXPECT_GT(Length(path), 30.0f);
+    NavMesh::SetAreaCost(mud, 1.0f);
+    // Cut off entirely, the path ends as near as it can get.
+    Slab("Wall", {0, 1, 17}, {1, 2, 6})->AddComponent<NavMeshModifier>(NavMesh::NotWalkableArea);
+    Slab("Wall", {0, 1, -17}, {1, 2, 6})->AddComponent<NavMeshModifier>(NavMesh::NotWalkableArea);
+    ASSERT_TRUE(Bake());
+    EXPECT_FALSE(NavMesh::CalculatePath({-8, 0, 0}, {8, 0, 0}, walkOnly, path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::PathPartial);
+    EXPECT_LT(path.corners.back().x, -2.5f);
+    NavMesh::SetAreaName(mud, "");
+}
+
+// Ground given as triangles (a mesh collider) rather than a box; steep triangles never walk.
+TEST_F(NavTest, MeshGroundAndItsSteepFaces) {
+    auto mesh = std::make_shared<TriangleMesh>();
+    mesh->vertices = {{-20, 0, -20}, {-20, 0, 20}, {20, 0, 20}, {20, 0, -20},
+                      {0, 0, -5},    {0, 8, 0},    {0, 0, 5}};
+    mesh->indices = {0, 1, 2, 0, 2, 3, 4, 5, 6};  // the last one stands upright
+    GameObject* g = GameObject::Create("Terrain");
+    g->AddComponent<MeshCollider>(mesh);
+    ASSERT_TRUE(Bake());
+    NavMeshHit hit;
+    ASSERT_TRUE(NavMesh::SamplePosition({10, 0, 10}, hit, 0.2f, NavMesh::AllAreas));
+    EXPECT_NEAR(hit.position.y, 0.0f, 0.05f);
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 4, 0}, hit, 1.0f, NavMesh::AllAreas));
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath({-5, 0, 0}, {5, 0, 0}, NavMesh::AllAreas, path));
+    EXPECT_GE(path.corners.size(), 3u);  // round the upright triangle, not through it
+}
+
+TEST_F(NavTest, NothingWalkableBuildsNoMesh) {
+    Slab("Wall", {0, 5, 0}, {1, 10, 10});
+    EXPECT_FALSE(Bake());
+    NavMeshHit hit;
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, hit, 100, NavMesh::AllAreas));
+}
+
+TEST_F(NavTest, DebugLinesOutlineThePolygons) {
+    Ground(20);
+    Building({0, 0, 0}, {4, 4, 4});
+    ASSERT_TRUE(Bake());
+    std::vector<DebugLine> lines;
+    NavMesh::CollectDebugLines(lines);
+    EXPECT_GT(lines.size(), 8u);
+    for (const DebugLine& l : lines) EXPECT_NEAR(l.from.y, 0.05f, 0.3f);
+}
+
+}  // namespace
+}  // namespace engine
