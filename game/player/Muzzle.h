@@ -11,6 +11,7 @@ public:
     // Set by the template.
     engine::Ref<engine::Transform> socket;
     std::shared_ptr<engine::Sprite> sprite;
+    engine::AudioClipPtr audioClipFire;
     engine::PrefabRef prefabFlashParticles;
     int flashParticlesCount = 5;
     engine::PrefabRef prefabFlashLight;
@@ -21,6 +22,7 @@ public:
 
     engine::Transform* GetSocket() const override { return socket.Get(); }
     std::shared_ptr<engine::Sprite> GetSprite() const override { return sprite; }
+    engine::AudioClipPtr GetAudioClipFire() const override { return audioClipFire; }
     engine::ParticleSystem* GetParticlesFire() const override { return particles.Get(); }
     int GetParticlesFireCount() const override { return flashParticlesCount; }
     engine::Light* GetFlashLight() const override { return flashLight.Get(); }

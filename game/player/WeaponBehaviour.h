@@ -2,10 +2,15 @@
 // What the character, the attachments and the weapon display ask of a gun.
 #include <memory>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
 #include "game/foundation/MonoBase.h"
 #include "game/player/Offsets.h"
 #include "game/player/Sway.h"
+
+namespace engine {
+class Animator;
+}
 
 class WeaponAttachmentManagerBehaviour;
 
@@ -13,9 +18,21 @@ class WeaponBehaviour : public MonoBase {
 public:
     virtual std::shared_ptr<engine::Sprite> GetSpriteBody() const = 0;
     virtual float GetMultiplierMovementSpeed() const = 0;
+    virtual engine::AudioClipPtr GetAudioClipHolster() const = 0;
+    virtual engine::AudioClipPtr GetAudioClipUnholster() const = 0;
+    virtual engine::AudioClipPtr GetAudioClipReload() const = 0;
+    virtual engine::AudioClipPtr GetAudioClipReloadEmpty() const = 0;
+    virtual engine::AudioClipPtr GetAudioClipReloadOpen() const = 0;
+    virtual engine::AudioClipPtr GetAudioClipReloadInsert() const = 0;
+    virtual engine::AudioClipPtr GetAudioClipReloadClose() const = 0;
+    virtual engine::AudioClipPtr GetAudioClipFireEmpty() const = 0;
+    virtual engine::AudioClipPtr GetAudioClipBoltAction() const = 0;
+    virtual engine::AudioClipPtr GetAudioClipFire() const = 0;
     virtual int GetAmmunitionCurrent() const = 0;
     virtual int GetAmmunitionTotal() const = 0;
     virtual bool HasCycledReload() const = 0;
+    // The gun's own animation controller, if it has one.
+    virtual engine::Animator* GetAnimator() const = 0;
     virtual bool IsAutomatic() const = 0;
     virtual bool HasAmmunition() const = 0;
     virtual bool IsFull() const = 0;

@@ -1,0 +1,21 @@
+#pragma once
+// The object layers of the player's rig and shots. The arms and gun are drawn only by the arms
+// camera; bullets never meet each other or the rig that fired them.
+#include <cstdint>
+
+#include "engine/physics/Physics.h"
+
+namespace PlayerLayers {
+
+inline constexpr int Player = 8;
+inline constexpr int Bullet = 9;
+inline constexpr int FirstPerson = 10;
+
+// Names the layers and sets their collisions; safe to call more than once.
+void Register();
+
+// What the aim ray may stop at: everything but the rig, the shots and objects that ignore rays.
+inline constexpr uint32_t AimMask =
+    engine::Physics::DefaultRaycastLayers & ~((1u << Player) | (1u << Bullet) | (1u << FirstPerson));
+
+}  // namespace PlayerLayers

@@ -1,0 +1,52 @@
+#include "game/player/PlayerTouchToFire.h"
+
+#include "game/flow/GameManager.h"
+#include "game/player/ButtonAiming.h"
+#include "game/player/Character.h"
+#include "game/player/OutsideCalls.h"
+
+void PlayerTouchToFire::OnPointerDown(engine::PointerEventData&) {
+    Press();
+}
+
+void PlayerTouchToFire::OnPointerUp(engine::PointerEventData&) {
+    Release();
+}
+
+void PlayerTouchToFire::Press() {
+    Character* player = GameManager::Player;
+    if (player == nullptr)
+        return;
+    if (GameManager::GameType != GameEnum::GameType::Giant) {
+        player->SetFire(true);
+        OutsideCalls::TutorialHide.Invoke();
+        return;
+    }
+    if (player->IsHoldFire())
+        return;
+    StopRoutine("FireRoutine");
+    player->SetFire(false);
+}
+
+void PlayerTouchToFire::Release() {
+    Character* player = GameManager::Player;
+    if (player == nullptr)
+        return;
+    if (GameManager::GameType != GameEnum::GameType::Giant) {
+        player->SetFire(false);
+        return;
+    }
+    ButtonAiming* aim = ButtonAiming::Existing();
+    if (aim == nullptr || !aim->IsAniming())
+        return;
+    player->SetFire(true);
+    StopRoutine("FireRoutine");
+    StartRoutine("FireRoutine", FireRoutine());
+    OutsideCalls::TutorialGiantHide.Invoke();
+}
+
+engine::Routine PlayerTouchToFire::FireRoutine() {
+    co_await engine::WaitForSeconds{0.1f};
+    if (Character* player = GameManager::Player)
+        player->SetFire(false);
+}

@@ -1,0 +1,93 @@
+#include "game/player/legacy/Projectile.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "game/flow/GameManager.h"
+#include "game/foundation/PoolUtils.h"
+#include "game/player/BulletRules.h"
+#include "game/player/Character.h"
+#include "game/player/ImpactEffect.h"
+#include "game/player/ShootableProp.h"
+
+namespace Legacy {
+
+void Projectile::OnEnable() {
+    StopAllRoutines();
+    engine::Collider* own = GetComponent<engine::Collider>();
+    Character* player = GameManager::Player;
+    engine::Collider* playerCollider = player != nullptr ? player->GetComponent<engine::Collider>() : nullptr;
+    if (own != nullptr && playerCollider != nullptr)
+        engine::Physics::IgnoreCollision(own, playerCollider);
+    StartRoutine("DestroyAfter", DestroyAfter());
+}
+
+void Projectile::OnCollisionEnter(const engine::Collision& collision) {
+    engine::GameObject* struck = collision.gameObject();
+    if (struck == nullptr || struck->GetComponent<Projectile>() != nullptr)
+        return;
+
+    if (destroyOnImpact) {
+        ReturnToPool();
+    } else {
+        StartRoutine("DestroyTimer", DestroyTimer(engine::Random::Range(minDestroyTime, maxDestroyTime)));
+    }
+
+    const bool hasContact = collision.contactCount() > 0;
+    const engine::Vector3 point = hasContact ? collision.GetContact(0).point : transform()->position();
+    const engine::Quaternion facing = hasContact
+                                          ? engine::Quaternion::LookRotation(collision.GetContact(0).normal)
+                                          : engine::Quaternion::identity();
+    const std::string& tag = struck->tag();
+    bool matched = true;
+    if (tag == "Blood") {
+        PlaceImpact(bloodImpactPrefabs, facing, false);
+    } else if (tag == "Metal") {
+        PlaceImpact(metalImpactPrefabs, facing, false);
+    } else if (tag == "Dirt") {
+        PlaceImpact(dirtImpactPrefabs, facing, true);
+    } else if (tag == "Concrete") {
+        PlaceImpact(concreteImpactPrefabs, facing, false);
+    } else if (BulletRules::IsProp(tag)) {
+        if (auto* prop = struck->GetComponent<ShootableProp>())
+            prop->MarkHit();
+    } else {
+        Character* player = GameManager::Player;
+        matched = BulletRules::ApplyDamage(*struck, point, player != nullptr ? player->TotalDamage() : 0);
+    }
+    if (matched)
+        ReturnToPool();
+}
+
+void Projectile::PlaceImpact(const std::vector<engine::PrefabRef>& list, const engine::Quaternion& facing,
+                             bool pooled) {
+    if (list.empty())
+        return;
+    const engine::PrefabRef& prefab = list[engine::Random::Range(0, static_cast<int>(list.size()))];
+    if (!prefab)
+        return;
+    const engine::Vector3 at = transform()->position();
+    engine::Transform* placed =
+        pooled ? PoolUtils::Spawn(prefab, at, facing) : engine::Instantiate(*prefab, at, facing)->transform();
+    if (placed == nullptr)
+        return;
+    if (auto* impact = placed->GetComponent<ImpactEffect>())
+        impact->FromPool = pooled;
+}
+
+void Projectile::ReturnToPool() {
+    PoolUtils::Despawn(transform());
+}
+
+engine::Routine Projectile::DestroyAfter() {
+    co_await engine::WaitForSeconds{destroyAfter};
+    ReturnToPool();
+}
+
+engine::Routine Projectile::DestroyTimer(float seconds) {
+    co_await engine::WaitForSeconds{seconds};
+    ReturnToPool();
+}
+
+}  // namespace Legacy

@@ -1,0 +1,38 @@
+#pragma once
+// The player's bullet, taken from the pool "Pools" by a gun's shot. It flies by its own rigid body;
+// on its first collision it leaves an impact mark by the struck surface's tag, applies the bullet
+// rules (BulletRules) with the player's damage, and returns to the pool.
+#include <vector>
+
+#include "engine/core/Prefab.h"
+#include "engine/core/Routine.h"
+#include "engine/physics/Collision.h"
+#include "game/foundation/MonoBase.h"
+
+namespace Legacy {
+
+class Projectile : public MonoBase {
+public:
+    // Set by the template.
+    float destroyAfter = 3.0f;
+    bool destroyOnImpact = true;
+    float minDestroyTime = 0.01f;
+    float maxDestroyTime = 0.05f;
+    std::vector<engine::PrefabRef> bloodImpactPrefabs;
+    std::vector<engine::PrefabRef> metalImpactPrefabs;
+    std::vector<engine::PrefabRef> dirtImpactPrefabs;
+    std::vector<engine::PrefabRef> concreteImpactPrefabs;
+
+    void OnEnable() override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
+
+private:
+    engine::Routine DestroyAfter();
+    engine::Routine DestroyTimer(float seconds);
+    // An impact mark from `list` at the bullet, facing along the contact normal.
+    void PlaceImpact(const std::vector<engine::PrefabRef>& list, const engine::Quaternion& facing,
+                     bool pooled);
+    void ReturnToPool();
+};
+
+}  // namespace Legacy

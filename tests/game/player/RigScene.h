@@ -1,0 +1,67 @@
+#pragma once
+// The player's rig in a small physics scene, armed from a fresh save record in memory. The arms'
+// animation events are raised by hand where a test needs an action to end.
+#include <memory>
+
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "game/flow/GameManager.h"
+#include "game/models/VeskSave.h"
+#include "game/models/WeaponModels.h"
+#include "game/player/Character.h"
+#include "game/player/PlayerLayers.h"
+#include "game/player/Weapon.h"
+#include "game/templates/PlayerRigTemplate.h"
+#include "tests/game/player/PlayerScene.h"
+
+namespace player_test {
+
+class RigTest : public PlayerSceneTest {
+protected:
+    // Frames of exactly 1/64 s, so shot times add up without rounding.
+    static constexpr float Step = 1.0f / 64.0f;
+
+    void SetUp() override {
+        PlayerSceneTest::SetUp();
+        engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
+        VeskSave::Init();
+        GameManager::GameType = GameEnum::GameType::Rescue;
+        PlayerLayers::Register();
+    }
+    void TearDown() override {
+        GameManager::Player = nullptr;
+        GameManager::GameType = GameEnum::GameType::Rescue;
+        PlayerSceneTest::TearDown();
+        engine::PlayerPrefs::SetStore(nullptr);
+    }
+
+    // The rig at eye height, looking along +z, armed on its first frame.
+    Character* SpawnRig(const engine::Vector3& at = {0, 1.6f, 0}) {
+        engine::GameObject* player = engine::GameObject::Create("Player");
+        player->transform()->SetPosition(at);
+        PlayerRigTemplate::Build(*player);
+        character = player->GetComponent<Character>();
+        GameManager::Player = character;
+        Step64(1);
+        return character;
+    }
+    Weapon* Gun() const { return dynamic_cast<Weapon*>(character->EquippedWeapon()); }
+
+    static void Step64(int frames) { Frames(frames, Step); }
+    static void Seconds64(float seconds) { Step64(static_cast<int>(seconds * 64.0f + 0.5f)); }
+
+    // What the reload animation's events do when it plays through.
+    void FinishReload() {
+        character->FillAmmunition(0);
+        character->AnimationEndedReload();
+    }
+    // Past the reload every level begins with.
+    void PastOpeningReload() {
+        Seconds64(0.35f);
+        FinishReload();
+    }
+
+    Character* character = nullptr;
+};
+
+}  // namespace player_test
