@@ -4,12 +4,14 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/flow/GameManager.h"
 #include "game/foundation/PoolUtils.h"
 #include "game/player/BulletRules.h"
 #include "game/player/Character.h"
 #include "game/player/ImpactEffect.h"
 #include "game/player/ShootableProp.h"
+#include "game/player/ShotSweep.h"
 
 namespace Legacy {
 
@@ -21,6 +23,12 @@ void Projectile::OnEnable() {
     if (own != nullptr && playerCollider != nullptr)
         engine::Physics::IgnoreCollision(own, playerCollider);
     StartRoutine("DestroyAfter", DestroyAfter());
+}
+
+void Projectile::FixedUpdate() {
+    auto* body = GetComponent<engine::Rigidbody>();
+    if (body != nullptr && ShotSweep::NextStep(*body, sweep))
+        OnCollisionEnter(sweep);
 }
 
 void Projectile::OnCollisionEnter(const engine::Collision& collision) {

@@ -24,6 +24,7 @@ public:
     std::vector<engine::PrefabRef> concreteImpactPrefabs;
 
     void OnEnable() override;
+    void FixedUpdate() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
 
 private:
@@ -33,6 +34,9 @@ private:
     void PlaceImpact(const std::vector<engine::PrefabRef>& list, const engine::Quaternion& facing,
                      bool pooled);
     void ReturnToPool();
+
+    // Reused for every step's sweep, so a flying bullet allocates nothing.
+    engine::Collision sweep;
 };
 
 }  // namespace Legacy

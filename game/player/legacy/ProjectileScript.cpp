@@ -10,6 +10,7 @@
 #include "game/foundation/Tags.h"
 #include "game/player/BulletRules.h"
 #include "game/player/Character.h"
+#include "game/player/ShotSweep.h"
 
 namespace Legacy {
 
@@ -53,6 +54,8 @@ void ProjectileScript::FixedUpdate() {
         StartRoutine("ExplodeSelf", ExplodeSelf());
         hasStartedExplode = true;
     }
+    if (ShotSweep::NextStep(*body, sweep) && !sweep.collider->CompareTag(Tags::Player))
+        OnCollisionEnter(sweep);
 }
 
 void ProjectileScript::OnCollisionEnter(const engine::Collision& collision) {

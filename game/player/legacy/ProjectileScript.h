@@ -47,6 +47,7 @@ private:
     bool hasStartedExplode = false;
     bool hasCollided = false;
     bool launchPending = false;
+    engine::Collision sweep;
 };
 
 }  // namespace Legacy

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/ui/PointerEventData.h"
+#include "game/player/ButtonAiming.h"
+#include "game/player/ButtonGrenade.h"
+#include "game/player/Crosshair.h"
+#include "game/player/OutsideCalls.h"
+#include "game/player/PlayerRotation.h"
+#include "game/player/PlayerTouchToFire.h"
+#include "game/player/legacy/GrenadeScript.h"
+#include "sdk/AnalyticsService.h"
+#include "tests/game/player/RigScene.h"
+
+namespace {
+
+using engine::Vector3;
+using player_test::RigTest;
+
+class TouchControlsTest : public RigTest {
+protected:
+    void SetUp() override {
+        RigTest::SetUp();
+        engine::Input::Reset();
+        fire = engine::GameObject::Create("FireArea")->AddComponent<PlayerTouchToFire>();
+        aim = engine::GameObject::Create("ButtonAiming")->AddComponent<ButtonAiming>();
+        engine::GameObject* crosshair = engine::GameObject::Create("Crosshair");
+        crosshair->AddComponent<Crosshair>()->Icon =
+            engine::GameObject::Create("Icon", crosshair->transform());
+    }
+    void TearDown() override {
+        engine::Input::Reset();
+        RigTest::TearDown();
+    }
+    void Down() { fire->OnPointerDown(pointer); }
+    void Up() { fire->OnPointerUp(pointer); }
+    int Rounds() const { return Gun()->GetAmmunitionCurrent(); }
+
+    PlayerTouchToFire* fire = nullptr;
+    ButtonAiming* aim = nullptr;
+    engine::PointerEventData pointer;
+};
+
+TEST_F(TouchControlsTest, RescueFiresWhileTheFingerRests) {
+    SpawnRig();
+    PastOpeningReload();
+    const int full = Rounds();
+    Down();
+    Seconds64(0.5f);
+    EXPECT_LT(Rounds(), full - 2);
+    Up();
+    const int after = Rounds();
+    Seconds64(0.5f);
+    EXPECT_EQ(Rounds(), after);
+}
+
+TEST_F(TouchControlsTest, GiantFiresOnceWhenTheFingerLiftsWhileAiming) {
+    GameManager::GameType = GameEnum::GameType::Giant;
+    SpawnRig();
+    PastOpeningReload();
+    const int full = Rounds();
+
+    // Touching without aiming does nothing, and neither does lifting.
+    Down();
+    Seconds64(0.5f);
+    Up();
+    Seconds64(0.5f);
+    EXPECT_EQ(Rounds(), full);
+
+    aim->Toggle();
+    EXPECT_TRUE(character->IsAiming());
+    EXPECT_FALSE(Crosshair::Instance()->Icon->activeSelf());
+    Down();
+    Seconds64(0.3f);
+    EXPECT_EQ(Rounds(), full);
+    Up();
+    EXPECT_TRUE(character->IsHoldFire());
+    Seconds64(0.3f);
+    EXPECT_EQ(Rounds(), full - 1);
+    // The lift held the trigger for 0.1 s only.
+    EXPECT_FALSE(character->IsHoldFire());
+    // In Giant play the bolt ends 1.35 s after the last trigger call (the routine's release, 0.1 s
+    // after the lift), even without its animation.
+    EXPECT_TRUE(character->Latches().bolting);
+    Seconds64(1.1f);
+    EXPECT_TRUE(character->Latches().bolting);
+    Seconds64(0.1f);
+    EXPECT_FALSE(character->Latches().bolting);
+    Seconds64(2.0f);
+    EXPECT_EQ(Rounds(), full - 1);
+
+    // A touch that lands while the trigger is held changes nothing.
+    Up();
+    Down();
+    EXPECT_TRUE(character->IsHoldFire());
+    Seconds64(0.3f);
+    EXPECT_EQ(Rounds(), full - 2);
+    aim->Toggle();
+    EXPECT_FALSE(character->IsAiming());
+    EXPECT_TRUE(Crosshair::Instance()->Icon->activeSelf());
+}
+
+TEST_F(TouchControlsTest, TheAimButtonZoomsWithoutTheScopeGlassSwap) {
+    SpawnRig();
+    ScopeBehaviour* scope = character->EquippedWeaponScope();
+    ASSERT_NE(scope, nullptr);
+    aim->Toggle();
+    Step64(30);
+    EXPECT_TRUE(character->IsAiming());
+    // Aiming through the button sets both aim flags, so the frame step sees no edge.
+    EXPECT_FALSE(character->IsCrosshairVisible());
+}
+
+TEST_F(TouchControlsTest, TheGrenadeButtonThrowsItsCountAndShowsAnInterstitialAtOneLeft) {
+    SpawnRig();
+    engine::GameObject* button = engine::GameObject::Create("ButtonGrenade");
+    auto* grenades = button->AddComponent<ButtonGrenade>();
+    grenades->NumberGrenade = 3;
+    std::vector<long long> counts;
+    sdk::AnalyticsService::SetSink([&](sdk::Event e) {
+        if (e.Name == "ThrowGrenade")
+            counts.push_back(std::get<long long>(e.Params.at(0).Value));
+    });
+    int interstitials = 0, sounds = 0;
+    const auto ad = OutsideCalls::ShowInterNoCapping.Subscribe([&] { ++interstitials; });
+    const auto cue = OutsideCalls::SoundGrenade.Subscribe([&] { ++sounds; });
+    Step64(1);
+
+    std::vector<int> interstitialsAfter;
+    for (int click = 0; click < 4; ++click) {
+        grenades->OnPointerClick(pointer);
+        interstitialsAfter.push_back(interstitials);
+        EXPECT_TRUE(character->Latches().throwingGrenade || click == 3);
+        character->AnimationEndedGrenadeThrow();
+    }
+    EXPECT_EQ(grenades->NumberGrenade, 0);
+    EXPECT_EQ(interstitialsAfter, (std::vector<int>{0, 1, 1, 1}));
+    EXPECT_EQ(counts, (std::vector<long long>{2, 1, 0}));
+    EXPECT_EQ(sounds, 3);
+    sdk::AnalyticsService::SetSink(nullptr);
+    OutsideCalls::ShowInterNoCapping.Unsubscribe(ad);
+    OutsideCalls::SoundGrenade.Unsubscribe(cue);
+}
+
+TEST_F(TouchControlsTest, TheGrenadeLeavesFromTheCameraAtTheThrowEvent) {
+    SpawnRig();
+    const int before = character->GetGrenadesCurrent();
+    character->PlayGrenadeThrow();
+    character->Grenade();
+    EXPECT_EQ(character->GetGrenadesCurrent(), before - 1);
+    auto* grenade = engine::FindObjectOfType<Legacy::GrenadeScript>();
+    ASSERT_NE(grenade, nullptr);
+    engine::Transform* cam = character->GetCameraWorld()->transform();
+    EXPECT_NEAR(Vector3::Distance(grenade->transform()->position(), cam->position() + cam->forward()), 0.0f,
+                1e-4f);
+    character->grenadesUnlimited = true;
+    character->Grenade();
+    EXPECT_EQ(character->GetGrenadesCurrent(), before - 1);
+}
+
+TEST_F(TouchControlsTest, TheLookStickTurnsTheRigWithinItsLimits) {
+    SpawnRig();
+    auto* look = character->GetComponent<PlayerRotation>();
+    look->AnglePitch(false);
+    EXPECT_NEAR(engine::Quaternion::Angle(character->transform()->localRotation(),
+                                          engine::Quaternion::Euler(0, -90, 0)),
+                0.0f, 1e-3f);
+    engine::Input::HoldLook({1, 0});
+    Seconds64(10.0f);
+    EXPECT_FLOAT_EQ(look->Yaw(), 95.0f);
+    engine::Input::HoldLook({0, -1});
+    Seconds64(10.0f);
+    EXPECT_FLOAT_EQ(look->Pitch(), 82.0f);
+    engine::Input::HoldLook({0, 1});
+    Seconds64(10.0f);
+    EXPECT_FLOAT_EQ(look->Pitch(), -8.0f);
+
+    // A dead player's rig no longer turns.
+    const engine::Quaternion before = character->transform()->localRotation();
+    character->Death();
+    engine::Input::HoldLook({-1, 0});
+    Seconds64(1.0f);
+    EXPECT_EQ(character->transform()->localRotation(), before);
+    EXPECT_FLOAT_EQ(look->Yaw(), 95.0f);
+}
+
+}  // namespace
