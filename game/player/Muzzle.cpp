@@ -1,5 +1,6 @@
 #include "game/player/Muzzle.h"
 
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 
 void Muzzle::Awake() {
@@ -25,12 +26,13 @@ void Muzzle::Effect() {
         return;
     flashLight->SetEnabled(true);
     // The latest flash gets its full duration.
-    StopRoutine("DisableLight");
-    StartRoutine("DisableLight", DisableLight());
+    lightLeft = flashLightDuration;
 }
 
-engine::Routine Muzzle::DisableLight() {
-    co_await engine::WaitForSeconds{flashLightDuration};
-    if (flashLight)
+void Muzzle::Update() {
+    if (lightLeft <= 0.0f)
+        return;
+    lightLeft -= engine::Time::deltaTime();
+    if (lightLeft <= 0.0f && flashLight)
         flashLight->SetEnabled(false);
 }

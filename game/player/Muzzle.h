@@ -3,7 +3,6 @@
 // under the socket; each shot emits the particles and lights the flash for a moment.
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
-#include "engine/core/Routine.h"
 #include "game/player/MuzzleBehaviour.h"
 
 class Muzzle : public MuzzleBehaviour {
@@ -28,10 +27,11 @@ public:
     engine::Light* GetFlashLight() const override { return flashLight.Get(); }
     float GetFlashLightDuration() const override { return flashLightDuration; }
     void Effect() override;
+    void Update() override;
 
 private:
-    engine::Routine DisableLight();
-
     engine::Ref<engine::ParticleSystem> particles;
     engine::Ref<engine::Light> flashLight;
+    // Seconds until the flash light goes out; a countdown so a shot allocates nothing.
+    float lightLeft = 0.0f;
 };

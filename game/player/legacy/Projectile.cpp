@@ -1,6 +1,7 @@
 #include "game/player/legacy/Projectile.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -22,7 +23,13 @@ void Projectile::OnEnable() {
     engine::Collider* playerCollider = player != nullptr ? player->GetComponent<engine::Collider>() : nullptr;
     if (own != nullptr && playerCollider != nullptr)
         engine::Physics::IgnoreCollision(own, playerCollider);
-    StartRoutine("DestroyAfter", DestroyAfter());
+    flightLeft = destroyAfter;
+}
+
+void Projectile::Update() {
+    flightLeft -= engine::Time::deltaTime();
+    if (flightLeft <= 0.0f)
+        ReturnToPool();
 }
 
 void Projectile::FixedUpdate() {
@@ -86,11 +93,6 @@ void Projectile::PlaceImpact(const std::vector<engine::PrefabRef>& list, const e
 
 void Projectile::ReturnToPool() {
     PoolUtils::Despawn(transform());
-}
-
-engine::Routine Projectile::DestroyAfter() {
-    co_await engine::WaitForSeconds{destroyAfter};
-    ReturnToPool();
 }
 
 engine::Routine Projectile::DestroyTimer(float seconds) {

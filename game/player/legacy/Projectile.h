@@ -24,17 +24,20 @@ public:
     std::vector<engine::PrefabRef> concreteImpactPrefabs;
 
     void OnEnable() override;
+    void Update() override;
     void FixedUpdate() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
 
 private:
-    engine::Routine DestroyAfter();
     engine::Routine DestroyTimer(float seconds);
     // An impact mark from `list` at the bullet, facing along the contact normal.
     void PlaceImpact(const std::vector<engine::PrefabRef>& list, const engine::Quaternion& facing,
                      bool pooled);
     void ReturnToPool();
 
+    // Seconds of flight left. A countdown rather than a routine: a fast gun fires many bullets a
+    // second, and a routine per bullet would allocate on every shot.
+    float flightLeft = 0.0f;
     // Reused for every step's sweep, so a flying bullet allocates nothing.
     engine::Collision sweep;
 };
