@@ -27,8 +27,13 @@ void CameraRigManager::ShowCameraHelicopter(engine::Transform* t, engine::Transf
     if (!CameraHelicopter)
         return;
     ShowCamera(CameraHelicopter, true);
-    if (t != nullptr)
+    if (t != nullptr) {
         CameraHelicopter->transform()->SetPosition(t->position());
+        // A virtual camera sits at its follow target plus its offset: start from the given place and
+        // keep that distance while the helicopter flies off.
+        if (target != nullptr)
+            CameraHelicopter->SetFollowOffset(t->position() - target->position());
+    }
     CameraHelicopter->SetFollow(target);
     CameraHelicopter->SetLookAt(target);
 }

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/ProceduralIcons.h"
+#include "game/models/GameSave.h"
+#include "game/models/GripModels.h"
+#include "game/models/ScopeModels.h"
+#include "game/player/ImageWeapon.h"
+#include "game/player/Inventory.h"
+#include "game/player/Movement.h"
+#include "game/player/OutsideCalls.h"
+#include "game/player/SettingAim_UI.h"
+#include "tests/game/player/RigScene.h"
+
+namespace {
+
+using engine::Vector3;
+using player_test::RigTest;
+
+class RigPartsTest : public RigTest {};
+
+TEST_F(RigPartsTest, TheInventoryHoldsTheGunsInCatalogueOrderAndWrapsAround) {
+    SpawnRig();
+    auto* inventory = dynamic_cast<Inventory*>(character->GetInventory());
+    ASSERT_EQ(inventory->Count(), static_cast<int>(WeaponModels::ConfigList().size()));
+    EXPECT_EQ(inventory->GetNextIndex(), 2);
+    EXPECT_EQ(inventory->GetLastIndex(), 0);
+    WeaponBehaviour* before = inventory->GetEquipped();
+    // Out of range or already equipped: ignored.
+    EXPECT_EQ(inventory->Equip(16), before);
+    EXPECT_EQ(inventory->Equip(1), before);
+    inventory->Equip(15);
+    EXPECT_EQ(inventory->GetNextIndex(), 0);
+    EXPECT_FALSE(before->gameObject()->activeSelf());
+    inventory->Equip(0);
+    EXPECT_EQ(inventory->GetLastIndex(), 15);
+    EXPECT_EQ(dynamic_cast<Weapon*>(inventory->GetEquipped())->weaponName,
+              WeaponModels::ConfigList()[0].Name);
+}
+
+TEST_F(RigPartsTest, TheWeaponPictureShowsTheBodyAndEachFittedAttachment) {
+    VeskSave::SubRecord(VeskSave::VeskConfig.WeaponData).EquipId = 0;
+    ScopeModels::Buy(2);
+    GripModels::Buy(1);
+    SpawnRig();
+    engine::GameObject* ui = engine::GameObject::Create("ImageWeapon");
+    auto* picture = ui->AddComponent<ImageWeapon>();
+    auto layer = [&](const char* name) {
+        return engine::GameObject::Create(name, ui->transform())->AddComponent<engine::Image>();
+    };
+    picture->imageWeaponBody = layer("Body");
+    picture->imageWeaponScopeDefault = layer("ScopeDefault");
+    picture->imageWeaponScope = layer("Scope");
+    picture->imageWeaponMagazine = layer("Magazine");
+    picture->imageWeaponLaser = layer("Laser");
+    picture->imageWeaponGrip = layer("Grip");
+    picture->imageWeaponMuzzle = layer("Muzzle");
+    Step64(2);
+    EXPECT_EQ(picture->imageWeaponBody->sprite(), engine::ProceduralIcons::Get("gun_0"));
+    EXPECT_TRUE(picture->imageWeaponBody->enabled());
+    EXPECT_EQ(picture->imageWeaponScope->sprite(), engine::ProceduralIcons::Get("scope_2"));
+    EXPECT_TRUE(picture->imageWeaponScope->enabled());
+    EXPECT_EQ(picture->imageWeaponGrip->sprite(), engine::ProceduralIcons::Get("grip_1"));
+    EXPECT_TRUE(picture->imageWeaponGrip->enabled());
+    // No laser is fitted, and the iron sight and magazine have no picture of their own.
+    EXPECT_FALSE(picture->imageWeaponLaser->enabled());
+    EXPECT_FALSE(picture->imageWeaponScopeDefault->enabled());
+    EXPECT_FALSE(picture->imageWeaponMagazine->enabled());
+}
+
+TEST_F(RigPartsTest, TheAimSideChoiceIsStoredAndShown) {
+    engine::GameObject* g = engine::GameObject::Create("SettingAim");
+    auto* setting = g->AddComponent<SettingAim_UI>();
+    setting->LeftAim = engine::GameObject::Create("Left", g->transform())->AddComponent<engine::Image>();
+    setting->RightAim = engine::GameObject::Create("Right", g->transform())->AddComponent<engine::Image>();
+    setting->AimChooseSprite = engine::ProceduralIcons::Get("tick");
+    setting->AimNotChooseSprite = engine::ProceduralIcons::Get("circle");
+    int moved = 0;
+    const auto id = OutsideCalls::ChangeAim.Subscribe([&] { ++moved; });
+
+    GameSave::AimRight();
+    setting->Show();
+    EXPECT_EQ(setting->RightAim->sprite(), setting->AimChooseSprite);
+    EXPECT_EQ(setting->LeftAim->sprite(), setting->AimNotChooseSprite);
+    setting->OnClickLeft();
+    EXPECT_TRUE(GameSave::IsAimLeft());
+    EXPECT_EQ(setting->LeftAim->sprite(), setting->AimChooseSprite);
+    EXPECT_EQ(setting->RightAim->sprite(), setting->AimNotChooseSprite);
+    setting->OnClickRight();
+    EXPECT_FALSE(GameSave::IsAimLeft());
+    EXPECT_EQ(moved, 2);
+    OutsideCalls::ChangeAim.Unsubscribe(id);
+}
+
+TEST_F(RigPartsTest, WithoutInputTheBodyIsHeldStillAndWalkingFollowsTheInput) {
+    Ground();
+    engine::GameObject* player = engine::GameObject::Create("Walker");
+    player->transform()->SetPosition({0, 1.5f, 0});
+    PlayerRigTemplate::Build(*player);
+    auto* body = player->GetComponent<engine::Rigidbody>();
+    body->SetKinematic(false);
+    body->SetUseGravity(false);
+    character = player->GetComponent<Character>();
+    GameManager::Player = character;
+    Seconds64(1.0f);
+    EXPECT_NEAR(body->velocity().Magnitude(), 0.0f, 1e-4f);
+    EXPECT_NEAR(Vector3::Distance(player->transform()->position(), {0, 1.5f, 0}), 0.0f, 1e-3f);
+
+    const Movement::Speeds speeds{5, 3, 9, 1, 0.8f, 0.8f};
+    EXPECT_EQ(Movement::LocalVelocity({0, 1}, false, false, speeds), (Vector3{0, 0, 5}));
+    EXPECT_EQ(Movement::LocalVelocity({1, -1}, false, false, speeds), (Vector3{4, 0, -4}));
+    EXPECT_EQ(Movement::LocalVelocity({0, 1}, true, false, speeds), (Vector3{0, 0, 9}));
+    EXPECT_EQ(Movement::LocalVelocity({1, 0}, false, true, speeds), (Vector3{3, 0, 0}));
+}
+
+}  // namespace
