@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "engine/app/DriverRegistry.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/ProceduralIcons.h"
 #include "game/models/GameSave.h"
 #include "game/models/GripModels.h"
 #include "game/models/ScopeModels.h"
+#include "game/player/ButtonAiming.h"
 #include "game/player/ImageWeapon.h"
 #include "game/player/Inventory.h"
 #include "game/player/Movement.h"
 #include "game/player/OutsideCalls.h"
+#include "game/player/PlayerDriverEntries.h"
 #include "game/player/SettingAim_UI.h"
 #include "tests/game/player/RigScene.h"
 
@@ -111,6 +114,26 @@ TEST_F(RigPartsTest, WithoutInputTheBodyIsHeldStillAndWalkingFollowsTheInput) {
     EXPECT_EQ(Movement::LocalVelocity({1, -1}, false, false, speeds), (Vector3{4, 0, -4}));
     EXPECT_EQ(Movement::LocalVelocity({0, 1}, true, false, speeds), (Vector3{0, 0, 9}));
     EXPECT_EQ(Movement::LocalVelocity({1, 0}, false, true, speeds), (Vector3{3, 0, 0}));
+}
+
+TEST_F(RigPartsTest, TheDriverReadsTheCharacterAndClicksTheButtons) {
+    PlayerDriverEntries::Register();
+    const auto* weapon = engine::DriverRegistry::FindValue("Character", "WeaponId");
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_FALSE((*weapon)().has_value()) << "not in scene";
+    SpawnRig();
+    EXPECT_EQ((*weapon)().value(), 1);
+    EXPECT_EQ((*engine::DriverRegistry::FindValue("Character", "TotalDamage"))().value(),
+              character->TotalDamage());
+    EXPECT_EQ((*engine::DriverRegistry::FindValue("Character", "IsDeath"))().value(), false);
+
+    const auto* click = engine::DriverRegistry::FindMethod("ButtonAiming", "OnPointerClick");
+    ASSERT_NE(click, nullptr);
+    EXPECT_FALSE(click->live());
+    engine::GameObject::Create("ButtonAiming")->AddComponent<ButtonAiming>();
+    ASSERT_TRUE(click->live());
+    EXPECT_FALSE(click->call(nlohmann::json::array()).has_value());
+    EXPECT_TRUE(character->IsAiming());
 }
 
 }  // namespace
