@@ -6,9 +6,9 @@
 namespace engine {
 
 enum class NavMeshPartition {
-    Watershed,  // best polygons, slowest
-    Monotone,   // fastest; long thin polygons
-    Layers,     // between the two
+    Watershed,  // roundest polygons, slowest
+    Monotone,   // fastest; longer, thinner polygons
+    Layers,     // fast, but this Recast release loses area borders with it
 };
 
 struct NavMeshBuildSettings {
@@ -21,7 +21,7 @@ struct NavMeshBuildSettings {
     int tileSize = 64;                  // cells along a tile side
     float minRegionArea = 2.0f;         // walkable islands smaller than this (square units) are dropped
     float detailSampleDistance = 3.0f;  // spacing of extra height samples; 0 keeps polygon corners only
-    NavMeshPartition partition = NavMeshPartition::Watershed;
+    NavMeshPartition partition = NavMeshPartition::Monotone;
     uint32_t layerMask = ~0u;  // layers whose colliders take part
     int defaultArea = 0;       // area of colliders without a NavMeshModifier
     int threads = 0;           // tile builders; 0 picks from the machine (at most 8)

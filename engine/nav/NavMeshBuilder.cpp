@@ -174,10 +174,12 @@ void FillSolid(rcContext& ctx, const Solid& solid, const rcConfig& cfg, rcHeight
         return;
     const Vector3 d = solid.toLocal.MultiplyVector(Vector3::up());
     const Vector3 lo = solid.center - solid.half, hi = solid.center + solid.half;
+    // Cell centres along a row are evenly spaced, in local space too.
+    const Vector3 stepX = solid.toLocal.MultiplyVector({cfg.cs, 0.0f, 0.0f});
     for (int z = z0; z <= z1; ++z) {
-        for (int x = x0; x <= x1; ++x) {
-            Vector3 o = solid.toLocal.MultiplyPoint(
-                {cfg.bmin[0] + (x + 0.5f) * cfg.cs, 0.0f, cfg.bmin[2] + (z + 0.5f) * cfg.cs});
+        Vector3 o = solid.toLocal.MultiplyPoint(
+            {cfg.bmin[0] + (x0 + 0.5f) * cfg.cs, 0.0f, cfg.bmin[2] + (z + 0.5f) * cfg.cs});
+        for (int x = x0; x <= x1; ++x, o += stepX) {
             float t0 = -1e30f, t1 = 1e30f;
             int exitFace = 2 * 1 + 1;
             bool inside = true;
@@ -364,7 +366,8 @@ BuildResult BuildTiled(const BuildInput& in, const NavMeshBuildSettings& s) {
     cfg.tileSize = std::clamp(s.tileSize, 16, 512);
     cfg.borderSize = cfg.walkableRadius + 3;
     cfg.width = cfg.height = cfg.tileSize + cfg.borderSize * 2;
-    cfg.detailSampleDist = s.detailSampleDistance < 0.9f * cfg.cs ? 0.0f : s.detailSampleDistance;
+    // A sample spacing of 0 crashes this Recast release; a spacing wider than any polygon means the same.
+    cfg.detailSampleDist = s.detailSampleDistance <= 0 ? 1e4f : std::max(s.detailSampleDistance, cfg.cs);
     cfg.detailSampleMaxError = cfg.ch;
     // Recast puts a surface at the next voxel boundary above it. Voxels that start just under a cell
     // below the lowest point put surfaces at round heights (ground at 0) on a boundary, not a cell up.
