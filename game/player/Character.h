@@ -206,7 +206,6 @@ private:
     engine::Ref<WeaponAttachmentManagerBehaviour> weaponAttachmentManager;
     engine::Ref<ScopeBehaviour> equippedWeaponScope;
     engine::Ref<MagazineBehaviour> equippedWeaponMagazine;
-    bool crouching = false;
     WeaponMotion::Pose sway;
     float aimingAlpha = 0.0f;
     engine::Vector2 axisLook;

@@ -3,7 +3,11 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/input/LookStick.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiEventSystem.h"
 #include "game/player/ButtonAiming.h"
 #include "game/player/ButtonGrenade.h"
 #include "game/player/Crosshair.h"
@@ -11,6 +15,7 @@
 #include "game/player/PlayerRotation.h"
 #include "game/player/PlayerTouchToFire.h"
 #include "game/player/legacy/GrenadeScript.h"
+#include "game/templates/TouchControlsTemplate.h"
 #include "sdk/AnalyticsService.h"
 #include "tests/game/player/RigScene.h"
 
@@ -184,6 +189,60 @@ TEST_F(TouchControlsTest, TheLookStickTurnsTheRigWithinItsLimits) {
     Seconds64(1.0f);
     EXPECT_EQ(character->transform()->localRotation(), before);
     EXPECT_FLOAT_EQ(look->Yaw(), 95.0f);
+}
+
+class TouchControlsLayoutTest : public RigTest {
+protected:
+    void SetUp() override {
+        RigTest::SetUp();
+        engine::Input::Reset();
+        engine::UiEventSystem::Reset();
+        engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+        canvas->AddComponent<engine::RectTransform>();
+        canvas->AddComponent<engine::Canvas>();
+        TouchControlsTemplate::Build(*canvas->transform());
+    }
+    void TearDown() override {
+        engine::UiEventSystem::Reset();
+        engine::Input::Reset();
+        RigTest::TearDown();
+    }
+    static void Finger(const char* path, engine::PointerEvent::Phase phase, int id = 1) {
+        engine::Vector2 at;
+        ASSERT_TRUE(engine::UiEventSystem::ScreenCenterOf(engine::FindObjectByPath(path), at)) << path;
+        engine::UiEventSystem::Dispatch(engine::PointerEvent{id, phase, at});
+    }
+};
+
+TEST_F(TouchControlsLayoutTest, AFingerOnTheFireAreaFiresAndTheButtonsAreReachable) {
+    SpawnRig();
+    PastOpeningReload();
+    for (const char* path : {"*/FireArea", "*/ButtonAiming", "*/ButtonGrenade"}) {
+        EXPECT_TRUE(engine::UiEventSystem::IsReachable(engine::FindObjectByPath(path))) << path;
+    }
+    // The look stick takes fingers on the left of the screen by itself, under the interface.
+    const engine::Rect look =
+        engine::FindObjectByPath("*/LookArea")->GetComponent<engine::LookStick>()->screenRect();
+    EXPECT_NEAR(look.x, 0.0f, 1.0f);
+    EXPECT_GT(look.width, 0.4f * engine::Input::drawableSize().x);
+    const int full = Gun()->GetAmmunitionCurrent();
+    Finger("*/FireArea", engine::PointerEvent::Phase::Down);
+    EXPECT_TRUE(character->IsHoldFire());
+    Seconds64(0.3f);
+    EXPECT_LT(Gun()->GetAmmunitionCurrent(), full);
+    Finger("*/FireArea", engine::PointerEvent::Phase::Up);
+    EXPECT_FALSE(character->IsHoldFire());
+
+    // A tap on the aim button turns aiming on and hides the crosshair; another turns it off.
+    Finger("*/ButtonAiming", engine::PointerEvent::Phase::Down, 2);
+    Finger("*/ButtonAiming", engine::PointerEvent::Phase::Up, 2);
+    EXPECT_TRUE(character->IsAiming());
+    EXPECT_FALSE(engine::FindObjectByPath("*/Crosshair/Icon")->activeSelf());
+    Finger("*/ButtonGrenade", engine::PointerEvent::Phase::Down, 3);
+    Finger("*/ButtonGrenade", engine::PointerEvent::Phase::Up, 3);
+    EXPECT_TRUE(character->Latches().throwingGrenade);
+    EXPECT_EQ(engine::FindObjectByPath("*/ButtonGrenade/Text")->GetComponent<engine::Text>()->text(),
+              std::to_string(TouchControlsTemplate::Grenades - 1));
 }
 
 }  // namespace
