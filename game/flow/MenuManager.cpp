@@ -2,6 +2,7 @@
 
 #include "game/flow/GameManager.h"
 #include "game/helicopter/PopupHelicopter.h"
+#include "game/sound/SoundUtils.h"
 #include "game/ui/PopupGiantMap.h"
 #include "game/ui/PopupMap.h"
 #include "game/ui/PopupMatrixMap.h"
@@ -11,6 +12,7 @@
 
 void MenuManager::Awake() {
     SingletonGame::Awake();
+    SoundUtils::Menu();
 }
 
 void MenuManager::OnClickStartGame() {

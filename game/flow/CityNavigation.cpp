@@ -1,0 +1,29 @@
+#include "game/flow/CityNavigation.h"
+
+#include <chrono>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/nav/NavMesh.h"
+
+engine::NavMeshBuildSettings CityNavigation::Settings() {
+    engine::NavMeshBuildSettings settings;
+    settings.agentRadius = 0.5f;
+    settings.agentHeight = 2.0f;
+    settings.cellSize = 0.5f;
+    settings.cellHeight = 0.2f;
+    settings.partition = engine::NavMeshPartition::Monotone;
+    return settings;
+}
+
+void CityNavigation::Awake() {
+    MonoBase::Awake();
+    const auto start = std::chrono::steady_clock::now();
+    _built = engine::NavMesh::Build(*gameObject()->scene(), Settings());
+    const auto ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (_built)
+        engine::Log::Info("city: navigation mesh built in {:.1f} ms", ms);
+    else
+        engine::Log::Error("city '{}': no walkable ground for the navigation mesh", gameObject()->name());
+}

@@ -1,0 +1,183 @@
+// Reading level files: a valid file in full, every kind of malformed file, and the game's own files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "game/flow/LevelFile.h"
+
+namespace {
+
+using nlohmann::json;
+
+json ValidLevel() {
+    return json::parse(R"({
+      "format": 1,
+      "name": "Level_9",
+      "LevelManager": {
+        "GameChildType": "KillAll", "FinishDir": "YA", "HelicopterMoveType": "FollowPath",
+        "HelicopterSpeed": 4.5, "HelicopterRotation": [0, 90, 0],
+        "HelicopterPath": {"points": [[0, 20, 0], [10, 20, 40], [0, 22, 80]]},
+        "IsMotionRotation": false, "IsAnglePitch": true, "BossId": 2, "EnemyScale": 1.5
+      },
+      "triggers": [
+        {"distance": 10, "kind": "Spawn", "spawners": ["North", "Spawner_2"]},
+        {"distance": 50, "kind": "Speed", "speed": 0},
+        {"distance": 60, "kind": "AceStage", "stage": 1}
+      ],
+      "girls": [{"kind": "GirlKillAll", "Id": 3, "position": [6, 0, 6]}],
+      "spawners": [
+        {"name": "North", "position": [6, 0, 48], "TriggerType": "ByTrigger", "NumberSpawn": 5, "Speed": 2,
+         "EnemyHealth": 300, "EnemyList": ["Zombie_1"], "IsShowArrow": true, "Arrow": [6, 3, 48]},
+        {"position": [48, 0, 6], "TriggerType": "ByTimeDelay", "TimeDelay": 12, "SpawnType": "Giant",
+         "NumberSpawn": 1, "Speed": 1.5, "EnemyGiantHealth": 4000, "EnemyGiantList": ["Giant_1"]}
+      ],
+      "cars": [{"name": "Car_A", "kind": "Taxi", "position": [1, 0, 2], "hostages": 2}],
+      "city": {"seed": 7, "columns": 3, "rows": 2, "height": [5, 9], "openBlocks": [[2, 1]]}
+    })");
+}
+
+LevelFile::Result Parse(const json& doc, const char* file = "Level_9.json") {
+    return LevelFile::Parse(doc.dump(), file);
+}
+
+TEST(LevelFileTest, AValidFileGivesEveryField) {
+    LevelFile::Result r = Parse(ValidLevel());
+    ASSERT_TRUE(r) << r.Failure->ToString();
+    const LevelData& level = *r.Level;
+    EXPECT_EQ(level.Name, "Level_9");
+    EXPECT_EQ(level.Manager.GameChildType, GameEnum::GameChildType::KillAll);
+    EXPECT_EQ(level.Manager.FinishDir, GameEnum::HelicopterFinishDirection::YA);
+    EXPECT_FLOAT_EQ(level.Manager.HelicopterSpeed, 4.5f);
+    EXPECT_EQ(level.Manager.HelicopterRotation, (engine::Vector3{0, 90, 0}));
+    ASSERT_TRUE(level.Manager.HelicopterPath);
+    EXPECT_EQ(level.Manager.HelicopterPath->Points.size(), 3u);
+    EXPECT_FALSE(level.Manager.IsMotionRotation);
+    EXPECT_TRUE(level.Manager.IsAnglePitch);
+    EXPECT_EQ(level.Manager.BossId, 2);
+    EXPECT_FLOAT_EQ(level.Manager.EnemyScale, 1.5f);
+
+    ASSERT_EQ(level.Triggers.size(), 3u);
+    EXPECT_EQ(level.Triggers[0].Spawners, (std::vector<std::string>{"North", "Spawner_2"}));
+    EXPECT_EQ(level.Triggers[1].Kind, PathTriggerKind::Speed);
+    EXPECT_EQ(level.Triggers[2].Stage, 1);
+
+    ASSERT_EQ(level.Girls.size(), 1u);
+    EXPECT_EQ(level.Girls[0].Name, "Girl_1");
+    EXPECT_EQ(level.Girls[0].Kind, GirlKind::GirlKillAll);
+    EXPECT_EQ(level.Girls[0].Id, 3);
+
+    ASSERT_EQ(level.Spawners.size(), 2u);
+    const SpawnerData& giant = level.Spawners[1];
+    EXPECT_EQ(giant.Name, "Spawner_2");  // unnamed spawners are numbered
+    EXPECT_EQ(giant.TriggerType, GameEnum::SpawnTriggerType::ByTimeDelay);
+    EXPECT_FLOAT_EQ(giant.TimeDelay, 12);
+    EXPECT_EQ(giant.SpawnType, GameEnum::SpawnEnemyType::Giant);
+    EXPECT_EQ(giant.EnemyGiantHealth, 4000);
+    EXPECT_TRUE(level.Spawners[0].IsShowArrow);
+    EXPECT_EQ(*level.Spawners[0].Arrow, (engine::Vector3{6, 3, 48}));
+
+    ASSERT_EQ(level.Actors.size(), 1u);
+    EXPECT_EQ(level.Actors[0].Category, "cars");
+    EXPECT_EQ(level.Actors[0].Kind, "Taxi");
+    EXPECT_EQ(level.Actors[0].Fields, json({{"hostages", 2}}));
+
+    ASSERT_TRUE(level.City);
+    EXPECT_EQ(level.City->Seed, 7u);
+    EXPECT_EQ(level.City->Columns, 3);
+    EXPECT_FLOAT_EQ(level.City->MaxHeight, 9);
+    EXPECT_EQ(level.City->OpenBlocks, (std::vector<std::pair<int, int>>{{2, 1}}));
+}
+
+TEST(LevelFileTest, MalformedFilesNameTheFileAndTheMember) {
+    struct Case {
+        const char* What;
+        std::function<void(json&)> Break;
+        const char* Member;
+        const char* Message;  // a part of the message
+    };
+    const Case cases[] = {
+        {"missing manager", [](json& d) { d.erase("LevelManager"); }, "LevelManager", "is missing"},
+        {"wrong format", [](json& d) { d["format"] = 2; }, "format", "reads format 1"},
+        {"name differs", [](json& d) { d["name"] = "Level_8"; }, "name", "does not match the file name"},
+        {"unknown member", [](json& d) { d["LevelManager"]["HelicopterSped"] = 1; },
+         "LevelManager.HelicopterSped", "is not a member"},
+        {"unknown enum", [](json& d) { d["LevelManager"]["GameChildType"] = "Zombies"; },
+         "LevelManager.GameChildType", "is not one of Hostage, Ace, Boss, KillAll, Giant"},
+        {"wrong type", [](json& d) { d["LevelManager"]["HelicopterSpeed"] = "fast"; },
+         "LevelManager.HelicopterSpeed", "must be a number"},
+        {"out of range", [](json& d) { d["spawners"][0]["NumberSpawn"] = -1; }, "spawners[0].NumberSpawn",
+         "must be between 0 and 1000"},
+        {"fraction for a count", [](json& d) { d["spawners"][0]["NumberSpawn"] = 2.5; },
+         "spawners[0].NumberSpawn", "must be a whole number"},
+        {"short vector",
+         [](json& d) {
+             d["girls"][0]["position"] = {1, 2};
+         },
+         "girls[0].position", "three numbers"},
+        {"path of one point",
+         [](json& d) {
+             d["LevelManager"]["HelicopterPath"]["points"] = {{0, 0, 0}};
+         },
+         "LevelManager.HelicopterPath.points", "at least two points"},
+        {"no path", [](json& d) { d["LevelManager"].erase("HelicopterPath"); }, "LevelManager",
+         "needs a HelicopterPath"},
+        {"unknown spawner", [](json& d) { d["triggers"][0]["spawners"][1] = "South"; },
+         "triggers[0].spawners", "'South', which is not a spawner"},
+        {"unknown trigger", [](json& d) { d["triggers"][1]["kind"] = "Teleport"; }, "triggers[1].kind",
+         "is not one of Spawn, Speed, AceStage"},
+        {"spawner without templates", [](json& d) { d["spawners"][0].erase("EnemyList"); }, "spawners[0]",
+         "needs an EnemyList"},
+        {"twin spawners", [](json& d) { d["spawners"][1]["name"] = "North"; }, "spawners[1]", "repeats"},
+        {"runner without path", [](json& d) { d["girls"][0]["kind"] = "Hostage"; }, "girls[0]",
+         "needs the path she runs along"},
+        {"open block outside",
+         [](json& d) {
+             d["city"]["openBlocks"] = {{3, 0}};
+         },
+         "city.openBlocks[0][0]", "between 0 and 2"},
+        {"inverted heights",
+         [](json& d) {
+             d["city"]["height"] = {9, 5};
+         },
+         "city.height", "[lowest, highest]"},
+    };
+    for (const Case& c : cases) {
+        json doc = ValidLevel();
+        c.Break(doc);
+        LevelFile::Result r = Parse(doc);
+        ASSERT_FALSE(r) << c.What;
+        EXPECT_FALSE(r.Level) << c.What;
+        EXPECT_EQ(r.Failure->File, "Level_9.json") << c.What;
+        EXPECT_EQ(r.Failure->Member, c.Member) << c.What;
+        EXPECT_NE(r.Failure->Message.find(c.Message), std::string::npos)
+            << c.What << ": " << r.Failure->Message;
+    }
+}
+
+TEST(LevelFileTest, TextThatIsNotJsonOrAFileThatIsMissing) {
+    LevelFile::Result r = LevelFile::Parse(R"({"format": 1, "name": )", "Level_3.json");
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.Failure->ToString().rfind("Level_3.json: is not valid JSON", 0), 0u);
+
+    r = LevelFile::Read("/nonexistent/Level_3.json");
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.Failure->Message, "cannot be read");
+}
+
+TEST(LevelFileTest, EveryLevelOfTheGameReads) {
+    const std::filesystem::path folder =
+        std::filesystem::path(std::getenv("RF_SOURCE_DIR")) / "content" / "levels";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".json")
+            continue;
+        ++files;
+        LevelFile::Result r = LevelFile::Read(entry.path());
+        EXPECT_TRUE(r) << r.Failure->ToString();
+    }
+    EXPECT_GE(files, 2);
+}
+
+}  // namespace
