@@ -1,0 +1,7 @@
+#include "game/ui/ButtonPause.h"
+
+#include "game/ui/PopupPause.h"
+
+void ButtonPause::OnPointerDown(engine::PointerEventData&) {
+    PopupPause::Instance()->Show();
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The pause popup: the game freezes 0.35 s of game time after it opens (so the popup's own tween
+// can play) and runs again at normal speed when it closes; closing before the freeze cancels it.
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "game/foundation/SingletonGame.h"
+#include "game/ui/PopupBase.h"
+
+class PopupPause : public SingletonGame<PopupPause> {
+public:
+    static constexpr float FreezeDelay = 0.35f;
+
+    engine::Ref<::PopupBase> PopupBase;
+
+    // Answers the desktop and controller pause while it lives.
+    void Awake() override;
+    void OnDestroy() override;
+
+    void Show();
+    void Hide();
+    void OnClickHome();
+
+    bool IsShow() const { return PopupBase && PopupBase->IsShow(); }
+
+private:
+    engine::Routine FreezeRoutine();
+
+    int _pauseSubscription = 0;
+};
