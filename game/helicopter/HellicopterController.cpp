@@ -1,0 +1,179 @@
+#include "game/helicopter/HellicopterController.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/tween/Tweens.h"
+#include "game/actors/GirBase.h"
+#include "game/actors/LevelBoss.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/foundation/Tags.h"
+#include "game/helicopter/HelicopterRules.h"
+#include "game/player/CameraRigManager.h"
+#include "game/player/PlayerTimeHandle.h"
+#include "game/sound/SoundUtils.h"
+
+using GameEnum::GameChildType;
+using GameEnum::HelicopterFinishDirection;
+using GameEnum::HelicopterMoveType;
+
+namespace {
+
+bool FliesStraight() {
+    const LevelManager* level = LevelManager::Existing();
+    return level && level->HelicopterMoveType == HelicopterMoveType::Transform;
+}
+
+void Lose() {
+    if (GameManager* session = GameManager::Existing())
+        session->Lose();
+}
+
+}  // namespace
+
+void HellicopterController::Start() {
+    _rigid = GetComponent<engine::Rigidbody>();
+}
+
+void HellicopterController::Update() {
+    if (_isDeath || _currentSpeed <= 0.0f || !FliesStraight())
+        return;
+    trans->Translate(engine::Vector3::left() * (_currentSpeed * engine::Time::deltaTime()),
+                     engine::Space::Self);
+}
+
+void HellicopterController::OnTriggerEnter(engine::Collider* other) {
+    if (!other || !other->CompareTag(Tags::RoadSpawnTrigger) || _isDeath || !FliesStraight())
+        return;
+    if (LevelBoss* level = LevelBoss::Existing())
+        level->MoveRoad();
+}
+
+void HellicopterController::SetConfigByPath(engine::SplinePath* path, float speed, engine::Vector3 rotation,
+                                            bool isMotionRotation) {
+    if (engine::SplineFollower* follower = Follow.Get()) {
+        follower->SetPath(path);
+        follower->FollowSpeed = speed;
+    }
+    trans->SetRotation(engine::Quaternion::Euler(rotation));
+    if (isMotionRotation && Follow)
+        Follow->SetApplyRotation(true, true, true);
+    _currentSpeed = speed;
+}
+
+void HellicopterController::SetConfigByTransform(float speed, engine::Vector3 rotation) {
+    if (engine::SplineFollower* follower = Follow.Get()) {
+        // Removal waits for the end of the frame; the follower must not move the helicopter meanwhile.
+        follower->Follow = false;
+        follower->SetEnabled(false);
+        engine::Destroy(follower);
+    }
+    _currentSpeed = speed;
+    trans->SetRotation(engine::Quaternion::Euler(rotation));
+    trans->SetPosition(HelicopterRules::DirectFlightStart);
+}
+
+void HellicopterController::ContinueFlying() {
+    if (Follow)
+        Follow->FollowSpeed = _currentSpeed;
+}
+
+void HellicopterController::SetSpeed(float speed) {
+    if (Follow)
+        Follow->FollowSpeed = speed > 0.0f ? speed : _currentSpeed;
+}
+
+void HellicopterController::PlayerDeath() {
+    engine::GameObject* rig = Player.Get();
+    if (!rig)
+        return;
+    engine::Tweens::Rotate(rig->transform(), HelicopterRules::PlayerDeathEuler,
+                           HelicopterRules::PlayerDeathDuration)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([] {
+            SoundUtils::PlayerDeath();
+            Lose();
+        });
+}
+
+void HellicopterController::HelicopterExplosion() {
+    engine::ParticleSystem* effect = Explosion.Get();
+    if (!effect)
+        return;
+    effect->gameObject()->SetActive(true);
+    effect->Play(true);
+}
+
+void HellicopterController::Death() {
+    if (_isDeath)
+        return;
+    _isDeath = true;
+    if (Player)
+        Player->SetActive(false);
+    if (CameraRigManager* rig = CameraRigManager::Existing())
+        rig->ShowCameraHelicopterDeath();
+    for (size_t i = 0; i < ExplosionDeathList.size(); ++i) {
+        StartRoutine(
+            ShowExplosionRoutine(ExplosionDeathList[i], HelicopterRules::CrashExplosionInterval * i));
+    }
+    if (_rigid)
+        _rigid->SetKinematic(false);
+    if (PlayerTimeHandle* time = PlayerTimeHandle::Existing())
+        time->SlowMotionAndReset(HelicopterRules::CrashTimeScale, HelicopterRules::CrashSlowMotionReset);
+    StartRoutine(LoseRoutine());
+}
+
+engine::Routine HellicopterController::ShowExplosionRoutine(engine::Ref<engine::GameObject> explosion,
+                                                            float delay) {
+    // A wait never ends in the frame it began, and the first explosion belongs to the crash's frame.
+    if (delay > 0.0f)
+        co_await engine::WaitForSeconds{delay};
+    if (explosion)
+        explosion->SetActive(true);
+}
+
+engine::Routine HellicopterController::LoseRoutine() {
+    co_await engine::WaitForSeconds{HelicopterRules::CrashLoseDelay};
+    Lose();
+}
+
+void HellicopterController::FinishFlying() {
+    if (KissPanel)
+        KissPanel->SetActive(true);
+    if (Player)
+        Player->SetActive(false);
+    if (Follow)
+        Follow->SetEnabled(false);
+
+    const LevelManager* level = LevelManager::Existing();
+    if (!level)
+        return;
+    // Only the axis of the direction is tweened; the other two stay free.
+    const engine::Vector3 to = trans->position() + HelicopterRules::FinishOffset(level->FinishDir);
+    switch (level->FinishDir) {
+        case HelicopterFinishDirection::X:
+        case HelicopterFinishDirection::XA:
+            engine::Tweens::MoveX(trans, to.x, HelicopterRules::FinishDuration);
+            break;
+        case HelicopterFinishDirection::Y:
+        case HelicopterFinishDirection::YA:
+            engine::Tweens::MoveY(trans, to.y, HelicopterRules::FinishDuration);
+            break;
+        case HelicopterFinishDirection::Z:
+        case HelicopterFinishDirection::ZA:
+            engine::Tweens::MoveZ(trans, to.z, HelicopterRules::FinishDuration);
+            break;
+    }
+    if (level->GameChildType == GameChildType::Boss)
+        return;
+
+    if (const GirBase* girl = level->Girl()) {
+        const int id = girl->Id;
+        if (id >= 0 && static_cast<size_t>(id) < HostageList.size() && HostageList[id])
+            HostageList[id]->SetActive(true);
+    }
+    trans->SetRotation(engine::Quaternion::Euler(level->HelicopterRotation));
+    if (CameraRigManager* rig = CameraRigManager::Existing())
+        rig->ShowCameraHelicopter(TargetPoint.Get(), trans);
+}

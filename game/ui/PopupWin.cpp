@@ -1,0 +1,193 @@
+#include "game/ui/PopupWin.h"
+
+#include <string>
+
+#include "engine/core/SceneManager.h"
+#include "game/actors/LevelGiant.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/AdsRewardID.h"
+#include "game/ads/AdsShow.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/foundation/Constants.h"
+#include "game/models/GameModels.h"
+#include "game/models/GripModels.h"
+#include "game/models/HelicopterModels.h"
+#include "game/models/MissionModels.h"
+#include "game/models/ScopeModels.h"
+#include "game/models/WeaponModels.h"
+#include "game/player/PlayerTimeHandle.h"
+#include "game/services/GameAnalytic.h"
+#include "game/ui/EffectCoinUI.h"
+#include "game/ui/PanelKill_UI.h"
+
+using EndLevelRules::WinOffer;
+using GameEnum::GameChildType;
+using GameEnum::GameType;
+
+namespace {
+
+void SetText(const engine::Ref<engine::Text>& label, int value) {
+    if (label)
+        label->SetText(std::to_string(value));
+}
+
+GameChildType LevelChildType() {
+    const LevelManager* level = LevelManager::Existing();
+    return level ? level->GameChildType : GameChildType::Hostage;
+}
+
+EndLevelRules::MissionItems CurrentMissionItems() {
+    return {!WeaponModels::GetGunByMissionIndexList().empty(),
+            !ScopeModels::GetScopeByMissionIndexList().empty(),
+            !GripModels::GetGripByMissionIndexList().empty()};
+}
+
+void PlayCoinEffect() {
+    if (EffectCoinUI* effect = EffectCoinUI::Existing())
+        effect->Show();
+}
+
+}  // namespace
+
+void PopupWin::Show() {
+    if (GameManager::IsEndGame)
+        return;
+    GameManager::IsEndGame = true;
+    if (PopupBase)
+        PopupBase->Show();
+    if (PlayerTimeHandle* time = PlayerTimeHandle::Existing())
+        time->SlowMotion(1.0f);
+    UpdateTotalMoney();
+    UpdateTotalEnergy();
+    UpdateTotalPhone();
+    if (AdsShow* ads = AdsShow::Existing())
+        ads->ShowInterDirect();
+    HelicopterModels::NextProgressIndex();
+
+    ::ProgressHelicopter* bar = ProgressHelicopter.Get();
+    if (!bar) {
+        Init();
+        return;
+    }
+    bar->gameObject()->SetActive(true);
+    bar->Show([self = engine::Ref<PopupWin>(this)] {
+        if (!self)
+            return;
+        if (self->ProgressHelicopter)
+            self->ProgressHelicopter->gameObject()->SetActive(false);
+        self->Init();
+    });
+}
+
+void PopupWin::Init() {
+    if (AdsPanel)
+        AdsPanel->SetActive(true);
+    PlayCoinEffect();
+
+    const GameChildType childType = LevelChildType();
+    const GameType gameType = GameManager::GameType;
+    const int mapIndex = MissionModels::GetData().MapIndex;
+    const PanelKill_UI* kills = PanelKill_UI::Existing();
+    const LevelGiant* giant = LevelGiant::Existing();
+    const auto prize = EndLevelRules::Prize(childType, gameType, mapIndex, kills ? kills->TotalKill() : 0,
+                                            giant ? static_cast<int>(giant->EnemyList.size()) : 0);
+    if (prize) {
+        _totalMoney = *prize;
+        SetText(TxtMoney, _totalMoney);
+    }
+
+    if (ButtonWatchAds) {
+        ButtonWatchAds->ClickCallback += [self = engine::Ref<PopupWin>(this)] {
+            if (!self)
+                return;
+            AdsManager::Instance()->ShowRewardVideo(AdsRewardID::X3Money, [self](int id) {
+                if (self)
+                    self->OnTripleReward(id);
+            });
+        };
+    }
+
+    OpenOffer(EndLevelRules::ChooseWinOffer(childType, gameType, mapIndex, CurrentMissionItems()));
+
+    // Reported before the progress moves, so the event names the level just won.
+    GameAnalytic::PlayLevelWin();
+    GameModels::SetMaxLevel(gameType);
+    GameModels::SetMoney(_totalMoney);
+    UpdateTotalMoney();
+    if (gameType == GameType::Matrix)
+        GameModels::SetMatrixPhone(-1);
+    if (gameType == GameType::Giant)
+        GameModels::SetEnergy(-1);
+}
+
+void PopupWin::OpenOffer(WinOffer offer) {
+    _offer = offer;
+    auto open = [](auto& panel) {
+        if (!panel)
+            return;
+        panel->gameObject()->SetActive(true);
+        panel->Show();
+    };
+    switch (offer) {
+        case WinOffer::PrizeBoxes:
+            open(AdsPrize);
+            break;
+        case WinOffer::BossBoxes:
+            open(AdsBoss);
+            break;
+        case WinOffer::Gun:
+            open(AdsGun);
+            break;
+        case WinOffer::Scope:
+            open(AdsScope);
+            break;
+        case WinOffer::Grip:
+            open(AdsGrip);
+            break;
+        case WinOffer::None:
+            break;
+    }
+}
+
+void PopupWin::OnTripleReward(int id) {
+    if (id != AdsRewardID::X3Money)
+        return;
+    if (ButtonWatchAds) {
+        if (engine::Transform* parent = ButtonWatchAds->transform()->parent())
+            parent->gameObject()->SetActive(false);
+    }
+    PlayCoinEffect();
+    GameModels::SetMoney(2 * _totalMoney);
+    UpdateTotalMoney();
+}
+
+void PopupWin::UpdateTotalMoney() {
+    SetText(TxtTotalMoney, GameModels::GetData().Money);
+}
+void PopupWin::UpdateTotalEnergy() {
+    SetText(TxtTotalEnergy, GameModels::GetData().Energy);
+}
+void PopupWin::UpdateTotalPhone() {
+    SetText(TxtTotalPhone, GameModels::GetData().MatrixPhone);
+}
+
+void PopupWin::HideButtonExit() {
+    if (ButtonExit)
+        ButtonExit->SetActive(false);
+}
+
+void PopupWin::ShowButtonExitByTime(float seconds) {
+    HideButtonExit();
+    StartRoutine(ShowButtonExitRoutine(seconds));
+}
+
+engine::Routine PopupWin::ShowButtonExitRoutine(float seconds) {
+    co_await engine::WaitForSeconds{seconds};
+    if (ButtonExit)
+        ButtonExit->SetActive(true);
+}
+
+void PopupWin::OnClickNext() {
+    engine::SceneManager::LoadScene(Constants::MenuScene);
+}
