@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -45,8 +46,8 @@ void Rigidbody::OnDisable() {
 Body* Rigidbody::LiveBody() const {
     if (!_world)
         return nullptr;
-    if (!_body)
-        _world->EnsureBuilt(gameObject());
+    // A change made earlier this frame (kinematic switched off, say) takes effect before the call.
+    _world->EnsureBuilt(gameObject());
     return _body;
 }
 
