@@ -1,15 +1,19 @@
 #pragma once
-// Base of every enemy actor: its health, its end flag and the one damage entry through which
-// bullets, rockets, grenades and gas reach it. Each enemy kind answers Hurt in its own way; the base
-// does nothing.
-//
-// Partial: only what the player's weapons call. The zombie issue adds the engine handles (animator,
-// agent, hit collider, body), SetSpeed, Stop and DeActiveComponent.
+// Base of every enemy actor: its health, its end flag, the engine parts that move and hit it, and the
+// one damage entry through which bullets, rockets, grenades and gas reach it. Each enemy kind answers
+// Hurt in its own way; the base does nothing.
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "game/foundation/GameEnum.h"
 #include "game/foundation/MonoBase.h"
+
+namespace engine {
+class Animator;
+class NavMeshAgent;
+class BoxCollider;
+class Rigidbody;
+}  // namespace engine
 
 class EnemyBase : public MonoBase {
 public:
@@ -17,14 +21,28 @@ public:
     // The point on the body that gas damage uses as the hit point.
     engine::Ref<engine::Transform> TargetPoint;
 
+    // Caches the animator, the navigation agent, the hit collider and the body of the same object.
+    void Awake() override;
+
     // `direction` is the blast centre for grenades and gas, unused (zero) for bullets.
     virtual void Hurt(int damage, engine::Vector3 point, GameEnum::HurtType hurtType,
                       engine::Vector3 direction, GameEnum::ShootKillType killType);
+
+    void SetSpeed(float speed);
+    // status true: the agent stops (and, with stopAnim, so does the animation); false: both run again.
+    void Stop(bool status, bool stopAnim);
+    // Out of play: no more hits, no more moving.
+    void DeActiveComponent();
 
     bool IsDeath() const { return _isDeath; }
     int CurrentHealth() const { return _currentHealth; }
 
 protected:
+    engine::Ref<engine::Animator> anim;
+    engine::Ref<engine::NavMeshAgent> agent;
+    engine::Ref<engine::BoxCollider> boxCollider;
+    engine::Ref<engine::Rigidbody> rigid;
+
     bool _isDeath = false;
     int _currentHealth = 0;
 };

@@ -1,14 +1,14 @@
 #pragma once
-// A spawner of a level: creates NumberSpawn zombies (or giant zombies) aimed at the level's girl,
-// when a trigger on the helicopter's path fires it or TimeDelay seconds after the level starts.
-//
-// Partial stand-in: the fields the level file sets; OnSpawn answers quietly. The spawning issue
-// replaces it with the bursts.
+// Creates a burst of zombies (or giant zombies) aimed at the level's girl, one every tenth of a
+// second of game time, the first at once. Fired by a trigger on the helicopter's path (ByTrigger) or
+// by itself TimeDelay seconds after the level starts (ByTimeDelay); firing again makes another full
+// burst. The kill-all level script counts NumberSpawn of every spawner as the level's goal.
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "game/foundation/GameEnum.h"
 #include "game/foundation/MonoBase.h"
 
@@ -22,9 +22,17 @@ public:
     int NumberSpawn = 0;
     float Speed = 0;
     int EnemyHealth = 0;
-    std::vector<std::string> EnemyList;  // zombie templates, by name
+    // Names of templates whose root carries an EnemyController.
+    std::vector<std::string> EnemyList;
     int EnemyGiantHealth = 0;
+    // Names of templates whose root carries an EnemyGiantController.
     std::vector<std::string> EnemyGiantList;
 
-    void OnSpawn() {}
+    void Start() override;
+    void OnSpawn();
+
+private:
+    engine::Routine DelayRoutine();
+    engine::Routine SpawnZombie(float delay);
+    engine::Routine SpawnGiant(float delay);
 };

@@ -1,0 +1,39 @@
+#include "game/actors/EnemyWarningCanvas.h"
+
+#include "engine/physics/Physics.h"
+#include "game/actors/FaceCamera.h"
+#include "game/actors/GirBase.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/player/Character.h"
+#include "game/player/PlayerTimeHandle.h"
+
+void EnemyWarningCanvas::OnEnable() {
+    ShowIcon(false);
+    _cam = FaceCamera::PlayerCamera();
+}
+
+void EnemyWarningCanvas::Update() {
+    const engine::Vector3 centre = transform()->root()->position();
+    const int found = engine::Physics::OverlapSphereNonAlloc(centre, DangerRadius, _hits, Mask);
+    LevelManager* level = LevelManager::Existing();
+    GirBase* girl = level ? level->Girl() : nullptr;
+    if (found > 0 && girl && !girl->IsDeath()) {
+        ShowIcon(true);
+        const Character* player = GameManager::Player;
+        if (const WeaponConfig* weapon = player ? player->WeaponConfig() : nullptr)
+            PlayerTimeHandle::Instance()->SlowMotion(weapon->TimeScaleWarning);
+    } else {
+        ShowIcon(false);
+    }
+}
+
+void EnemyWarningCanvas::LateUpdate() {
+    FaceCamera::Face(transform(), _cam.Get());
+}
+
+void EnemyWarningCanvas::ShowIcon(bool show) {
+    if (Icon)
+        Icon->SetActive(show);
+    _isDanger = show;
+}

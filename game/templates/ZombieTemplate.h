@@ -1,0 +1,27 @@
+#pragma once
+// The zombie templates "Zombie_1", "Zombie_2" and "Zombie_3": the same running zombie in three looks.
+//
+//   Zombie_<n>         EnemyController, NavMeshAgent, kinematic Rigidbody, BoxCollider (tag "Enemy")
+//     Head             SphereCollider (tag "Head"): a bullet here doubles or triples its damage
+//     TargetPoint      where gas hurts it
+//     NormalCharacter  the living body (hidden at death)
+//       Body           MeshAnimator with the baked clips "Run_0" and "Run_1", drawn by BakedBody
+//       Warning        EnemyWarningCanvas, its icon above the head
+//     EnemyHealth      EnemyHealthCanvas, the bar above the head
+//     Ragdoll          Ragdoll of seven bones joined at the hips, neck and shoulders (inactive until death)
+#include <string>
+#include <vector>
+
+#include "engine/core/Prefab.h"
+
+namespace ZombieTemplate {
+
+inline constexpr int Count = 3;
+
+// "Zombie_1" .. "Zombie_3".
+std::string Name(int look);
+engine::PrefabRef Make(int look);
+// Registers every look with the resources under its name; safe to call more than once.
+void RegisterAll();
+
+}  // namespace ZombieTemplate
