@@ -55,6 +55,10 @@ void Character::Start() {
     Config();
     RefreshWeaponSetup();
     grenadeCount = grenadeTotal;
+    if (boneWeapon) {
+        boneRestPosition = boneWeapon->localPosition();
+        boneRestEuler = boneWeapon->localEulerAngles();
+    }
     if (knife)
         knife->SetActive(false);
     engine::Animator* arms = characterAnimator.Get();
@@ -101,6 +105,8 @@ void Character::RefreshWeaponSetup() {
     equippedWeapon = inventory ? inventory->GetEquipped() : nullptr;
     if (!equippedWeapon)
         return;
+    if (characterAnimator && equippedWeapon->GetAnimatorController())
+        characterAnimator->SetController(equippedWeapon->GetAnimatorController());
     weaponAttachmentManager = equippedWeapon->GetAttachmentManager();
     if (!weaponAttachmentManager)
         return;
@@ -196,6 +202,11 @@ void Character::LateUpdate() {
     if (!boneWeapon || !equippedWeapon || !equippedWeaponScope)
         return;
     engine::Animator* arms = characterAnimator.Get();
+    if (arms == nullptr) {
+        // Nothing posed the bone this frame: start again from its rest so the offsets never add up.
+        boneWeapon->SetLocalPosition(boneRestPosition);
+        boneWeapon->SetLocalEulerAngles(boneRestEuler);
+    }
     const float k = AnimatorCalls::GetFloat(arms, HashAlphaActionOffset);
     const WeaponMotion::Pose offset = WeaponMotion::BoneOffset(
         sway, equippedWeapon->GetWeaponOffsets(), equippedWeaponScope->GetOffsetAimingLocation(),

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
@@ -27,10 +28,6 @@
 #include "game/player/ActionLatches.h"
 #include "game/player/CharacterBehaviour.h"
 #include "game/player/WeaponMotion.h"
-
-namespace engine {
-class Animator;
-}
 
 class CharacterKinematics;
 class MovementBehaviour;
@@ -207,6 +204,9 @@ private:
     engine::Ref<ScopeBehaviour> equippedWeaponScope;
     engine::Ref<MagazineBehaviour> equippedWeaponMagazine;
     WeaponMotion::Pose sway;
+    // The weapon bone's pose before any offset, put back each frame when no animation poses it.
+    engine::Vector3 boneRestPosition;
+    engine::Vector3 boneRestEuler;
     float aimingAlpha = 0.0f;
     engine::Vector2 axisLook;
     engine::Vector2 axisLookSmooth;

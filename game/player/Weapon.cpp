@@ -24,6 +24,7 @@ const int HashSlideBack = AnimatorCalls::Hash("Slide Back");
 
 void Weapon::Awake() {
     MonoBase::Awake();
+    animator = GetComponent<engine::Animator>();
     attachmentManager = GetComponent<WeaponAttachmentManager>();
     // The scene's one player character, looked up once.
     characterBehaviour = engine::FindObjectOfType<CharacterBehaviour>();

@@ -5,15 +5,12 @@
 // spread that a scope narrows while aiming.
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/physics/Physics.h"
 #include "game/player/WeaponBehaviour.h"
-
-namespace engine {
-class Animator;
-}
 
 class CharacterBehaviour;
 class WeaponAttachmentManager;
@@ -47,6 +44,7 @@ public:
     ::Sway sway;
     engine::PrefabRef prefabCasing;
     engine::PrefabRef prefabProjectile;
+    engine::AnimatorControllerRef controller;
     std::shared_ptr<engine::Sprite> spriteBody;
     engine::AudioClipPtr audioClipHolster;
     engine::AudioClipPtr audioClipUnholster;
@@ -88,6 +86,7 @@ public:
     const Offsets& GetWeaponOffsets() const override { return weaponOffsets; }
     float GetFieldOfViewMultiplierAim() const override;
     float GetFieldOfViewMultiplierAimWeapon() const override;
+    engine::AnimatorControllerRef GetAnimatorController() const override { return controller; }
     WeaponAttachmentManagerBehaviour* GetAttachmentManager() const override;
     const ::Sway& GetSway() const override { return sway; }
     float GetSwaySmoothValue() const override { return swaySmoothValue; }

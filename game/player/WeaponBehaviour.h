@@ -2,6 +2,7 @@
 // What the character, the attachments and the weapon display ask of a gun.
 #include <memory>
 
+#include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
 #include "game/foundation/MonoBase.h"
@@ -46,6 +47,8 @@ public:
     // The fitted scope's zoom multipliers; 1 (and an error in the log) without a scope.
     virtual float GetFieldOfViewMultiplierAim() const = 0;
     virtual float GetFieldOfViewMultiplierAimWeapon() const = 0;
+    // The controller the arms run while this gun is held.
+    virtual engine::AnimatorControllerRef GetAnimatorController() const = 0;
     virtual WeaponAttachmentManagerBehaviour* GetAttachmentManager() const = 0;
     virtual const Sway& GetSway() const = 0;
     virtual float GetSwaySmoothValue() const = 0;

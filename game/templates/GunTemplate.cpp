@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshKit.h"
@@ -16,6 +17,7 @@
 #include "game/player/ScopeSettings.h"
 #include "game/player/Weapon.h"
 #include "game/player/WeaponAttachmentManager.h"
+#include "game/templates/ArmsControllerTemplate.h"
 #include "game/templates/ProjectileTemplates.h"
 #include "game/templates/WeaponEffectsTemplate.h"
 
@@ -185,7 +187,9 @@ void Build(GameObject& gun, const GunSettings& settings) {
     magazine->ammunitionTotal = settings.MagazineSize;
     manager->magazineArray = {magazine};
 
+    gun.AddComponent<engine::Animator>(ArmsControllerTemplate::Gun(settings.Family));
     auto* weapon = gun.AddComponent<Weapon>();
+    weapon->controller = ArmsControllerTemplate::Arms(settings.Family);
     weapon->weaponName = settings.WeaponName;
     weapon->multiplierMovementSpeed = settings.MultiplierMovementSpeed;
     weapon->automatic = settings.Automatic;

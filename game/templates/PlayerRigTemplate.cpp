@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -15,6 +16,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/foundation/PoolUtils.h"
 #include "game/player/Character.h"
+#include "game/player/CharacterAnimationEventHandler.h"
 #include "game/player/CharacterKinematics.h"
 #include "game/player/GunSettings.h"
 #include "game/player/Inventory.h"
@@ -22,6 +24,7 @@
 #include "game/player/PlayerCameraManager.h"
 #include "game/player/PlayerLayers.h"
 #include "game/player/PlayerRotation.h"
+#include "game/templates/ArmsControllerTemplate.h"
 #include "game/templates/GunTemplate.h"
 #include "game/templates/ProjectileTemplates.h"
 
@@ -138,7 +141,8 @@ void Build(GameObject& player) {
     kinematics->armLeft = Arm(*arms, "L", -0.16f, sleeve, skin);
     kinematics->armRight = Arm(*arms, "R", 0.2f, sleeve, skin);
 
-    GameObject* bone = Child(*arms, "WeaponBone", {0.12f, -0.16f, 0.38f}, PlayerLayers::FirstPerson);
+    GameObject* bone =
+        Child(*arms, "WeaponBone", ArmsControllerTemplate::WeaponBoneRest, PlayerLayers::FirstPerson);
     character->boneWeapon = bone->transform();
     GameObject* inventoryObject = Child(*bone, "Inventory", {0, 0, 0}, PlayerLayers::FirstPerson);
     auto* inventory = inventoryObject->AddComponent<Inventory>();
@@ -164,6 +168,15 @@ void Build(GameObject& player) {
     character->knife = knife;
     character->grenadePrefab = ProjectileTemplates::Grenade();
     character->ObjectDeathList = {arms};
+    character->audioClipsGrenadeThrow = {engine::AudioClip::Find("sfx_grenade_throw")};
+    character->audioClipsMelee = {engine::AudioClip::Find("sfx_melee")};
+
+    // The arms run the controller of the gun in the hands (swapped in when a gun is equipped); their
+    // events reach the character through the receiver beside the animator.
+    arms->AddComponent<engine::AudioSource>();
+    character->characterAnimator =
+        arms->AddComponent<engine::Animator>(ArmsControllerTemplate::Arms(GunFamily::Rifle));
+    arms->AddComponent<CharacterAnimationEventHandler>();
 
     // The shots come from the effect pool; a fast gun keeps a few dozen bullets in flight.
     engine::SpawnPool& pools = engine::PoolManager::Current().CreatePool(std::string(PoolUtils::EffectPool));

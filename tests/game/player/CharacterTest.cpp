@@ -94,15 +94,18 @@ TEST_F(CharacterTest, ABoltActionGunWorksTheBoltExceptAfterItsLastRound) {
     const int rounds = Gun()->GetAmmunitionTotal();
     for (int shot = 1; shot <= rounds; ++shot) {
         const int before = Gun()->GetAmmunitionCurrent();
-        for (int i = 0; i < 200 && Gun()->GetAmmunitionCurrent() == before; ++i) Step64(1);
+        int waited = 0;
+        while (Gun()->GetAmmunitionCurrent() == before && waited < 200) {
+            Step64(1);
+            ++waited;
+        }
         ASSERT_EQ(Gun()->GetAmmunitionCurrent(), before - 1) << "shot " << shot;
         const bool last = shot == rounds;
         EXPECT_EQ(character->Latches().bolting, !last) << "shot " << shot;
-        // No second shot while the bolt is worked.
-        const int after = Gun()->GetAmmunitionCurrent();
-        Step64(90);
-        EXPECT_EQ(Gun()->GetAmmunitionCurrent(), after);
-        character->AnimationEndedBolt();
+        if (shot > 1) {
+            // The next shot waited for the bolt animation's end.
+            EXPECT_GT(waited, 50) << "shot " << shot;
+        }
     }
 }
 

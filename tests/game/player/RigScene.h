@@ -50,10 +50,11 @@ protected:
     static void Step64(int frames) { Frames(frames, Step); }
     static void Seconds64(float seconds) { Step64(static_cast<int>(seconds * 64.0f + 0.5f)); }
 
-    // What the reload animation's events do when it plays through.
+    // Runs frames until the reload under way has played through (its events fill the magazine and
+    // end it).
     void FinishReload() {
-        character->FillAmmunition(0);
-        character->AnimationEndedReload();
+        for (int i = 0; i < 64 * 10 && character->Latches().reloading; ++i) Step64(1);
+        ASSERT_FALSE(character->Latches().reloading);
     }
     // Past the reload every level begins with.
     void PastOpeningReload() {

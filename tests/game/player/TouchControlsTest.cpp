@@ -65,6 +65,8 @@ TEST_F(TouchControlsTest, GiantFiresOnceWhenTheFingerLiftsWhileAiming) {
     GameManager::GameType = GameEnum::GameType::Giant;
     SpawnRig();
     PastOpeningReload();
+    // Only the Giant bolt routine may end the bolt here, not the bolt animation's event.
+    character->characterAnimator->SetFireEvents(false);
     const int full = Rounds();
 
     // Touching without aiming does nothing, and neither does lifting.
