@@ -13,10 +13,12 @@
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/pool/SpawnPool.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshKit.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -27,7 +29,10 @@
 #include "game/actors/EnemyController.h"
 #include "game/actors/EnemyHealthCanvas.h"
 #include "game/actors/EnemyWarningCanvas.h"
+#include "game/foundation/PoolConstants.h"
 #include "game/foundation/Tags.h"
+#include "game/player/Explosion.h"
+#include "game/templates/FloatTextTemplate.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -288,6 +293,26 @@ void Build(GameObject& root, int look) {
     zombie->Mask = ActorLayers::HostageMask;
 }
 
+// A short burst of droplets that falls back down.
+void Spray(GameObject& g, const Color& from, const Color& to) {
+    auto* p = g.AddComponent<engine::ParticleSystem>();
+    p->Loop = false;
+    p->Duration = 0.3f;
+    p->PlayOnAwake = true;
+    p->RateOverTime = 0;
+    p->Bursts = {{0, 16}};
+    p->StartLifetime = {0.3f, 0.6f};
+    p->StartSpeed = {1.5f, 4.0f};
+    p->StartSize = {0.05f, 0.12f};
+    p->StartColor = from;
+    p->StartColorMax = to;
+    p->GravityModifier = 1.0f;
+    p->Shape = engine::ParticleShape::Sphere;
+    p->ShapeRadius = 0.1f;
+    p->SimulationSpace = engine::ParticleSpace::World;
+    g.AddComponent<Explosion>()->TimeDestroy = 1.0f;
+}
+
 }  // namespace
 
 std::string Name(int look) {
@@ -301,6 +326,22 @@ engine::PrefabRef Make(int look) {
 void RegisterAll() {
     ActorLayers::Register();
     for (int look = 1; look <= Count; ++look) engine::Resources::Register(Name(look), Make(look));
+}
+
+engine::PrefabRef Blood(bool blood) {
+    static const engine::PrefabRef prefabs[2] = {
+        engine::MakePrefab(std::string(PoolConstants::FX_No_Blood),
+                           [](GameObject& g) { Spray(g, Color::Hex(0x9a958c), Color::Hex(0x5f5b55)); }),
+        engine::MakePrefab(std::string(PoolConstants::FX_Blood),
+                           [](GameObject& g) { Spray(g, Color::Hex(0xb00d0d), Color::Hex(0x520606)); }),
+    };
+    return prefabs[blood ? 1 : 0];
+}
+
+void AddEffects(engine::SpawnPool& pool) {
+    pool.AddTemplate(Blood(true), 12);
+    pool.AddTemplate(Blood(false), 4);
+    pool.AddTemplate(FloatTextTemplate::Make(), FloatTextTemplate::Preload);
 }
 
 }  // namespace ZombieTemplate

@@ -14,6 +14,10 @@
 
 #include "engine/core/Prefab.h"
 
+namespace engine {
+class SpawnPool;
+}
+
 namespace ZombieTemplate {
 
 inline constexpr int Count = 3;
@@ -23,5 +27,11 @@ std::string Name(int look);
 engine::PrefabRef Make(int look);
 // Registers every look with the resources under its name; safe to call more than once.
 void RegisterAll();
+
+// The hit effects "FX_Blood" (a red spray) and "FX_No_Blood" (grey dust, with the blood setting off),
+// each back in the pool a second after it shows.
+engine::PrefabRef Blood(bool blood);
+// What a zombie's hits and kills take from the effect pool: both hit effects and the floating label.
+void AddEffects(engine::SpawnPool& pool);
 
 }  // namespace ZombieTemplate

@@ -46,13 +46,8 @@ protected:
         GameManager::GameType = GameEnum::GameType::Rescue;
         GameManager::IsEndGame = false;
         GameManager::IsBlood = true;
-        engine::SpawnPool& pool =
-            engine::PoolManager::Current().CreatePool(std::string(PoolUtils::EffectPool));
-        pool.AddTemplate(
-            engine::MakePrefab(std::string(PoolConstants::FX_Blood), [](engine::GameObject&) {}));
-        pool.AddTemplate(
-            engine::MakePrefab(std::string(PoolConstants::FX_No_Blood), [](engine::GameObject&) {}));
-        pool.AddTemplate(FloatTextTemplate::Make());
+        ZombieTemplate::AddEffects(
+            engine::PoolManager::Current().CreatePool(std::string(PoolUtils::EffectPool)));
     }
     void TearDown() override {
         EngineTest::TearDown();
@@ -91,10 +86,8 @@ protected:
     static engine::SpawnPool& Pool() {
         return *engine::PoolManager::Current().GetPool(PoolUtils::EffectPool);
     }
-    // Copies of a pooled template out now; copies handed out since the scene began are the ones out
-    // plus the ones returned.
+    // Copies of a pooled template out now (hit effects stay out a second, labels their rise).
     static int Out(std::string_view name) { return Pool().CountSpawned(name); }
-    static int Made(std::string_view name) { return Pool().CountAll(name); }
 };
 
 }  // namespace actors_test

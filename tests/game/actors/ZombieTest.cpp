@@ -60,7 +60,7 @@ TEST_F(Zombie, AHitOfNoDamageStillBleedsAndRefreshesTheBar) {
     Seconds(1.5f);
     ASSERT_FALSE(Bar(zombie)->activeSelf());
     Shoot(zombie, 0);
-    EXPECT_EQ(Made(PoolConstants::FX_Blood), 1);
+    EXPECT_EQ(Out(PoolConstants::FX_Blood), 1);
     EXPECT_TRUE(Bar(zombie)->activeSelf());
     EXPECT_FLOAT_EQ(Fill(zombie)->localScale().x, 1.0f);
     EXPECT_EQ(zombie->CurrentHealth(), 100);
@@ -68,7 +68,7 @@ TEST_F(Zombie, AHitOfNoDamageStillBleedsAndRefreshesTheBar) {
 
     GameManager::IsBlood = false;
     Shoot(zombie, 40);
-    EXPECT_EQ(Made(PoolConstants::FX_No_Blood), 1);
+    EXPECT_EQ(Out(PoolConstants::FX_No_Blood), 1);
     EXPECT_FLOAT_EQ(Fill(zombie)->localScale().x, 0.6f);
 }
 
@@ -120,8 +120,8 @@ TEST_F(Zombie, TwoHitsInOneFrameCountOneKill) {
     EXPECT_EQ(weak->CurrentHealth(), -20);
     EXPECT_EQ(Kills(), 1);
     EXPECT_EQ(deaths, 1);
-    EXPECT_EQ(Made(PoolConstants::FX_Blood), 1);
-    EXPECT_EQ(Made(PoolConstants::FloatText), 1);
+    EXPECT_EQ(Out(PoolConstants::FX_Blood), 1);
+    EXPECT_EQ(Out(PoolConstants::FloatText), 1);
 }
 
 TEST_F(Zombie, ItCatchesTheHostageButNeverAnAceGirl) {
@@ -142,11 +142,11 @@ TEST_F(Zombie, OneThatCaughtTheHostageIsNeverCounted) {
     Frames(1);
     ASSERT_TRUE(hostage->IsDeath());
     ASSERT_TRUE(zombie->IsDeath());
-    const int blood = Made(PoolConstants::FX_Blood);
+    const int blood = Out(PoolConstants::FX_Blood);
 
     Shoot(zombie, 1000);
     zombie->Hurt(1000, {}, HurtType::Grenade, {}, ShootKillType::Body);
-    EXPECT_EQ(Made(PoolConstants::FX_Blood), blood);
+    EXPECT_EQ(Out(PoolConstants::FX_Blood), blood);
     EXPECT_EQ(zombie->CurrentHealth(), 100);
     EXPECT_EQ(Kills(), 0);
     EXPECT_EQ(deaths, 0);

@@ -1,0 +1,23 @@
+#include "game/bot/Autoplay.h"
+
+#include "game/bot/AutoplayBot.h"
+#include "game/bot/AutoplayRun.h"
+
+namespace Autoplay {
+
+void SetUp(const engine::AppOptions& options) {
+    AutoplayBot::Install();
+    if (!options.autoplay || options.driver)
+        return;
+    // A headless run ends after its levels; in a window the bot plays until the player closes it.
+    int levels = options.levels;
+    if (levels <= 0 && options.headless)
+        levels = DefaultLevels;
+    AutoplayRun::Start(levels);
+}
+
+void FillDriverHooks(engine::DriverHooks& hooks) {
+    hooks.autoplay = [](bool on, float accuracy) { AutoplayBot::Instance().SetActive(on, accuracy); };
+}
+
+}  // namespace Autoplay

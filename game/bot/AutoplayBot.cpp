@@ -1,0 +1,330 @@
+#include "game/bot/AutoplayBot.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/app/GameLoop.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/PointerEventData.h"
+#include "game/actors/EnemyBase.h"
+#include "game/actors/GirBase.h"
+#include "game/bot/BotAim.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/foundation/Tags.h"
+#include "game/player/ButtonAiming.h"
+#include "game/player/ButtonGrenade.h"
+#include "game/player/Character.h"
+#include "game/player/PlayerLayers.h"
+#include "game/player/PlayerRotation.h"
+#include "game/player/PlayerTouchToFire.h"
+#include "game/player/Weapon.h"
+
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+// Used when the gun in the hands does not say how fast its bullets fly.
+constexpr float DefaultProjectileSpeed = 400.0f;
+// A new target must be this much closer to the girl to take over from the one being shot.
+constexpr float SwitchMargin = 2.5f;
+// The aim error wanders to a new offset this often (game time).
+constexpr double ErrorPeriod = 0.4;
+// A grenade goes into a crowd of at least this many around the target, this close together.
+constexpr int CrowdSize = 5;
+constexpr float CrowdRadius = 5.0f;
+constexpr double GrenadeCooldown = 6.0;
+
+engine::PointerEventData Finger() {
+    engine::PointerEventData data;
+    data.pointerId = 1;
+    return data;
+}
+
+float ProjectileSpeed(const Character& player) {
+    if (auto* weapon = dynamic_cast<const Weapon*>(player.EquippedWeapon()))
+        if (weapon->projectileImpulse > 0.0f)
+            return weapon->projectileImpulse;
+    return DefaultProjectileSpeed;
+}
+
+bool Alive(const EnemyBase* enemy) {
+    return enemy && enemy->gameObject()->activeInHierarchy() && !enemy->IsDeath();
+}
+
+}  // namespace
+
+AutoplayBot& AutoplayBot::Instance() {
+    static AutoplayBot* bot = new AutoplayBot();  // outlives the loop's teardown at exit
+    return *bot;
+}
+
+AutoplayBot::AutoplayBot() = default;
+
+void AutoplayBot::Install() {
+    AutoplayBot& bot = Instance();
+    if (bot._installed)
+        return;
+    bot._installed = true;
+    engine::GameLoop::Instance().AddService(&bot);
+}
+
+void AutoplayBot::SetActive(bool on, float accuracy) {
+    if (!on)
+        LetGo();
+    _on = on;
+    _accuracy = engine::Mathf::Clamp01(accuracy);
+}
+
+void AutoplayBot::OnReset() {
+    _holdingFire = false;
+    _target.Reset();
+    _player.Reset();
+    _tracks.clear();
+}
+
+void AutoplayBot::OnInput() {
+    if (!_on)
+        return;
+    Character* player = GameManager::Existing() ? GameManager::Player.Get() : nullptr;
+    if (player != _player.Get()) {
+        // A new game scene: forget the last level's enemies.
+        _tracks.clear();
+        _target.Reset();
+        _holdingFire = false;
+        _player = player;
+    }
+    if (!player || player->IsDeath() || GameManager::IsEndGame || engine::Time::timeScale() <= 0.0f) {
+        LetGo();
+        return;
+    }
+    Play(*player);
+}
+
+void AutoplayBot::LetGo() {
+    if (_holdingFire)
+        HoldFire(false);
+}
+
+void AutoplayBot::TrackEnemies() {
+    const double now = engine::Time::timeAsDouble();
+    std::unordered_map<int, Track> next;
+    for (EnemyBase* enemy : engine::FindObjectsOfType<EnemyBase>()) {
+        if (!Alive(enemy))
+            continue;
+        const int id = enemy->GetInstanceID();
+        Track track{enemy->transform()->position(), {}, now};
+        auto it = _tracks.find(id);
+        if (it != _tracks.end()) {
+            const double dt = now - it->second.time;
+            if (dt > 1e-6) {
+                const Vector3 measured = (track.position - it->second.position) / static_cast<float>(dt);
+                // Smoothed, so one jolt of the crowd's avoidance does not throw the aim.
+                track.velocity = Vector3::Lerp(it->second.velocity, measured, 0.5f);
+            } else {
+                track = it->second;
+            }
+        }
+        next.emplace(id, track);
+    }
+    _tracks = std::move(next);
+}
+
+AutoplayBot::Aim AutoplayBot::AimOf(const EnemyBase& enemy) {
+    // A head collider is worth two or three body shots.
+    const engine::Transform* root = enemy.transform();
+    for (int i = 0; i < root->childCount(); ++i) {
+        const engine::Transform* child = root->GetChild(i);
+        if (!child->gameObject()->activeInHierarchy() || !child->CompareTag(Tags::Head))
+            continue;
+        if (auto* collider = child->GetComponent<engine::Collider>(); collider && collider->enabled()) {
+            const engine::Bounds b = collider->bounds();
+            return {b.center, std::max(0.1f, std::min(b.extents.x, b.extents.y) * 0.8f)};
+        }
+    }
+    if (auto* collider = enemy.GetComponent<engine::Collider>(); collider && collider->enabled()) {
+        const engine::Bounds b = collider->bounds();
+        return {b.center, std::max(0.15f, std::min(b.extents.x, b.extents.z) * 0.8f)};
+    }
+    return {enemy.transform()->position() + Vector3::up(), 0.3f};
+}
+
+bool AutoplayBot::InSight(const Vector3& eye, const EnemyBase& enemy, const Vector3& point) const {
+    const Vector3 to = point - eye;
+    const float distance = to.Magnitude();
+    if (distance < 1e-3f)
+        return true;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(eye, to / distance, hit, distance + 1.0f, PlayerLayers::AimMask,
+                                  engine::QueryTriggerInteraction::Ignore))
+        return false;
+    return hit.collider && hit.collider->gameObject()->GetComponentInParent<EnemyBase>() == &enemy;
+}
+
+EnemyBase* AutoplayBot::PickTarget(const engine::Transform& eye) {
+    LevelManager* level = LevelManager::Existing();
+    GirBase* girl = level ? level->Girl() : nullptr;
+    const Vector3 girlAt = girl ? girl->transform()->position() : Vector3{};
+    const PlayerRotation* look = engine::FindObjectOfType<PlayerRotation>();
+
+    EnemyBase* best = nullptr;
+    float bestScore = engine::Mathf::Infinity;
+    float currentScore = engine::Mathf::Infinity;
+    for (EnemyBase* enemy : engine::FindObjectsOfType<EnemyBase>()) {
+        if (!Alive(enemy))
+            continue;
+        const Aim aim = AimOf(*enemy);
+        const Vector3 local = eye.InverseTransformDirection(aim.point - eye.position());
+        const Vector2 turn = BotAim::TurnToward(local);
+        if (look &&
+            (look->Yaw() + turn.x > look->YawMax + 1.0f || look->Yaw() + turn.x < look->YawMin - 1.0f))
+            continue;  // beyond what the look control can reach
+        if (!InSight(eye.position(), *enemy, aim.point))
+            continue;
+        // Nearest to reaching the girl; without one, the least turn away.
+        float score;
+        if (girl) {
+            Vector3 d = enemy->transform()->position() - girlAt;
+            d.y = 0.0f;
+            score = d.Magnitude();
+        } else {
+            score = std::fabs(turn.x) + std::fabs(turn.y);
+        }
+        if (enemy == _target.Get())
+            currentScore = score;
+        if (score < bestScore) {
+            bestScore = score;
+            best = enemy;
+        }
+    }
+    if (_target && currentScore < engine::Mathf::Infinity && currentScore <= bestScore + SwitchMargin)
+        return _target.Get();
+    return best;
+}
+
+Vector3 AutoplayBot::WithError(const Vector3& direction) {
+    const float maxError = BotAim::MaxErrorDegrees(_accuracy);
+    if (maxError <= 0.0f)
+        return direction;
+    const double now = engine::Time::timeAsDouble();
+    if (now >= _nextErrorTime) {
+        std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+        Vector3 axis{unit(_rng), unit(_rng), unit(_rng)};
+        _errorAxis = axis.SqrMagnitude() > 1e-6f ? axis.Normalized() : Vector3::right();
+        _errorDegrees = maxError * std::sqrt(std::uniform_real_distribution<float>(0.0f, 1.0f)(_rng));
+        _nextErrorTime = now + ErrorPeriod;
+    }
+    Vector3 axis = Vector3::ProjectOnPlane(_errorAxis, direction);
+    if (axis.SqrMagnitude() < 1e-6f)
+        return direction;
+    return engine::Quaternion::AngleAxis(_errorDegrees, axis) * direction;
+}
+
+void AutoplayBot::Turn(Vector2 turn) {
+    PlayerRotation* look = engine::FindObjectOfType<PlayerRotation>();
+    if (!look || look->ratio <= 0.0f)
+        return;
+    const float degreesPerUnitH = look->speedH / look->ratio;
+    const float degreesPerUnitV = look->speedV / look->ratio;
+    // Close a share of the gap each frame: the rig eases after the look input by itself, and the
+    // share keeps the two from overshooting together.
+    const float share = 0.3f;
+    Vector2 step = turn * share;
+    step.x = engine::Mathf::Clamp(step.x, -MaxTurnPerFrame, MaxTurnPerFrame);
+    step.y = engine::Mathf::Clamp(step.y, -MaxTurnPerFrame, MaxTurnPerFrame);
+    if (degreesPerUnitH <= 0.0f || degreesPerUnitV <= 0.0f)
+        return;
+    look->AddLook({step.x / degreesPerUnitH, step.y / degreesPerUnitV});
+}
+
+void AutoplayBot::HoldFire(bool hold) {
+    PlayerTouchToFire* fire = PlayerTouchToFire::Existing();
+    if (!fire) {
+        _holdingFire = false;
+        return;
+    }
+    engine::PointerEventData finger = Finger();
+    if (hold)
+        fire->OnPointerDown(finger);
+    else
+        fire->OnPointerUp(finger);
+    _holdingFire = hold;
+}
+
+void AutoplayBot::ShootThroughScope(Character& player, bool onTarget) {
+    ButtonAiming* aim = ButtonAiming::Existing();
+    if (!aim)
+        return;
+    engine::PointerEventData finger = Finger();
+    if (!aim->IsAniming())
+        aim->OnPointerClick(finger);
+    // Each shot is a touch and a lift; the lift while aiming holds the trigger for a moment.
+    if (!onTarget || player.IsHoldFire())
+        return;
+    if (PlayerTouchToFire* fire = PlayerTouchToFire::Existing()) {
+        fire->OnPointerDown(finger);
+        fire->OnPointerUp(finger);
+    }
+}
+
+void AutoplayBot::MaybeThrowGrenade(const EnemyBase& target, float distance) {
+    const double now = engine::Time::timeAsDouble();
+    if (now < _nextGrenadeTime || distance < 10.0f || distance > 60.0f)
+        return;
+    int crowd = 0;
+    const Vector3 at = target.transform()->position();
+    for (const auto& [id, track] : _tracks)
+        if (Vector3::Distance(track.position, at) <= CrowdRadius)
+            ++crowd;
+    if (crowd < CrowdSize)
+        return;
+    ButtonGrenade* button = engine::FindObjectOfType<ButtonGrenade>();
+    if (!button || button->NumberGrenade <= 0)
+        return;
+    engine::PointerEventData finger = Finger();
+    button->OnPointerClick(finger);
+    _nextGrenadeTime = now + GrenadeCooldown;
+}
+
+void AutoplayBot::Play(Character& player) {
+    engine::Camera* camera = player.GetCameraWorld();
+    if (!camera)
+        return;
+    const engine::Transform& eye = *camera->transform();
+    TrackEnemies();
+    EnemyBase* target = PickTarget(eye);
+    _target = target;
+    const bool giant = GameManager::GameType == GameEnum::GameType::Giant;
+    if (!target) {
+        if (_holdingFire)
+            HoldFire(false);
+        return;
+    }
+
+    const Aim aim = AimOf(*target);
+    Vector3 velocity;
+    if (auto it = _tracks.find(target->GetInstanceID()); it != _tracks.end())
+        velocity = it->second.velocity;
+    const Vector3 lead = BotAim::LeadPoint(eye.position(), aim.point, velocity, ProjectileSpeed(player));
+    const Vector3 toLead = lead - eye.position();
+    const float distance = toLead.Magnitude();
+    const Vector3 wanted = WithError(toLead.Normalized());
+
+    const Vector2 turn = BotAim::TurnToward(eye.InverseTransformDirection(wanted));
+    Turn(turn);
+    const float off = Vector3::Angle(eye.forward(), wanted);
+    const bool onTarget = BotAim::OnTarget(off, distance, aim.radius);
+
+    if (giant) {
+        ShootThroughScope(player, onTarget);
+    } else if (onTarget != _holdingFire) {
+        HoldFire(onTarget);
+    }
+    if (onTarget)
+        MaybeThrowGrenade(*target, distance);
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The autoplay bot: a pair of hands on the player's own controls. Each frame, in the input phase
+// (where touches and the mouse arrive), it picks the enemy nearest to reaching the girl among those in
+// sight, turns the look toward where that enemy will be when a bullet gets there, and holds the fire
+// area while the view covers it. In Giant play it aims through the scope and lifts the finger for each
+// shot; it throws a grenade into a crowd. A lower accuracy adds a wandering aim error.
+//
+// It reads only what a player sees (the enemies, their motion, the view) and acts only through the
+// handlers that touches, clicks and the mouse reach: the look control's mouse input, PlayerTouchToFire,
+// ButtonAiming and ButtonGrenade.
+#include <random>
+#include <unordered_map>
+
+#include "engine/core/FrameHooks.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+class EnemyBase;
+class Character;
+
+class AutoplayBot final : public engine::FrameHooks {
+public:
+    // A quick mouse hand: the most the view is turned in one frame, in degrees.
+    static constexpr float MaxTurnPerFrame = 1.5f;
+
+    static AutoplayBot& Instance();
+    // Registers with the main loop once; the bot stays idle until switched on.
+    static void Install();
+
+    void SetActive(bool on, float accuracy = 1.0f);
+    bool active() const { return _on; }
+    float accuracy() const { return _accuracy; }
+    EnemyBase* target() const { return _target.Get(); }
+
+    void OnInput() override;
+    void OnReset() override;
+
+private:
+    AutoplayBot();
+    struct Track {
+        engine::Vector3 position;
+        engine::Vector3 velocity;
+        double time = 0;
+    };
+    struct Aim {
+        engine::Vector3 point;
+        float radius = 0.3f;
+    };
+
+    void Play(Character& player);
+    void LetGo();
+    EnemyBase* PickTarget(const engine::Transform& eye);
+    bool InSight(const engine::Vector3& eye, const EnemyBase& enemy, const engine::Vector3& point) const;
+    static Aim AimOf(const EnemyBase& enemy);
+    void TrackEnemies();
+    engine::Vector3 WithError(const engine::Vector3& direction);
+    void Turn(engine::Vector2 turn);
+    void HoldFire(bool hold);
+    void ShootThroughScope(Character& player, bool onTarget);
+    void MaybeThrowGrenade(const EnemyBase& target, float distance);
+
+    bool _on = false;
+    bool _installed = false;
+    float _accuracy = 1.0f;
+    bool _holdingFire = false;
+    double _nextGrenadeTime = 0;
+    double _nextErrorTime = 0;
+    engine::Vector3 _errorAxis{1, 0, 0};
+    float _errorDegrees = 0;
+    engine::Ref<EnemyBase> _target;
+    engine::Ref<Character> _player;
+    std::unordered_map<int, Track> _tracks;
+    std::mt19937 _rng{0x5eed};
+};

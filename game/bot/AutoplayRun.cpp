@@ -1,0 +1,136 @@
+#include "game/bot/AutoplayRun.h"
+
+#include <cstdio>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/DriverRegistry.h"
+#include "engine/app/GameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "game/bot/AutoplayBot.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/foundation/Constants.h"
+#include "game/models/GameModels.h"
+#include "game/ui/PanelKill_UI.h"
+
+namespace {
+
+// How long the bot lets a screen settle before it presses on (unscaled seconds).
+constexpr double SettleTime = 1.0;
+// After an outcome, the popup is left up this long before its button is pressed.
+constexpr double ReadTime = 2.0;
+
+bool Shown(const char* popup) {
+    const auto* getter = engine::DriverRegistry::FindValue(popup, "IsShow");
+    if (!getter)
+        return false;
+    const std::optional<nlohmann::json> value = (*getter)();
+    return value && value->is_boolean() && value->get<bool>();
+}
+
+// Calls a button handler as the driver's "call" does; false when it is not there to call.
+bool Press(const char* target, const char* method, const nlohmann::json& args = nlohmann::json::array()) {
+    const auto* entry = engine::DriverRegistry::FindMethod(target, method);
+    if (!entry || (entry->live && !entry->live()))
+        return false;
+    if (auto error = entry->call(args)) {
+        engine::Log::Warn("autoplay: {}.{} refused: {}", target, method, *error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+AutoplayRun& AutoplayRun::Instance() {
+    static AutoplayRun* run = new AutoplayRun();  // outlives the loop's teardown at exit
+    return *run;
+}
+
+void AutoplayRun::Start(int levels) {
+    AutoplayRun& run = Instance();
+    run._levels = levels;
+    if (!run._installed) {
+        run._installed = true;
+        engine::GameLoop::Instance().AddService(&run);
+    }
+    AutoplayBot::Install();
+    AutoplayBot::Instance().SetActive(true, AutoplayBot::Instance().accuracy());
+}
+
+std::string AutoplayRun::Describe(const Outcome& o) {
+    return o.Level + " " + o.Mode + ": " + (o.Won ? "won" : "lost") + " in " + std::to_string(o.Seconds) +
+           " s, " + std::to_string(o.Kills) + (o.Kills == 1 ? " kill" : " kills");
+}
+
+void AutoplayRun::OnEndOfFrame() {
+    const std::string& scene = engine::SceneManager::ActiveSceneName();
+    const double now = engine::Time::unscaledTimeAsDouble();
+    if (scene != _scene) {
+        _scene = scene;
+        _sceneSince = now;
+        _startAsked = false;
+        _reported = false;
+        _endedAt = -1;
+        if (scene == Constants::GameScene) {
+            _current = {};
+            _current.Level = GameManager::LevelTemplateName(GameManager::GameType, GameModels::GetData());
+        }
+    }
+    if (now - _sceneSince < SettleTime)
+        return;
+    if (scene == Constants::MenuScene)
+        InMenu();
+    else if (scene == Constants::GameScene)
+        InGame();
+}
+
+void AutoplayRun::InMenu() {
+    // Offers that stand between the menu and the level are turned down.
+    if (Shown("PopupTryGun")) {
+        Press("PopupTryGun", "OnClickNoThanks");
+        return;
+    }
+    if (!_startAsked)
+        _startAsked = Press("MenuManager", "OnClickStartGame");
+}
+
+void AutoplayRun::InGame() {
+    const double now = engine::Time::unscaledTimeAsDouble();
+    if (!_reported) {
+        if (Shown("PopupWin"))
+            Finish(true);
+        else if (Shown("PopupLose"))
+            Finish(false);
+        if (_reported)
+            _endedAt = now;
+        return;
+    }
+    if (now - _endedAt < ReadTime)
+        return;
+    if (_levels > 0 && static_cast<int>(_outcomes.size()) >= _levels) {
+        engine::Application::Quit();
+        return;
+    }
+    if (_current.Won ? Press("PopupWin", "OnClickNext") : Press("PopupLose", "OnClickReplay"))
+        _endedAt = now + 1e9;
+}
+
+void AutoplayRun::Finish(bool won) {
+    _reported = true;
+    _current.Won = won;
+    if (const LevelManager* level = LevelManager::Existing())
+        _current.Mode = std::string(GameEnum::ToString(level->GameChildType));
+    if (const GameManager* game = GameManager::Existing())
+        _current.Seconds = game->PlayedSeconds();
+    if (const PanelKill_UI* kills = PanelKill_UI::Existing())
+        _current.Kills = kills->TotalKill();
+    _outcomes.push_back(_current);
+    // The run's one product: a line per level on standard output (there is no driver on it here).
+    std::printf("%s\n", Describe(_current).c_str());
+    std::fflush(stdout);
+}

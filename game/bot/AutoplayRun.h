@@ -1,0 +1,46 @@
+#pragma once
+// The bot's run through the game when it plays on its own (--autoplay without the driver): it starts
+// the next level from the menu, lets the bot play it, reports the outcome on standard output, and
+// moves on from the end-of-level popup (the next level after a win, a replay after a loss), through
+// the same handlers the driver's "call" reaches. After the asked number of levels it ends the run.
+#include <string>
+#include <vector>
+
+#include "engine/core/FrameHooks.h"
+
+class AutoplayRun final : public engine::FrameHooks {
+public:
+    struct Outcome {
+        std::string Level;  // "Level_1"
+        std::string Mode;   // the level's sub-mode: "Hostage", "KillAll", ...
+        bool Won = false;
+        int Seconds = 0;
+        int Kills = 0;
+    };
+
+    static AutoplayRun& Instance();
+    // Registers with the main loop and starts the run; `levels` of 0 or less plays on until stopped.
+    static void Start(int levels);
+
+    const std::vector<Outcome>& outcomes() const { return _outcomes; }
+    // "Level_1 Hostage: won in 64 s, 23 kills"
+    static std::string Describe(const Outcome& outcome);
+
+    void OnEndOfFrame() override;
+
+private:
+    AutoplayRun() = default;
+    void InMenu();
+    void InGame();
+    void Finish(bool won);
+
+    bool _installed = false;
+    int _levels = 0;
+    std::string _scene;
+    double _sceneSince = 0;
+    double _endedAt = -1;
+    bool _startAsked = false;
+    bool _reported = false;
+    Outcome _current;
+    std::vector<Outcome> _outcomes;
+};
