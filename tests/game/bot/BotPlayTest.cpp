@@ -1,0 +1,139 @@
+// The bot at the controls of a real rig: zombies run at a girl across open ground.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/pool/PoolManager.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/resources/Resources.h"
+#include "game/actors/EnemyController.h"
+#include "game/actors/GirBase.h"
+#include "game/bot/AutoplayBot.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/foundation/PoolUtils.h"
+#include "game/models/VeskSave.h"
+#include "game/player/Character.h"
+#include "game/player/PlayerLayers.h"
+#include "game/player/PlayerTouchToFire.h"
+#include "game/templates/GirlTemplate.h"
+#include "game/templates/PlayerRigTemplate.h"
+#include "game/templates/ZombieTemplate.h"
+#include "sdk/EventLog.h"
+#include "tests/support/EngineTest.h"
+
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+class BotPlay : public engine::test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Physics::ResetSettings();
+        engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
+        VeskSave::Init();
+        sdk::EventLog::Current().Open({});
+        engine::Resources::Clear();
+        GameManager::GameType = GameEnum::GameType::Rescue;
+        GameManager::IsEndGame = false;
+        PlayerLayers::Register();
+        ZombieTemplate::RegisterAll();
+
+        GameObject* ground = GameObject::Create("Ground");
+        ground->transform()->SetPosition({0, -0.5f, 30});
+        ground->AddComponent<engine::BoxCollider>(Vector3{}, Vector3{120, 1, 120});
+        engine::NavMesh::Build(engine::SceneManager::GetActiveScene());
+
+        // The rig on a perch above the street, looking down it.
+        GameObject* player = GameObject::Create("Player");
+        player->transform()->SetPosition({0, 6, 0});
+        PlayerRigTemplate::Build(*player);
+        ZombieTemplate::AddEffects(*engine::PoolManager::Current().GetPool(PoolUtils::EffectPool));
+        GameObject::Create("FireArea")->AddComponent<PlayerTouchToFire>();
+
+        girl = GirlTemplate::Dress(*GameObject::Create("Girl"), GirlTemplate::Kind::KillAll);
+        girl->transform()->SetPosition({0, 0, 18});
+        GameObject::Create("Level")->AddComponent<LevelManager>();
+        GameObject::Create("GameManager")->AddComponent<GameManager>();
+
+        AutoplayBot::Install();
+    }
+    void TearDown() override {
+        AutoplayBot::Instance().SetActive(false);
+        GameManager::Player = nullptr;
+        EngineTest::TearDown();
+        engine::Physics::ResetSettings();
+        engine::Resources::Clear();
+        sdk::EventLog::Current().Close();
+        engine::PlayerPrefs::SetStore(nullptr);
+    }
+
+    // A wave from the far end of the street, on both sides, running at the girl.
+    std::vector<engine::Ref<EnemyController>> Wave() {
+        std::vector<engine::Ref<EnemyController>> wave;
+        const Vector3 starts[] = {{-14, 0, 55}, {12, 0, 60}, {-4, 0, 66}, {18, 0, 48}, {-20, 0, 62}};
+        for (const Vector3& at : starts) {
+            GameObject* g = engine::Instantiate(*ZombieTemplate::Make(1), at, engine::Quaternion::identity());
+            auto* zombie = g->GetComponent<EnemyController>();
+            zombie->Config(300, 2.2f);
+            zombie->SetTarget(girl->transform());
+            wave.emplace_back(zombie);
+        }
+        return wave;
+    }
+    static int Standing(const std::vector<engine::Ref<EnemyController>>& wave) {
+        int n = 0;
+        for (const auto& z : wave)
+            if (z && !z->IsDeath())
+                ++n;
+        return n;
+    }
+    // Frames until the wave is down or the girl caught, at most `seconds` of game time.
+    void Play(const std::vector<engine::Ref<EnemyController>>& wave, double seconds) {
+        const double until = engine::Time::timeAsDouble() + seconds;
+        while (engine::Time::timeAsDouble() < until && Standing(wave) > 0 && !girl->IsDeath()) Frames(1);
+    }
+
+    GirBase* girl = nullptr;
+};
+
+TEST_F(BotPlay, WithoutTheBotTheGirlIsCaught) {
+    auto wave = Wave();
+    Play(wave, 40);
+    EXPECT_TRUE(girl->IsDeath());
+}
+
+TEST_F(BotPlay, TheBotShootsTheWaveDownBeforeItReachesTheGirl) {
+    AutoplayBot::Instance().SetActive(true, 1.0f);
+    auto wave = Wave();
+    Play(wave, 40);
+    EXPECT_EQ(Standing(wave), 0);
+    EXPECT_FALSE(girl->IsDeath());
+    Frames(2);
+    EXPECT_FALSE(GameManager::Player->IsHoldFire()) << "the finger is lifted once nothing is left";
+}
+
+TEST_F(BotPlay, APoorAimMissesMore) {
+    auto play = [this](float accuracy) {
+        AutoplayBot::Instance().SetActive(true, accuracy);
+        auto wave = Wave();
+        const double start = engine::Time::timeAsDouble();
+        Play(wave, 40);
+        return engine::Time::timeAsDouble() - start;
+    };
+    const double sharp = play(1.0f);
+    EXPECT_FALSE(girl->IsDeath());
+    // The same wave again, with a shaky hand: it takes longer, if it manages at all.
+    const double shaky = play(0.2f);
+    EXPECT_TRUE(girl->IsDeath() || shaky > sharp * 1.3);
+}
+
+}  // namespace
