@@ -22,8 +22,10 @@
 #include "game/player/Inventory.h"
 #include "game/player/Movement.h"
 #include "game/player/PlayerCameraManager.h"
+#include "game/player/PlayerDesktopControls.h"
 #include "game/player/PlayerLayers.h"
 #include "game/player/PlayerRotation.h"
+#include "game/player/PlayerTimeHandle.h"
 #include "game/templates/ArmsControllerTemplate.h"
 #include "game/templates/GunTemplate.h"
 #include "game/templates/ProjectileTemplates.h"
@@ -94,6 +96,9 @@ void Build(GameObject& player) {
     Ensure<Movement>(player);
     auto* kinematics = Ensure<CharacterKinematics>(player);
     Ensure<PlayerRotation>(player);
+    Ensure<PlayerDesktopControls>(player);
+    // The scene's time handle rides with the player, so every game scene starts at normal speed.
+    Ensure<PlayerTimeHandle>(player);
     auto* character = Ensure<Character>(player);
 
     GameObject* targetPoint = Child(player, "TargetPoint", {0, -0.2f, 0}, PlayerLayers::Player);

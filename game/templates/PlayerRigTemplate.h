@@ -4,12 +4,13 @@
 // arms and the inventory of all sixteen guns over it, the knife, the death blood and the point enemy
 // shots fly at.
 //
-//   Player            Character, Movement, CharacterKinematics, PlayerRotation, body and capsule
+//   Player            Character, Movement, CharacterKinematics, PlayerRotation, PlayerDesktopControls,
+//                     PlayerTimeHandle, body and capsule
 //     TargetPoint
 //     Blood           (inactive)
 //     CameraWorld     Camera "MainCamera", CameraBrain, PlayerCameraManager
 //       CameraDepth   Camera drawing only the first-person layer
-//       Arms          arms and hands
+//       Arms          arms and hands, their Animator, event receiver and audio source
 //         WeaponBone
 //           Inventory one gun per catalogue row, in catalogue order (inactive until equipped)
 //           GripLeft, GripRight   where the hands go
