@@ -1,0 +1,77 @@
+#include "game/ui/UiDriverEntries.h"
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/DriverRegistry.h"
+#include "engine/core/World.h"
+#include "game/helicopter/HellicopterController.h"
+#include "game/ui/PanelKill_UI.h"
+#include "game/ui/PopupConfirm.h"
+#include "game/ui/PopupLose.h"
+#include "game/ui/PopupPause.h"
+#include "game/ui/PopupWin.h"
+
+namespace UiDriverEntries {
+
+namespace {
+
+using engine::DriverRegistry;
+using nlohmann::json;
+
+template <class T, class Read>
+void Value(const char* target, const char* field, Read read) {
+    DriverRegistry::RegisterValue(target, field, [read]() -> std::optional<json> {
+        T* live = T::Existing();
+        if (!live)
+            return std::nullopt;
+        return read(*live);
+    });
+}
+
+template <class T>
+void Method(const char* target, const char* method, void (T::*handler)()) {
+    DriverRegistry::RegisterMethod(
+        target, method, [] { return T::Existing() != nullptr; },
+        [handler](const json&) -> std::optional<std::string> {
+            (T::Existing()->*handler)();
+            return std::nullopt;
+        });
+}
+
+template <class T>
+void IsShow(const char* target) {
+    Value<T>(target, "IsShow", [](const T& popup) { return json(popup.IsShow()); });
+}
+
+}  // namespace
+
+void Register() {
+    Method<PopupWin>("PopupWin", "OnClickNext", &PopupWin::OnClickNext);
+    Method<PopupLose>("PopupLose", "OnClickReplay", &PopupLose::OnClickReplay);
+    Method<PopupPause>("PopupPause", "Show", &PopupPause::Show);
+    Method<PopupPause>("PopupPause", "Hide", &PopupPause::Hide);
+    Method<PopupPause>("PopupPause", "OnClickHome", &PopupPause::OnClickHome);
+
+    IsShow<PopupWin>("PopupWin");
+    IsShow<PopupLose>("PopupLose");
+    IsShow<PopupPause>("PopupPause");
+    Value<PopupConfirm>("PopupConfirm", "IsShow", [](const PopupConfirm& popup) {
+        return json(popup.PopupBase && popup.PopupBase->IsShow());
+    });
+    Value<PopupWin>("PopupWin", "_totalMoney",
+                    [](const PopupWin& popup) { return json(popup.TotalMoney()); });
+    Value<PanelKill_UI>("PanelKill_UI", "TotalKill",
+                        [](const PanelKill_UI& panel) { return json(panel.TotalKill()); });
+
+    DriverRegistry::RegisterValue("HellicopterController", "IsDeath", []() -> std::optional<json> {
+        const HellicopterController* helicopter = engine::FindObjectOfType<HellicopterController>();
+        if (!helicopter)
+            return std::nullopt;
+        return json(helicopter->IsDeath());
+    });
+}
+
+}  // namespace UiDriverEntries
