@@ -31,12 +31,26 @@ struct TransformCurve {
     std::vector<Keyframe3> keys;  // by time; linear between keys, held before the first and after the last
 };
 
+struct FloatKeyframe {
+    float time = 0.0f;
+    float value = 0.0f;
+};
+
+// Drives a float parameter of the controller while the clip plays (hand-placement weights, action
+// offsets): the parameter reads the curve's value blended like the pose, and keeps its last value
+// when no playing clip has a curve for it.
+struct ParameterCurve {
+    std::string parameter;
+    std::vector<FloatKeyframe> keys;
+};
+
 struct AnimationClip {
     std::string name;
     float length = 1.0f;
     bool loop = false;
     std::vector<AnimationEvent> events;
     std::vector<TransformCurve> curves;
+    std::vector<ParameterCurve> parameterCurves;
 };
 
 }  // namespace engine

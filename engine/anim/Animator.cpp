@@ -33,6 +33,20 @@ Vector3 Sample(const TransformCurve& c, float t) {
     return Vector3::LerpUnclamped(a.value, b.value, span > 0 ? (t - a.time) / span : 0.0f);
 }
 
+float Sample(const ParameterCurve& c, float t) {
+    const auto& k = c.keys;
+    if (t <= k.front().time)
+        return k.front().value;
+    if (t >= k.back().time)
+        return k.back().value;
+    auto it = std::upper_bound(k.begin(), k.end(), t,
+                               [](float x, const FloatKeyframe& key) { return x < key.time; });
+    const FloatKeyframe& b = *it;
+    const FloatKeyframe& a = *(it - 1);
+    float span = b.time - a.time;
+    return Mathf::LerpUnclamped(a.value, b.value, span > 0 ? (t - a.time) / span : 0.0f);
+}
+
 }  // namespace
 
 int Animator::StringToHash(std::string_view name) {
@@ -108,6 +122,11 @@ void Animator::Build() {
             st.hash = StringToHash(s.name);
             st.def = &s;
             st.speedParam = s.speedParameter.empty() ? -1 : paramIndex(s.speedParameter);
+            for (const ParameterCurve& pc : s.motion.parameterCurves) {
+                int pi = paramIndex(pc.parameter);
+                if (pi >= 0 && _params[static_cast<size_t>(pi)].type == Type::Float && !pc.keys.empty())
+                    st.paramBindings.push_back({pi, &pc});
+            }
             l.states.push_back(st);
         }
         if (l.states.empty()) {
@@ -198,6 +217,8 @@ void Animator::Rebind() {
                 s.bindings.push_back({index, &c});
             }
         }
+    _paramSum.assign(_params.size(), 0.0f);
+    _paramWeight.assign(_params.size(), 0.0f);
     _sum.assign(_targets.size(), Vector3{});
     _sumRotation.assign(_targets.size(), Quaternion::identity());
     _sumWeight.assign(_targets.size(), 0.0f);
@@ -518,6 +539,50 @@ void Animator::TakeTransition(Layer& l, double before) {
     }
 }
 
+// Blends the parameter curves of the playing states like the pose: by cross-fade within a layer,
+// then by layer weight over the layers below.
+void Animator::ApplyParameterCurves() {
+    for (size_t li = 0; li < _layers.size(); ++li) {
+        const Layer& l = _layers[li];
+        const float layerWeight = li == 0 ? 1.0f : l.weight;
+        if (layerWeight <= 0.0f)
+            continue;
+        const float f =
+            l.fading && l.fadeDuration > 0 ? Mathf::Clamp01(l.fadeElapsed / l.fadeDuration) : 0.0f;
+        const Playhead* plays[2] = {&l.current, &l.next};
+        const float weights[2] = {1.0f - f, f};
+        bool any = false;
+        for (int k = 0; k < (l.fading ? 2 : 1); ++k) {
+            const State& s = l.states[static_cast<size_t>(plays[k]->state)];
+            if (s.paramBindings.empty() || weights[k] <= 0.0f)
+                continue;
+            if (!any) {
+                std::fill(_paramSum.begin(), _paramSum.end(), 0.0f);
+                std::fill(_paramWeight.begin(), _paramWeight.end(), 0.0f);
+                any = true;
+            }
+            const float len = Length(*s.def);
+            const double tt = plays[k]->time;
+            const float at =
+                static_cast<float>(s.def->motion.loop && len > 0 ? std::fmod(tt, static_cast<double>(len))
+                                                                 : std::min(tt, static_cast<double>(len)));
+            for (const ParamBinding& b : s.paramBindings) {
+                _paramSum[static_cast<size_t>(b.param)] += Sample(*b.curve, at) * weights[k];
+                _paramWeight[static_cast<size_t>(b.param)] += weights[k];
+            }
+        }
+        if (!any)
+            continue;
+        for (size_t i = 0; i < _params.size(); ++i) {
+            const float w = _paramWeight[i];
+            if (w <= 0.0f)
+                continue;
+            const float layer = _paramSum[i] + _params[i].f * std::max(0.0f, 1.0f - w);
+            _params[i].f = Mathf::Lerp(_params[i].f, layer, layerWeight);
+        }
+    }
+}
+
 void Animator::Update(float deltaTime) {
     if (_layers.empty())
         return;
@@ -552,6 +617,7 @@ void Animator::Update(float deltaTime) {
 void Animator::ApplyPose() {
     if (!_bound)
         Rebind();
+    ApplyParameterCurves();
     if (_targets.empty())
         return;
     for (Target& t : _targets) {

@@ -126,6 +126,10 @@ private:
         int target = 0;
         const TransformCurve* curve = nullptr;
     };
+    struct ParamBinding {
+        int param = 0;
+        const ParameterCurve* curve = nullptr;
+    };
     struct Condition {
         int param = -1;
         AnimatorConditionMode mode = AnimatorConditionMode::If;
@@ -146,6 +150,7 @@ private:
         const AnimatorState* def = nullptr;
         int speedParam = -1;
         std::vector<Binding> bindings;
+        std::vector<ParamBinding> paramBindings;
     };
     struct Playhead {
         int state = -1;
@@ -179,6 +184,7 @@ private:
     void StartFade(Layer& l, int state, float duration, float normalizedOffset);
     void TakeTransition(Layer& l, double before);
     void ApplyPose();
+    void ApplyParameterCurves();
     AnimatorStateInfo Info(const Layer& l, const Playhead& p) const;
 
     AnimatorControllerRef _controller;
@@ -190,6 +196,8 @@ private:
     std::vector<Vector3> _sum;
     std::vector<Quaternion> _sumRotation;
     std::vector<float> _sumWeight;
+    std::vector<float> _paramSum;
+    std::vector<float> _paramWeight;
     float _speed = 1.0f;
     AnimatorUpdateMode _updateMode = AnimatorUpdateMode::Normal;
     bool _fireEvents = true;

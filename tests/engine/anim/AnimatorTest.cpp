@@ -269,6 +269,32 @@ TEST_F(AnimatorTest, AReceiverMayDestroyOrSwapTheAnimatorMidUpdate) {
     EXPECT_FALSE(alive);
 }
 
+// The hand-placement weights of the arms come from curves in the clips that play.
+TEST_F(AnimatorTest, ParameterCurvesDriveFloatsWhileTheirClipPlays) {
+    auto c = std::make_shared<AnimatorController>();
+    c->parameters = {{"Alpha IK Hand Left", Type::Float, 1.0f}};
+    AnimationClip reload{"Reload", 1.0f, false,
+                         {},       {},   {{"Alpha IK Hand Left", {{0, 1}, {0.5f, 0}, {1, 1}}}}};
+    AnimationClip idle{"Idle", 1.0f, true, {}, {}, {}};
+    c->layers = {{"Base", 1.0f, "Idle", {{"Idle", idle}, {"Reload", reload}}, {}}};
+    animator->SetController(c);
+    const int alpha = Animator::StringToHash("Alpha IK Hand Left");
+    Frames(10);
+    EXPECT_FLOAT_EQ(animator->GetFloat(alpha), 1.0f);  // Idle has no curve: the value stays
+    animator->Play("Reload", 0, 0.0f);
+    Seconds(0.5f);
+    EXPECT_NEAR(animator->GetFloat(alpha), 0.0f, 0.05f);
+    // Fading out, the curve (climbing back from 0) counts less and less; the rest is the value held.
+    animator->CrossFade("Idle", 0.2f, 0);
+    Frames(6);
+    EXPECT_GT(animator->GetFloat(alpha), 0.1f);
+    EXPECT_LT(animator->GetFloat(alpha), 0.5f);
+    Frames(20);
+    float held = animator->GetFloat(alpha);
+    Frames(20);
+    EXPECT_FLOAT_EQ(animator->GetFloat(alpha), held);
+}
+
 TEST_F(AnimatorTest, SwappingTheControllerStartsFromItsDefaults) {
     animator->SetBool("Running", true);
     animator->SetInteger("Ammo", 1);
