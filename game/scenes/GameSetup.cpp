@@ -1,21 +1,123 @@
 #include "game/scenes/GameSetup.h"
 
+#include <fstream>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/DriverRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/prefs/DataFolder.h"
+#include "game/bot/Autoplay.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/LevelTemplates.h"
+#include "game/flow/MenuManager.h"
+#include "game/foundation/Constants.h"
+#include "game/player/PlayerDriverEntries.h"
 #include "game/scenes/SceneBuilders.h"
+#include "game/templates/ZombieTemplate.h"
+#include "sdk/EventLog.h"
 
 namespace GameSetup {
 
-void Register(const engine::AppOptions&) {
+namespace {
+
+using engine::DriverRegistry;
+using nlohmann::json;
+
+// The build settings the game reads here; a missing or unreadable file keeps the defaults.
+SceneBuilders::Settings ReadSettings(const engine::AppOptions& options) {
+    SceneBuilders::Settings settings;
+    if (!options.settings)
+        return settings;
+    std::ifstream in(*options.settings);
+    json doc = json::parse(in, nullptr, false);
+    if (!in.is_open() || doc.is_discarded() || !doc.is_object()) {
+        engine::Log::Error("settings: cannot read {}; using the defaults", options.settings->string());
+        return settings;
+    }
+    if (auto it = doc.find("attributionKey"); it != doc.end() && it->is_string())
+        settings.AttributionKey = it->get<std::string>();
+    return settings;
+}
+
+void OpenEventLog(const engine::AppOptions& options) {
+    sdk::EventLog::Options log;
+    log.DataFolder = engine::DataFolder(options.dataDir);
+    log.JsonLinesFile = options.events;
+    sdk::EventLog::Current().Open(log);
+}
+
+template <class T>
+DriverRegistry::Live LiveIn() {
+    return [] { return T::Existing() != nullptr; };
+}
+
+void RegisterDriverEntries() {
+    DriverRegistry::RegisterValue("GameManager", "GameType", []() -> std::optional<json> {
+        return std::string(GameEnum::ToString(GameManager::GameType));
+    });
+    DriverRegistry::RegisterValue("GameManager", "IsEndGame",
+                                  []() -> std::optional<json> { return GameManager::IsEndGame; });
+    DriverRegistry::RegisterValue("GameManager", "IsBlood",
+                                  []() -> std::optional<json> { return GameManager::IsBlood; });
+    DriverRegistry::RegisterValue("LevelManager", "GameChildType", []() -> std::optional<json> {
+        LevelManager* level = LevelManager::Existing();
+        if (!level)
+            return std::nullopt;
+        return std::string(GameEnum::ToString(level->GameChildType));
+    });
+
+    using Handler = void (MenuManager::*)();
+    const std::pair<const char*, Handler> menu[] = {
+        {"OnClickStartGame", &MenuManager::OnClickStartGame},
+        {"OnClickMap", &MenuManager::OnClickMap},
+        {"OnClickGiant", &MenuManager::OnClickGiant},
+        {"OnClickMatrix", &MenuManager::OnClickMatrix},
+        {"OnClickGun", &MenuManager::OnClickGun},
+        {"OnClickHelicopter", &MenuManager::OnClickHelicopter},
+        {"OnClickSetting", &MenuManager::OnClickSetting},
+    };
+    for (const auto& [name, handler] : menu) {
+        DriverRegistry::RegisterMethod("MenuManager", name, LiveIn<MenuManager>(),
+                                       [handler](const json&) -> std::optional<std::string> {
+                                           (MenuManager::Existing()->*handler)();
+                                           return std::nullopt;
+                                       });
+    }
+}
+
+// The interface hooks (tap, press, release, text) are the application's; the game adds its event log.
+void FillDriverHooks(engine::DriverHooks& hooks) {
+    hooks.events = [] { return sdk::EventLog::Current().EventsJson(); };
+    Autoplay::FillDriverHooks(hooks);
+}
+
+}  // namespace
+
+void Register(const engine::AppOptions& options) {
     engine::SceneManager::RegisterScene(FirstScene, SceneBuilders::BuildSplashScene);
-    engine::SceneManager::RegisterScene("MenuScene", SceneBuilders::BuildMenuScene);
-    engine::SceneManager::RegisterScene("LoadingScene", SceneBuilders::BuildLoadingScene);
-    engine::SceneManager::RegisterScene("GameScene", SceneBuilders::BuildGameScene);
+    engine::SceneManager::RegisterScene(std::string(Constants::MenuScene), SceneBuilders::BuildMenuScene);
+    engine::SceneManager::RegisterScene(std::string(Constants::LoadingScene),
+                                        SceneBuilders::BuildLoadingScene);
+    engine::SceneManager::RegisterScene(std::string(Constants::GameScene), SceneBuilders::BuildGameScene);
+    SceneBuilders::SetSettings(ReadSettings(options));
+    ZombieTemplate::RegisterAll();
+    LevelTemplates::RegisterAll();
+    OpenEventLog(options);
+    RegisterDriverEntries();
+    PlayerDriverEntries::Register();
+    Autoplay::SetUp(options);
 }
 
 engine::GameEntry Entry() {
     engine::GameEntry entry;
     entry.firstScene = FirstScene;
     entry.setUp = Register;
+    entry.driverHooks = FillDriverHooks;
+    entry.shutDown = [] { sdk::EventLog::Current().Close(); };
     return entry;
 }
 

@@ -1,36 +1,215 @@
 #include "game/scenes/SceneBuilders.h"
 
+#include <functional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
-#include "game/foundation/MonoBase.h"
-#include "game/models/VeskSave.h"
-
-namespace {
-// Start-up of the first scene until the full splash controller lands: loads the save record and
-// moves on to the menu after the bar's two seconds.
-class StartUp : public MonoBase {
-public:
-    void Awake() override {
-        MonoBase::Awake();
-        VeskSave::Init();
-        engine::Application::targetFrameRate = 60;
-    }
-    void Start() override { StartRoutine("Fill", Fill()); }
-
-private:
-    static engine::Routine Fill() {
-        co_await engine::WaitForSeconds{2.1f};
-        engine::SceneManager::LoadScene("MenuScene");
-    }
-};
-}  // namespace
+#include "engine/pool/PoolManager.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/spline/SplineFollower.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/flow/AceMode.h"
+#include "game/flow/BossMode.h"
+#include "game/flow/EnviromentLight_UI.h"
+#include "game/flow/EnviromentManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GiantMode.h"
+#include "game/flow/KillAllMode.h"
+#include "game/flow/LoadingManager.h"
+#include "game/flow/MenuManager.h"
+#include "game/flow/Menu_UI.h"
+#include "game/flow/ShadowCity_UI.h"
+#include "game/flow/SplashManager.h"
+#include "game/foundation/PoolUtils.h"
+#include "game/helicopter/HellicopterController.h"
+#include "game/scenes/SceneKit.h"
+#include "game/services/AttributionManager.h"
+#include "game/sound/SoundSetup.h"
+#include "game/templates/CameraRigTemplate.h"
+#include "game/templates/PlayerRigTemplate.h"
+#include "game/templates/TouchControlsTemplate.h"
+#include "game/templates/ZombieTemplate.h"
+#include "game/ui/FadeOut_UI.h"
 
 namespace SceneBuilders {
 
-void BuildSplashScene(engine::Scene&) { engine::GameObject::Create("SplashManager")->AddComponent<StartUp>(); }
-void BuildMenuScene(engine::Scene&) { engine::GameObject::Create("MenuManager"); }
-void BuildLoadingScene(engine::Scene&) { engine::GameObject::Create("LoadingManager"); }
-void BuildGameScene(engine::Scene&) { engine::GameObject::Create("GameManager"); }
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+
+Settings& CurrentSettings() {
+    static Settings settings;
+    return settings;
+}
+
+const Color Night{0.06f, 0.07f, 0.10f, 1};
+const Color BarBack{0.16f, 0.18f, 0.22f, 1};
+const Color BarFill{0.95f, 0.62f, 0.12f, 1};
+
+// The two looks of the game: the standard dusk and the green Matrix night.
+void AddEnviroments(EnviromentManager& manager, engine::Light* sun) {
+    Enviroment standard;
+    standard.Id = static_cast<int>(GameEnum::EnviromentType::Standard);
+    standard.FogValue = 0.004f;
+    standard.FogColor = {0.62f, 0.58f, 0.55f, 1};
+    standard.AmbientColor = {0.38f, 0.38f, 0.42f, 1};
+    standard.Light = sun;
+    standard.LightValue = 1.1f;
+    standard.Color = {1.0f, 0.93f, 0.82f, 1};
+    Enviroment matrix;
+    matrix.Id = static_cast<int>(GameEnum::EnviromentType::Matrix);
+    matrix.FogValue = 0.012f;
+    matrix.FogColor = {0.05f, 0.16f, 0.08f, 1};
+    matrix.AmbientColor = {0.10f, 0.28f, 0.14f, 1};
+    matrix.Light = sun;
+    matrix.LightValue = 0.7f;
+    matrix.Color = {0.55f, 1.0f, 0.62f, 1};
+    manager.EnviromentList = {standard, matrix};
+}
+
+EnviromentManager* Enviroments() {
+    GameObject* sun = SceneKit::Sun({50, -30, 0}, Color::white(), 1.0f);
+    auto* manager = GameObject::Create("EnviromentManager")->AddComponent<EnviromentManager>();
+    AddEnviroments(*manager, sun->GetComponent<engine::Light>());
+    return manager;
+}
+
+// A button of the menu bound to one handler of the scene's MenuManager.
+GameObject* MenuButton(engine::Transform* parent, const std::string& name, const std::string& caption,
+                       engine::Vector2 position, engine::Vector2 size, void (MenuManager::*handler)()) {
+    return SceneKit::Button(parent, name, caption, position, size, [handler] {
+        if (MenuManager* menu = MenuManager::Existing())
+            (menu->*handler)();
+    });
+}
+
+// A hidden panel of a sub-mode in the game scene's interface.
+GameObject* ModePanel(engine::Transform* canvas, const std::string& name) {
+    GameObject* panel = SceneKit::Panel(canvas, name, {0, 440}, {600, 90}, {0, 0, 0, 0.35f});
+    panel->SetActive(false);
+    return panel;
+}
+
+// Every scene that plays sound has its own sound manager and sound pool, made before the objects
+// that play on their creation (the menu's and the level's music).
+void AddSound(engine::Scene& scene) {
+    SoundSetup::CreateSoundManager();
+    SoundSetup::CreateSoundPool(scene);
+}
+
+}  // namespace
+
+void SetSettings(Settings settings) {
+    CurrentSettings() = std::move(settings);
+}
+
+void BuildSplashScene(engine::Scene& scene) {
+    engine::RenderSettings::Reset();
+    AddSound(scene);
+    SceneKit::MainCamera({0, 0, -10}, {0, 0, 0});
+    GameObject* canvas = SceneKit::ScreenCanvas("Canvas");
+    SceneKit::FullPanel(canvas->transform(), "Background", Night);
+    SceneKit::Label(canvas->transform(), "Title", "ROTORFALL", {0, 120}, {1200, 200}, 140);
+    GameObject* back = SceneKit::Panel(canvas->transform(), "LoadingBar", {0, -300}, {900, 36}, BarBack);
+    // The fill grows from the bar's left edge.
+    GameObject* bar = SceneKit::Panel(back->transform(), "Bar", {-450, 0}, {900, 36}, BarFill);
+    bar->GetComponent<engine::RectTransform>()->SetPivot({0, 0.5f});
+    bar->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-450, 0});
+    bar->transform()->SetLocalScale({0.02f, 1, 1});
+
+    auto* splash = GameObject::Create("SplashManager")->AddComponent<SplashManager>();
+    splash->Bar = bar->transform();
+
+    // Long-lived services live on across every scene.
+    GameObject* attribution = GameObject::Create("AttributionManager");
+    attribution->AddComponent<AttributionManager>()->Key = CurrentSettings().AttributionKey;
+    engine::DontDestroyOnLoad(attribution);
+}
+
+void BuildMenuScene(engine::Scene& scene) {
+    engine::RenderSettings::Reset();
+    AddSound(scene);
+    SceneKit::MainCamera({0, 12, -30}, {12, 0, 0});
+    Enviroments();
+    GameObject::Create("MenuManager")->AddComponent<MenuManager>();
+
+    GameObject* canvas = SceneKit::ScreenCanvas("Canvas");
+    auto* menuUi = canvas->AddComponent<Menu_UI>();
+    engine::Transform* c = canvas->transform();
+    const engine::Vector2 side{300, 110};
+    menuUi->UiList = {
+        SceneKit::Label(c, "Title", "ROTORFALL", {0, 380}, {1200, 180}, 120),
+        MenuButton(c, "ButtonPlay", "PLAY", {0, -330}, {520, 150}, &MenuManager::OnClickStartGame),
+        MenuButton(c, "ButtonMap", "MAP", {-760, 200}, side, &MenuManager::OnClickMap),
+        MenuButton(c, "ButtonGiant", "GIANT", {-760, 50}, side, &MenuManager::OnClickGiant),
+        MenuButton(c, "ButtonMatrix", "MATRIX", {-760, -100}, side, &MenuManager::OnClickMatrix),
+        MenuButton(c, "ButtonGun", "GUNS", {760, 200}, side, &MenuManager::OnClickGun),
+        MenuButton(c, "ButtonHelicopter", "HANGAR", {760, 50}, side, &MenuManager::OnClickHelicopter),
+        MenuButton(c, "ButtonSetting", "SETTINGS", {760, -100}, side, &MenuManager::OnClickSetting),
+    };
+}
+
+void BuildLoadingScene(engine::Scene&) {
+    engine::RenderSettings::Reset();
+    SceneKit::MainCamera({0, 0, -10}, {0, 0, 0});
+    GameObject* canvas = SceneKit::ScreenCanvas("Canvas");
+    SceneKit::FullPanel(canvas->transform(), "Background", Night);
+    SceneKit::Label(canvas->transform(), "TxtLoading", "LOADING...", {0, 0}, {1000, 160}, 90);
+    GameObject::Create("LoadingManager")->AddComponent<LoadingManager>();
+}
+
+void BuildGameScene(engine::Scene& scene) {
+    engine::RenderSettings::Reset();
+    engine::RenderSettings::fog = true;
+    AddSound(scene);
+    Enviroments();
+
+    // The helicopter with the player's rig in it; the helicopter template fills in its body.
+    GameObject* helicopter = GameObject::Create("Helicopter");
+    helicopter->transform()->SetPosition({0, 20, 0});
+    auto* controller = helicopter->AddComponent<HellicopterController>();
+    controller->Follow = helicopter->AddComponent<engine::SplineFollower>();
+    GameObject* player = GameObject::Create("Player", helicopter->transform());
+    PlayerRigTemplate::Build(*player);
+    controller->Player = player;
+    // The hit effects and floating labels the zombies take from the effect pool.
+    ZombieTemplate::AddEffects(engine::PoolManager::Of(scene).CreatePool(std::string(PoolUtils::EffectPool)));
+
+    GameObject* canvas = SceneKit::ScreenCanvas("Canvas");
+    engine::Transform* c = canvas->transform();
+    TouchControlsTemplate::Build(*c);
+    CameraRigTemplate::Build(*c);
+    auto* killAll = GameObject::Create("KillAllMode", c)->AddComponent<KillAllMode>();
+    killAll->Panel = ModePanel(c, "PanelKillAll");
+    GameObject* pointer = SceneKit::Label(c, "IndicatorTutorial", "KILL THEM ALL!", {0, 200}, {900, 120}, 70);
+    pointer->SetActive(false);
+    killAll->IndicatorTutorial = pointer;
+    GameObject::Create("AceMode", c)->AddComponent<AceMode>()->Panel = ModePanel(c, "PanelAce");
+    GameObject::Create("BossMode", c)->AddComponent<BossMode>()->Panel = ModePanel(c, "PanelBoss");
+    GameObject::Create("GiantMode", c)->AddComponent<GiantMode>()->Panel = ModePanel(c, "PanelGiant");
+
+    GameObject* shadow = GameObject::Create("ShadowCity");
+    shadow->AddComponent<ShadowCity_UI>()->Panel = shadow;
+    shadow->GetComponent<ShadowCity_UI>()->ColorMatrix = {0.10f, 0.45f, 0.18f, 1};
+    GameObject* matrixLight = GameObject::Create("LightMatrix");
+    matrixLight->AddComponent<engine::Light>(engine::LightType::Point)->SetColor({0.4f, 1.0f, 0.5f, 1});
+    matrixLight->SetActive(false);
+    GameObject::Create("EnviromentLight_UI")->AddComponent<EnviromentLight_UI>()->LightMatrix = matrixLight;
+
+    // The win's fade to black covers everything, the popups too.
+    GameObject* fadeCanvas = SceneKit::ScreenCanvas("CanvasFade", 100);
+    GameObject* fade = SceneKit::FullPanel(fadeCanvas->transform(), "Fade", {0, 0, 0, 0});
+    auto* fadeImage = fade->AddComponent<engine::Image>();
+    fadeImage->SetColor({0, 0, 0, 0});
+    fadeImage->SetRaycastTarget(false);
+    fade->SetActive(false);
+    fadeCanvas->AddComponent<FadeOut_UI>()->Fade = fadeImage;
+
+    // Last, so that the player and the helicopter exist when the session looks for them.
+    GameObject::Create("GameManager")->AddComponent<GameManager>();
+}
 
 }  // namespace SceneBuilders

@@ -1,0 +1,101 @@
+#include "game/flow/GameManager.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/flow/LevelManager.h"
+#include "game/foundation/PoolConstants.h"
+#include "game/foundation/PrefapUtils.h"
+#include "game/helicopter/HellicopterController.h"
+#include "game/models/GameModels.h"
+#include "game/models/GameSave.h"
+#include "game/models/WeaponModels.h"
+#include "game/player/Character.h"
+#include "game/player/PlayerTimeHandle.h"
+#include "game/services/GameAnalytic.h"
+#include "game/ui/FadeOut_UI.h"
+#include "game/ui/PopupLose.h"
+#include "game/ui/PopupWin.h"
+
+using GameEnum::GameChildType;
+
+namespace {
+constexpr const char* TimeRoutineName = "TimeRoutine";
+constexpr const char* WinRoutineName = "WinRoutine";
+}  // namespace
+
+void GameManager::Awake() {
+    SingletonGame::Awake();
+    Player = engine::FindObjectOfType<Character>();
+    Helicopter = engine::FindObjectOfType<HellicopterController>();
+    LoadLevel();
+    engine::Application::targetFrameRate = 60;
+    IsBlood = GameSave::IsBloodOn();
+    IsEndGame = false;
+    StartRoutine(TimeRoutineName, TimeRoutine());
+}
+
+std::string GameManager::LevelTemplateName(GameEnum::GameType type, const GameData& data) {
+    switch (type) {
+        case GameEnum::GameType::Rescue:
+            return "Level_" + std::to_string(data.MaxLevelRescue);
+        case GameEnum::GameType::Giant:
+            return "G_Level_" + std::to_string(data.MaxLevelGiant);
+        case GameEnum::GameType::Matrix:
+            return "M_Level_" + std::to_string(data.MaxLevelMatrix);
+    }
+    return {};
+}
+
+void GameManager::LoadLevel() {
+    const std::string name = LevelTemplateName(GameType, GameModels::GetData());
+    if (!name.empty())
+        PrefapUtils::LoadPrefab(name, true, nullptr);
+    GameAnalytic::PlayLevelFunnel();
+    GameAnalytic::PlayLevel();
+    GameAnalytic::WeaponEquip(WeaponModels::GetData().EquipId);
+}
+
+engine::Routine GameManager::TimeRoutine() {
+    for (;;) {
+        co_await engine::WaitForSeconds{1.0f};
+        ++_time;
+    }
+}
+
+void GameManager::StopTime() {
+    StopRoutine(TimeRoutineName);
+}
+
+void GameManager::Win() {
+    engine::Ref<GameManager> self(this);
+    FadeOut_UI::Instance()->ShowFade([self] {
+        GameManager* game = self.Get();
+        if (!game)
+            return;
+        PlayerTimeHandle::Instance()->SlowMotion(1.0f);
+        const GameChildType mode = LevelManager::Instance()->GameChildType;
+        if (mode == GameChildType::Boss || mode == GameChildType::Giant) {
+            PopupWin::Instance()->Show();
+            return;
+        }
+        if (HellicopterController* helicopter = Helicopter.Get())
+            helicopter->FinishFlying();
+        game->StartRoutine(WinRoutineName, game->WinRoutine());
+    });
+}
+
+engine::Routine GameManager::WinRoutine() {
+    co_await engine::WaitForSeconds{WinPopupDelay};
+    PopupWin::Instance()->Show();
+    StopTime();
+}
+
+void GameManager::Lose() {
+    PopupLose::Instance()->Show();
+    StopTime();
+    GameAnalytic::TimeDie(_time);
+}
+
+std::string_view GameManager::GetBlood() {
+    return IsBlood ? PoolConstants::FX_Blood : PoolConstants::FX_No_Blood;
+}

@@ -1,0 +1,220 @@
+#include "game/flow/LevelBuilder.h"
+
+#include <map>
+#include <memory>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshKit.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/spline/SplineFollower.h"
+#include "engine/spline/SplinePath.h"
+#include "game/actors/GirBase.h"
+#include "game/actors/SpawnerTrigger.h"
+#include "game/flow/CityLayout.h"
+#include "game/flow/CityNavigation.h"
+#include "game/flow/LevelKillAll.h"
+#include "game/flow/LevelManager.h"
+#include "game/foundation/Tags.h"
+#include "game/helicopter/HelicopterTrigger.h"
+#include "game/templates/GirlTemplate.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+GameObject* Child(GameObject& parent, std::string name) {
+    return GameObject::Create(std::move(name), parent.transform());
+}
+
+GameObject* Group(GameObject& root, std::map<std::string, GameObject*>& groups, const std::string& name) {
+    auto [it, added] = groups.emplace(name, nullptr);
+    if (added)
+        it->second = Child(root, name);
+    return it->second;
+}
+
+void Place(GameObject& g, const Vector3& position, const Vector3& rotation) {
+    g.transform()->SetPositionAndRotation(position, engine::Quaternion::Euler(rotation));
+}
+
+struct CityLook {
+    std::shared_ptr<engine::Material> Ground =
+        engine::Material::Create(engine::ShaderKind::Lit, {0.32f, 0.33f, 0.35f, 1});
+    std::shared_ptr<engine::Material> Building =
+        engine::Material::Create(engine::ShaderKind::Lit, engine::Color::white());
+};
+
+const CityLook& Look() {
+    static const CityLook look;
+    return look;
+}
+
+// A few facade colours, picked per building from its place so the city looks the same every time.
+engine::Color FacadeTint(size_t index) {
+    static const engine::Color tints[] = {{0.62f, 0.58f, 0.52f, 1},
+                                          {0.48f, 0.52f, 0.58f, 1},
+                                          {0.70f, 0.66f, 0.60f, 1},
+                                          {0.55f, 0.47f, 0.42f, 1}};
+    return tints[(index * 7 + index / 3) % std::size(tints)];
+}
+
+void AddBox(GameObject& g, const CityBox& box, const std::shared_ptr<engine::Material>& material) {
+    g.transform()->SetPosition(box.Center);
+    g.transform()->SetLocalScale(box.Size);
+    auto* renderer = g.AddComponent<engine::MeshRenderer>();
+    renderer->SetMesh(engine::MeshKit::Box());
+    renderer->SetSharedMaterial(material);
+    // A unit box: the collider takes the object's scale, like the mesh.
+    g.AddComponent<engine::BoxCollider>();
+}
+
+void ApplySettings(LevelManager& manager, const LevelSettings& s) {
+    manager.GameChildType = s.GameChildType;
+    manager.FinishDir = s.FinishDir;
+    manager.HelicopterMoveType = s.HelicopterMoveType;
+    manager.HelicopterSpeed = s.HelicopterSpeed;
+    manager.HelicopterRotation = s.HelicopterRotation;
+    manager.IsMotionRotation = s.IsMotionRotation;
+    manager.IsAnglePitch = s.IsAnglePitch;
+    manager.BossId = s.BossId;
+    manager.EnemyScale = s.EnemyScale;
+}
+
+GirlTemplate::Kind KindOf(GirlKind kind) {
+    switch (kind) {
+        case GirlKind::Hostage:
+            return GirlTemplate::Kind::Hostage;
+        case GirlKind::GirlKillAll:
+            return GirlTemplate::Kind::KillAll;
+        case GirlKind::GirlAce:
+            return GirlTemplate::Kind::Ace;
+    }
+    return GirlTemplate::Kind::KillAll;
+}
+
+void BuildGirl(GameObject& parent, const GirlData& data) {
+    GameObject* g = Child(parent, data.Name);
+    Place(*g, data.Position, data.Rotation);
+    if (data.Path) {
+        // A hostage runs the path of the follower she finds on her object.
+        GameObject* pathObject = Child(parent, data.Name + "_Path");
+        auto* path = pathObject->AddComponent<engine::SplinePath>();
+        path->SetPoints(data.Path->Points, data.Path->Closed);
+        auto* follow = g->AddComponent<engine::SplineFollower>();
+        follow->FollowSpeed = data.Speed;
+        follow->SetPath(path);
+    }
+    // An ace girl's group of shooters comes with the ace levels' actors.
+    GirlTemplate::Dress(*g, KindOf(data.Kind))->Id = data.Id;
+}
+
+SpawnerTrigger* BuildSpawner(GameObject& parent, const SpawnerData& data) {
+    GameObject* g = Child(parent, data.Name);
+    g->transform()->SetPosition(data.Position);
+    auto* s = g->AddComponent<SpawnerTrigger>();
+    s->IsShowArrow = data.IsShowArrow;
+    if (data.Arrow) {
+        GameObject* arrow = Child(*g, "Arrow");
+        arrow->transform()->SetPosition(*data.Arrow);
+        arrow->SetActive(false);
+        s->Arrow = arrow;
+    }
+    s->TriggerType = data.TriggerType;
+    s->TimeDelay = data.TimeDelay;
+    s->SpawnType = data.SpawnType;
+    s->NumberSpawn = data.NumberSpawn;
+    s->Speed = data.Speed;
+    s->EnemyHealth = data.EnemyHealth;
+    s->EnemyList = data.EnemyList;
+    s->EnemyGiantHealth = data.EnemyGiantHealth;
+    s->EnemyGiantList = data.EnemyGiantList;
+    return s;
+}
+
+void BuildPath(GameObject& root, LevelManager& manager, const LevelData& level,
+               const std::map<std::string, engine::Ref<SpawnerTrigger>>& spawners) {
+    GameObject* pathObject = Child(root, "HelicopterPath");
+    auto* path = pathObject->AddComponent<engine::SplinePath>();
+    path->SetPoints(level.Manager.HelicopterPath->Points, level.Manager.HelicopterPath->Closed);
+    manager.HelicopterPath = path;
+    int n = 0;
+    for (const PathTriggerData& t : level.Triggers) {
+        ++n;
+        switch (t.Kind) {
+            case PathTriggerKind::Spawn: {
+                std::vector<engine::Ref<SpawnerTrigger>> targets;
+                for (const std::string& name : t.Spawners) targets.push_back(spawners.at(name));
+                path->AddTriggerAtDistance(t.Distance, [targets](engine::SplineFollower&) {
+                    for (const auto& s : targets)
+                        if (SpawnerTrigger* spawner = s.Get())
+                            spawner->OnSpawn();
+                });
+                break;
+            }
+            case PathTriggerKind::Speed: {
+                GameObject* g = Child(*pathObject, "Trigger_" + std::to_string(n));
+                g->transform()->SetPosition(path->EvaluateAtDistance(t.Distance).position);
+                auto* trigger = g->AddComponent<HelicopterTrigger>();
+                trigger->Speed = t.Speed;
+                engine::Ref<HelicopterTrigger> target(trigger);
+                path->AddTriggerAtDistance(t.Distance, [target](engine::SplineFollower&) {
+                    if (HelicopterTrigger* h = target.Get())
+                        h->OnCross();
+                });
+                break;
+            }
+            case PathTriggerKind::AceStage:
+                // The ace level script that answers these comes with the ace levels.
+                break;
+        }
+    }
+}
+
+}  // namespace
+
+GameObject* LevelBuilder::BuildCity(engine::Transform* parent, const CityData& data) {
+    const CityLayout layout(data);
+    GameObject* city = GameObject::Create("City", parent);
+    GameObject* ground = Child(*city, "Ground");
+    AddBox(*ground, layout.Ground(), Look().Ground);
+    for (int row = 0; row < data.Rows; ++row) {
+        for (int column = 0; column < data.Columns; ++column) {
+            const auto [first, last] = layout.BlockRange(column, row);
+            if (first == last)
+                continue;
+            GameObject* block = Child(*city, "Block_" + std::to_string(column) + "_" + std::to_string(row));
+            for (size_t i = first; i < last; ++i) {
+                GameObject* building = Child(*block, "Building_" + std::to_string(i - first + 1));
+                building->SetTag(std::string(Tags::Building));
+                AddBox(*building, layout.Buildings()[i], Look().Building);
+                building->GetComponent<engine::MeshRenderer>()->SetTint(FacadeTint(i));
+            }
+        }
+    }
+    city->AddComponent<CityNavigation>();
+    return city;
+}
+
+void LevelBuilder::Build(GameObject& root, const LevelData& level) {
+    auto* manager = root.AddComponent<LevelManager>();
+    ApplySettings(*manager, level.Manager);
+    // The script that decides the win; the ace, boss and giant scripts come with their levels.
+    if (level.Manager.GameChildType == GameEnum::GameChildType::KillAll)
+        root.AddComponent<LevelKillAll>();
+
+    std::map<std::string, GameObject*> groups;
+    for (const GirlData& girl : level.Girls) BuildGirl(*Group(root, groups, "Girls"), girl);
+    std::map<std::string, engine::Ref<SpawnerTrigger>> spawners;
+    for (const SpawnerData& spawner : level.Spawners)
+        spawners[spawner.Name] = BuildSpawner(*Group(root, groups, "Spawners"), spawner);
+    if (level.Manager.HelicopterPath)
+        BuildPath(root, *manager, level, spawners);
+    for (const ActorData& actor : level.Actors) {
+        GameObject* g = Child(*Group(root, groups, actor.Category), actor.Name);
+        Place(*g, actor.Position, actor.Rotation);
+    }
+    if (level.City)
+        BuildCity(root.transform(), *level.City);
+}

@@ -1,0 +1,114 @@
+// The bot plays the real executable under the automation driver: a fresh player's first Rescue level
+// won by the bot and lost without it, and the first kill-all level won by the bot.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/DriverProcess.h"
+
+namespace {
+
+using nlohmann::json;
+using test::DriverProcess;
+
+// Game seconds are long in slow motion; the bound is on simulated time, not on the test's clock.
+constexpr int LevelTimeout = 400;
+
+json Call(DriverProcess& game, const std::string& target, const std::string& method) {
+    return game.SendJson({{"op", "call"}, {"target", target}, {"method", method}, {"args", json::array()}});
+}
+
+json Get(DriverProcess& game, const std::string& target, const std::string& field) {
+    return game.SendJson({{"op", "get"}, {"target", target}, {"field", field}})["value"];
+}
+
+// From the menu into the level, turning down an offer that stands in the way.
+void StartLevel(DriverProcess& game) {
+    ASSERT_EQ(game.Send(R"({"op":"waitScene","name":"MenuScene","timeout":5})")["ok"], true);
+    ASSERT_EQ(Call(game, "MenuManager", "OnClickStartGame")["ok"], true);
+    if (game.Send(R"({"op":"waitPopup","target":"PopupTryGun","show":true,"timeout":0.5})")["ok"] == true)
+        Call(game, "PopupTryGun", "OnClickNoThanks");
+    json level = game.Send(R"({"op":"waitScene","name":"GameScene","timeout":5})");
+    ASSERT_EQ(level["ok"], true) << level.dump();
+}
+
+json WaitPopup(DriverProcess& game, const std::string& popup) {
+    return game.SendJson(
+        {{"op", "waitPopup"}, {"target", popup}, {"show", true}, {"timeout", LevelTimeout}});
+}
+
+json Record(DriverProcess& game) {
+    json value = game.Send(R"({"op":"prefs","key":"veskConfig"})")["value"];
+    return value.is_string() ? json::parse(value.get<std::string>(), nullptr, false) : json();
+}
+
+// The first event of that name, or null.
+json EventNamed(const json& events, const std::string& name) {
+    for (const json& e : events)
+        if (e["name"] == name) return e;
+    return json();
+}
+
+TEST(AutoplayScenarioTest, TheBotWinsTheFirstRescueLevelAndThePrizeIsPaid) {
+    DriverProcess game(DriverProcess::FreshDir("autoplaywin"));
+    StartLevel(game);
+    EXPECT_EQ(game.Send(R"({"op":"autoplay","on":true,"accuracy":1})")["ok"], true);
+    json won = WaitPopup(game, "PopupWin");
+    ASSERT_EQ(won["ok"], true) << won.dump();
+    EXPECT_EQ(Get(game, "PopupLose", "IsShow"), false);
+    EXPECT_EQ(Get(game, "GameManager", "IsEndGame"), true);
+
+    const int kills = Get(game, "PanelKill_UI", "TotalKill").get<int>();
+    EXPECT_GT(kills, 0);
+    const json record = Record(game);
+    ASSERT_TRUE(record.is_object());
+    EXPECT_EQ(record["GameData"]["MaxLevelRescue"], 2);
+    EXPECT_EQ(record["GameData"]["Money"], kills + 20);
+    const json win = EventNamed(game.Send(R"({"op":"events"})")["events"], "Level_Win_Rescue");
+    EXPECT_EQ(win["params"], json::parse(R"([["LevelWinRescue",1]])")) << win.dump();
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(AutoplayScenarioTest, WithoutTheBotTheGirlIsCaughtAndTheLevelLost) {
+    DriverProcess game(DriverProcess::FreshDir("autoplaylose"));
+    StartLevel(game);
+    json lost = WaitPopup(game, "PopupLose");
+    ASSERT_EQ(lost["ok"], true) << lost.dump();
+    EXPECT_EQ(Get(game, "PopupWin", "IsShow"), false);
+
+    const json events = game.Send(R"({"op":"events"})")["events"];
+    EXPECT_FALSE(EventNamed(events, "Level_Lose_Rescue").is_null());
+    EXPECT_FALSE(EventNamed(events, "Lose_Rescue_1").is_null());
+    const json die = EventNamed(events, "Rescue_Die_1");
+    ASSERT_FALSE(die.is_null());
+    ASSERT_EQ(die["params"].size(), 1u);
+    EXPECT_EQ(die["params"][0][0], "TimeDieRescue");
+    const std::string seconds = die["params"][0][1].get<std::string>();
+    EXPECT_GT(std::stoi(seconds), 0);
+    EXPECT_EQ(Record(game)["GameData"]["MaxLevelRescue"], 1);
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(AutoplayScenarioTest, TheBotWinsTheFirstKillAllLevel) {
+    const auto dir = DriverProcess::FreshDir("autoplaykillall");
+    {
+        // A first run makes the record; the player is then moved on to the fourth level, a kill-all one.
+        DriverProcess setUp(dir);
+        ASSERT_EQ(setUp.Send(R"({"op":"waitScene","name":"MenuScene","timeout":5})")["ok"], true);
+        json record = Record(setUp);
+        ASSERT_TRUE(record.is_object());
+        record["GameData"]["MaxLevelRescue"] = 4;
+        ASSERT_EQ(setUp.SendJson({{"op", "setPref"}, {"key", "veskConfig"}, {"string", record.dump()}})["ok"], true);
+        EXPECT_EQ(setUp.Finish(), 0);
+    }
+    DriverProcess game(dir);
+    StartLevel(game);
+    EXPECT_EQ(Get(game, "LevelManager", "GameChildType"), "KillAll");
+    EXPECT_EQ(game.Send(R"({"op":"autoplay","on":true})")["ok"], true);
+    json won = WaitPopup(game, "PopupWin");
+    ASSERT_EQ(won["ok"], true) << won.dump();
+    EXPECT_EQ(Record(game)["GameData"]["MaxLevelRescue"], 5);
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// The four scenes as the game registers them, walked frame by frame, and what the driver reads.
+#include <filesystem>
+
+#include "engine/app/DriverRegistry.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/input/PointerEvent.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/UiEventSystem.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/Menu_UI.h"
+#include "game/flow/SplashManager.h"
+#include "game/scenes/GameSetup.h"
+#include "sdk/EventLog.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using engine::FindObjectByPath;
+using nlohmann::json;
+
+class GameSetupTest : public engine::test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::PlayerPrefs::SetStore(nullptr);
+        GameManager::GameType = GameEnum::GameType::Rescue;
+        _dir = std::filesystem::temp_directory_path() / ("rf_setup_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(_dir);
+        engine::AppOptions options;
+        options.dataDir = _dir;
+        GameSetup::Register(options);
+        engine::SceneManager::LoadSceneNow(GameSetup::FirstScene);
+    }
+    void TearDown() override {
+        sdk::EventLog::Current().Close();
+        EngineTest::TearDown();
+        std::filesystem::remove_all(_dir);
+    }
+    static std::string Scene() { return engine::SceneManager::ActiveSceneName(); }
+    static void RunUntilScene(const std::string& name, float seconds) {
+        for (int i = 0; i < seconds * 60 && Scene() != name; ++i) Frames(1);
+    }
+    static std::optional<json> Get(const char* target, const char* field) {
+        const auto* getter = engine::DriverRegistry::FindValue(target, field);
+        return getter ? (*getter)() : std::nullopt;
+    }
+    static void Tap(const char* path) {
+        engine::Vector2 centre;
+        ASSERT_TRUE(engine::UiEventSystem::ScreenCenterOf(FindObjectByPath(path), centre)) << path;
+        engine::UiEventSystem::Inject({1, engine::PointerEvent::Phase::Down, centre});
+        engine::UiEventSystem::Inject({1, engine::PointerEvent::Phase::Up, centre});
+    }
+
+private:
+    std::filesystem::path _dir;
+};
+
+TEST_F(GameSetupTest, TheFirstSceneHoldsTheSplashItsBarAndTheLongLivedServices) {
+    auto* splash = engine::FindObjectOfType<SplashManager>();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->Bar.Get(), FindObjectByPath("Canvas/LoadingBar/Bar")->transform());
+    EXPECT_LT(splash->Bar->localScale().x, 0.1f);
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey("veskConfig"));
+    RunUntilScene("MenuScene", 3);
+    ASSERT_EQ(Scene(), "MenuScene");
+    // The attribution start-up outlives the first scene.
+    EXPECT_NE(FindObjectByPath("AttributionManager"), nullptr);
+}
+
+TEST_F(GameSetupTest, TheMenuButtonsAreTheFeatureListAndPlayStartsTheFirstLevel) {
+    RunUntilScene("MenuScene", 3);
+    auto* menu = Menu_UI::Existing();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->UiList.size(), 8u);
+    for (const char* button : {"ButtonPlay", "ButtonMap", "ButtonGiant", "ButtonMatrix", "ButtonGun",
+                               "ButtonHelicopter", "ButtonSetting"})
+        EXPECT_NE(FindObjectByPath(std::string("Canvas/") + button), nullptr) << button;
+    EXPECT_FALSE(Get("LevelManager", "GameChildType"));
+
+    Tap("Canvas/ButtonPlay");
+    Frames(1);
+    EXPECT_EQ(Scene(), "LoadingScene");
+    RunUntilScene("GameScene", 2);
+    ASSERT_EQ(Scene(), "GameScene");
+    EXPECT_NE(engine::SceneManager::GetActiveScene().FindRoot("Level_1"), nullptr);
+    EXPECT_EQ(Get("LevelManager", "GameChildType"), json("Hostage"));
+    EXPECT_EQ(Get("GameManager", "GameType"), json("Rescue"));
+    EXPECT_EQ(Get("GameManager", "IsEndGame"), json(false));
+    EXPECT_EQ(Get("GameManager", "IsBlood"), json(true));  // the first run turns blood on
+}
+
+TEST_F(GameSetupTest, MenuHandlersAnswerOnlyWhileTheMenuIsLive) {
+    const auto* start = engine::DriverRegistry::FindMethod("MenuManager", "OnClickStartGame");
+    ASSERT_NE(start, nullptr);
+    EXPECT_FALSE(start->live());
+    RunUntilScene("MenuScene", 3);
+    ASSERT_TRUE(start->live());
+    EXPECT_FALSE(start->call(json::array()));
+    Frames(1);
+    EXPECT_EQ(Scene(), "LoadingScene");
+}
+
+}  // namespace

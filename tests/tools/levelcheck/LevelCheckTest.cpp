@@ -1,0 +1,111 @@
+// The level checker's rules, each broken once.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/core/SceneManager.h"
+#include "game/flow/LevelFile.h"
+#include "tools/levelcheck/LevelCheck.h"
+
+namespace {
+
+using GameEnum::GameChildType;
+using nlohmann::json;
+
+json GoodLevel() {
+    return json::parse(R"({
+      "format": 1, "name": "Level_4",
+      "LevelManager": {"GameChildType": "KillAll", "HelicopterSpeed": 4,
+                       "HelicopterPath": {"points": [[110, 30, 0], [110, 30, 100]]}},
+      "triggers": [{"distance": 20, "kind": "Spawn", "spawners": ["A"]}],
+      "girls": [{"name": "Girl", "kind": "GirlKillAll", "position": [90, 0, 90]}],
+      "spawners": [
+        {"name": "A", "position": [48, 0, 90], "TriggerType": "ByTrigger", "NumberSpawn": 3, "Speed": 2,
+         "EnemyHealth": 300, "EnemyList": ["Zombie_1"]},
+        {"name": "B", "position": [6, 0, 6], "TriggerType": "ByTimeDelay", "TimeDelay": 5, "NumberSpawn": 3,
+         "Speed": 2, "EnemyHealth": 300, "EnemyList": ["Zombie_1"]}],
+      "city": {"seed": 5, "columns": 4, "rows": 4}
+    })");
+}
+
+std::vector<LevelCheck::Problem> Check(const json& doc) {
+    LevelFile::Result r = LevelFile::Parse(doc.dump(), doc["name"].get<std::string>() + ".json");
+    EXPECT_TRUE(r) << r.Failure->ToString();
+    return r ? LevelCheck::CheckLevel(*r.Level, "test.json") : std::vector<LevelCheck::Problem>{};
+}
+
+TEST(LevelCheckTest, CampaignPlanTable) {
+    const std::pair<const char*, std::vector<GameChildType>> cases[] = {
+        {"Level_1", {GameChildType::Hostage}},
+        {"Level_2", {GameChildType::Hostage}},
+        {"Level_3", {GameChildType::Ace}},
+        {"Level_4", {GameChildType::KillAll}},
+        {"Level_5", {GameChildType::Hostage}},
+        {"Level_6", {GameChildType::Ace}},
+        {"Level_7", {GameChildType::Giant}},
+        {"Level_8", {GameChildType::KillAll}},
+        {"Level_9", {GameChildType::Hostage}},
+        {"Level_10", {GameChildType::Boss}},
+        {"Level_24", {GameChildType::KillAll}},
+        {"Level_50", {GameChildType::Boss}},
+        {"G_Level_10", {GameChildType::Giant}},
+        {"M_Level_3", {GameChildType::Hostage, GameChildType::KillAll}},
+    };
+    for (const auto& [name, modes] : cases) {
+        auto planned = LevelCheck::PlannedModes(name);
+        ASSERT_TRUE(planned) << name;
+        EXPECT_EQ(*planned, modes) << name;
+    }
+    for (const char* outside : {"Level_0", "Level_51", "G_Level_11", "M_Level_", "Level_4x", "Other_1"})
+        EXPECT_FALSE(LevelCheck::PlannedModes(outside)) << outside;
+}
+
+TEST(LevelCheckTest, AGoodLevelHasNoProblems) {
+    auto problems = Check(GoodLevel());
+    for (const auto& p : problems) ADD_FAILURE() << p.Message;
+}
+
+TEST(LevelCheckTest, EachBrokenRuleIsReported) {
+    struct Case {
+        const char* What;
+        std::function<void(json&)> Break;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {"off plan", [](json& d) { d["LevelManager"]["GameChildType"] = "Hostage"; },
+         "is a Hostage level; the campaign plan makes Level_4 KillAll"},
+        {"trigger past the end", [](json& d) { d["triggers"][0]["distance"] = 150; }, "triggers[0] lies 150"},
+        {"never fired", [](json& d) { d["spawners"][1]["TriggerType"] = "ByTrigger"; },
+         "spawner 'B' fires by trigger, but no trigger names it"},
+        {"girl in a building",
+         [](json& d) {
+             d["girls"][0]["position"] = {25, 0, 25};
+         },
+         "girl 'Girl' stands at [25, 0, 25], not on open ground"},
+        {"spawner outside the city",
+         [](json& d) {
+             d["spawners"][0]["position"] = {-20, 0, 6};
+         },
+         "spawner 'A' stands at [-20, 0, 6], not on open ground"},
+        {"girl in the air",
+         [](json& d) {
+             d["girls"][0]["position"] = {90, 40, 90};
+         },
+         "girl 'Girl' stands off the navigation mesh"},
+        {"spawner in the air",
+         [](json& d) {
+             d["spawners"][1]["position"] = {6, 40, 6};
+         },
+         "spawner 'B' stands off the navigation mesh"},
+    };
+    for (const Case& c : cases) {
+        json doc = GoodLevel();
+        c.Break(doc);
+        auto problems = Check(doc);
+        bool found = false;
+        for (const auto& p : problems) found = found || p.Message.find(c.Message) != std::string::npos;
+        EXPECT_TRUE(found) << c.What << ": " << (problems.empty() ? "no problem" : problems.front().Message);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+#include "tools/levelcheck/LevelCheck.h"
+
+#include <algorithm>
+#include <charconv>
+#include <set>
+#include <sstream>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/spline/SplinePath.h"
+#include "game/flow/CityLayout.h"
+#include "game/flow/CityNavigation.h"
+#include "game/flow/LevelBuilder.h"
+#include "game/flow/LevelFile.h"
+
+namespace LevelCheck {
+
+namespace {
+
+using GameEnum::GameChildType;
+
+std::optional<int> NumberAfter(const std::string& name, const std::string& prefix) {
+    if (name.rfind(prefix, 0) != 0)
+        return std::nullopt;
+    int n = 0;
+    const char* first = name.data() + prefix.size();
+    const char* last = name.data() + name.size();
+    auto [end, error] = std::from_chars(first, last, n);
+    if (error != std::errc() || end != last || first == last)
+        return std::nullopt;
+    return n;
+}
+
+std::string Describe(const engine::Vector3& v) {
+    std::ostringstream s;
+    s << "[" << v.x << ", " << v.y << ", " << v.z << "]";
+    return s.str();
+}
+
+// How far from the navigation mesh a girl or spawner may stand (the mesh keeps an agent's radius
+// from walls, and lies a little above the ground).
+constexpr float MeshReach = 2.0f;
+
+std::optional<engine::Vector3> OnMesh(const engine::Vector3& p) {
+    engine::NavMeshHit hit;
+    if (!engine::NavMesh::SamplePosition(p, hit, MeshReach, engine::NavMesh::AllAreas))
+        return std::nullopt;
+    return hit.position;
+}
+
+std::string Names(const std::vector<GameChildType>& modes) {
+    std::string out;
+    for (GameChildType m : modes) out += (out.empty() ? "" : " or ") + std::string(GameEnum::ToString(m));
+    return out;
+}
+
+// Every spawner's enemies must be able to run to the girl over the city's navigation mesh.
+template <class Fail>
+void CheckReach(const LevelData& level, Fail&& fail) {
+    {
+        engine::World::ActivationBatch batch;
+        LevelBuilder::BuildCity(nullptr, *level.City);
+    }
+    auto* navigation = engine::FindObjectOfType<CityNavigation>();
+    if (!navigation || !navigation->Built()) {
+        fail("the city has no navigation mesh");
+    } else if (!level.Girls.empty()) {
+        const GirlData& girl = level.Girls.front();
+        const auto target = OnMesh(girl.Position);
+        if (!target)
+            fail("girl '" + girl.Name + "' stands off the navigation mesh");
+        for (const SpawnerData& s : level.Spawners) {
+            const auto from = OnMesh(s.Position);
+            if (!from) {
+                fail("spawner '" + s.Name + "' stands off the navigation mesh");
+                continue;
+            }
+            engine::NavMeshPath path;
+            if (target && (!engine::NavMesh::CalculatePath(*from, *target, engine::NavMesh::AllAreas, path) ||
+                           path.status != engine::NavMeshPathStatus::PathComplete))
+                fail("spawner '" + s.Name + "' cannot reach girl '" + girl.Name +
+                     "' over the navigation mesh");
+        }
+    }
+    engine::SceneManager::Reset();
+}
+
+}  // namespace
+
+std::optional<std::vector<GameChildType>> PlannedModes(const std::string& name) {
+    if (auto n = NumberAfter(name, "Level_"); n && *n >= 1 && *n <= 50) {
+        switch ((*n - 1) % 10 + 1) {
+            case 1:
+            case 2:
+            case 5:
+            case 9:
+                return std::vector{GameChildType::Hostage};
+            case 3:
+            case 6:
+                return std::vector{GameChildType::Ace};
+            case 4:
+            case 8:
+                return std::vector{GameChildType::KillAll};
+            case 7:
+                return std::vector{GameChildType::Giant};
+            default:
+                return std::vector{GameChildType::Boss};
+        }
+    }
+    if (auto n = NumberAfter(name, "G_Level_"); n && *n >= 1 && *n <= 10)
+        return std::vector{GameChildType::Giant};
+    if (auto n = NumberAfter(name, "M_Level_"); n && *n >= 1 && *n <= 10)
+        return std::vector{GameChildType::Hostage, GameChildType::KillAll};
+    return std::nullopt;
+}
+
+std::vector<Problem> CheckLevel(const LevelData& level, const std::string& file) {
+    std::vector<Problem> problems;
+    auto fail = [&](std::string message) { problems.push_back({file, std::move(message)}); };
+    const LevelSettings& manager = level.Manager;
+
+    if (auto planned = PlannedModes(level.Name)) {
+        if (std::find(planned->begin(), planned->end(), manager.GameChildType) == planned->end())
+            fail("is a " + std::string(GameEnum::ToString(manager.GameChildType)) +
+                 " level; the campaign plan makes " + level.Name + " " + Names(*planned));
+    } else {
+        fail("'" + level.Name + "' is not a template of the three series");
+    }
+
+    if (manager.HelicopterPath) {
+        engine::GameObject* holder = engine::GameObject::Create("LevelCheckPath");
+        auto* path = holder->AddComponent<engine::SplinePath>();
+        path->SetPoints(manager.HelicopterPath->Points, manager.HelicopterPath->Closed);
+        for (size_t i = 0; i < level.Triggers.size(); ++i) {
+            const float d = level.Triggers[i].Distance;
+            if (d > path->length())
+                fail("triggers[" + std::to_string(i) + "] lies " + std::to_string(d) +
+                     " units along a path of " + std::to_string(path->length()));
+        }
+        engine::SceneManager::Reset();
+    }
+
+    std::set<std::string> fired;
+    for (const PathTriggerData& t : level.Triggers) fired.insert(t.Spawners.begin(), t.Spawners.end());
+    for (const SpawnerData& s : level.Spawners)
+        if (s.TriggerType == GameEnum::SpawnTriggerType::ByTrigger && !fired.contains(s.Name))
+            fail("spawner '" + s.Name + "' fires by trigger, but no trigger names it");
+
+    if (level.City) {
+        const CityLayout city(*level.City);
+        auto onGround = [&](const engine::Vector3& p) { return city.IsOpenGround(p.x, p.z); };
+        for (const GirlData& g : level.Girls) {
+            if (!onGround(g.Position))
+                fail("girl '" + g.Name + "' stands at " + Describe(g.Position) + ", not on open ground");
+            if (g.Path && !onGround(g.Path->Points.back()))
+                fail("the run of girl '" + g.Name + "' ends at " + Describe(g.Path->Points.back()) +
+                     ", not on open ground");
+        }
+        for (const SpawnerData& s : level.Spawners)
+            if (!onGround(s.Position))
+                fail("spawner '" + s.Name + "' stands at " + Describe(s.Position) + ", not on open ground");
+        CheckReach(level, fail);
+    }
+    return problems;
+}
+
+std::vector<Problem> CheckFile(const std::filesystem::path& file) {
+    LevelFile::Result result = LevelFile::Read(file);
+    if (!result)
+        return {{file.filename().string(), result.Failure->ToString()}};
+    return CheckLevel(*result.Level, file.filename().string());
+}
+
+}  // namespace LevelCheck
