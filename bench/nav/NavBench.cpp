@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/physics/BenchCity.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -259,4 +260,13 @@ BENCHMARK(BM_CrowdUpdateRaw)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// Logs go to stderr, so the JSON report on stdout stays clean.
+int main(int argc, char** argv) {
+    engine::Log::Init(spdlog::level::warn);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
