@@ -55,7 +55,6 @@ public:
     static const int HashAlphaActionOffset;
 
     // Set on the scene object.
-    int weaponIndexEquippedAtStart = 0;
     engine::Ref<InventoryBehaviour> inventory;
     bool grenadesUnlimited = false;
     int grenadeTotal = 10;

@@ -17,7 +17,6 @@ namespace Legacy {
 class ProjectileScript : public MonoBase {
 public:
     // Set by the template.
-    bool explodeSelf = false;
     bool useConstantForce = false;
     float constantForceSpeed = 0.0f;
     float explodeAfter = 0.0f;
@@ -25,7 +24,6 @@ public:
     float force = 5000.0f;
     float despawnTime = 30.0f;
     float radius = 50.0f;
-    float power = 250.0f;
     bool usesParticles = false;
     engine::Ref<engine::Transform> smokeParticles;
     engine::Ref<engine::Transform> flameParticles;
