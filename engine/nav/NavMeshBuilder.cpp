@@ -176,6 +176,33 @@ void FillSolid(rcContext& ctx, const Solid& solid, const rcConfig& cfg, rcHeight
     const Vector3 lo = solid.center - solid.half, hi = solid.center + solid.half;
     // Cell centres along a row are evenly spaced, in local space too.
     const Vector3 stepX = solid.toLocal.MultiplyVector({cfg.cs, 0.0f, 0.0f});
+    auto addSpan = [&](int x, int z, float t0, float t1, int face) {
+        float bottom = (t0 - cfg.bmin[1]) * ich, top = (t1 - cfg.bmin[1]) * ich;
+        if (top < 0.0f || bottom > (cfg.bmax[1] - cfg.bmin[1]) * ich)
+            return;
+        int smin = std::clamp(static_cast<int>(std::floor(bottom)), 0, RC_SPAN_MAX_HEIGHT);
+        int smax = std::clamp(static_cast<int>(std::ceil(top)), smin + 1, RC_SPAN_MAX_HEIGHT);
+        rcAddSpan(&ctx, hf, x, z, static_cast<unsigned short>(smin), static_cast<unsigned short>(smax),
+                  solid.faceAreas[face], cfg.walkableClimb);
+    };
+    if (std::fabs(d.x) < 1e-9f && std::fabs(d.z) < 1e-9f && std::fabs(d.y) > 1e-9f) {
+        // Upright (turned about the vertical at most), as buildings and ground are: every column
+        // has the same bottom, top and top face; only whether the cell is inside varies.
+        Vector3 o = solid.toLocal.MultiplyPoint(
+            {cfg.bmin[0] + (x0 + 0.5f) * cfg.cs, 0.0f, cfg.bmin[2] + (z0 + 0.5f) * cfg.cs});
+        float ta = (lo.y - o.y) / d.y, tb = (hi.y - o.y) / d.y;
+        int face = d.y > 0 ? 3 : 2;
+        if (ta > tb)
+            std::swap(ta, tb);
+        const Vector3 stepZ = solid.toLocal.MultiplyVector({0.0f, 0.0f, cfg.cs});
+        for (int z = z0; z <= z1; ++z, o += stepZ) {
+            Vector3 p = o;
+            for (int x = x0; x <= x1; ++x, p += stepX)
+                if (p.x >= lo.x && p.x <= hi.x && p.z >= lo.z && p.z <= hi.z)
+                    addSpan(x, z, ta, tb, face);
+        }
+        return;
+    }
     for (int z = z0; z <= z1; ++z) {
         Vector3 o = solid.toLocal.MultiplyPoint(
             {cfg.bmin[0] + (x0 + 0.5f) * cfg.cs, 0.0f, cfg.bmin[2] + (z + 0.5f) * cfg.cs});
@@ -201,15 +228,8 @@ void FillSolid(rcContext& ctx, const Solid& solid, const rcConfig& cfg, rcHeight
                 }
                 inside = t0 <= t1;
             }
-            if (!inside)
-                continue;
-            float bottom = (t0 - cfg.bmin[1]) * ich, top = (t1 - cfg.bmin[1]) * ich;
-            if (top < 0.0f || bottom > (cfg.bmax[1] - cfg.bmin[1]) * ich)
-                continue;
-            int smin = std::clamp(static_cast<int>(std::floor(bottom)), 0, RC_SPAN_MAX_HEIGHT);
-            int smax = std::clamp(static_cast<int>(std::ceil(top)), smin + 1, RC_SPAN_MAX_HEIGHT);
-            rcAddSpan(&ctx, hf, x, z, static_cast<unsigned short>(smin), static_cast<unsigned short>(smax),
-                      solid.faceAreas[exitFace], cfg.walkableClimb);
+            if (inside)
+                addSpan(x, z, t0, t1, exitFace);
         }
     }
 }
