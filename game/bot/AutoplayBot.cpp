@@ -39,6 +39,10 @@ constexpr double ErrorPeriod = 0.4;
 constexpr int CrowdSize = 5;
 constexpr float CrowdRadius = 5.0f;
 constexpr double GrenadeCooldown = 6.0;
+// Nearer than this the bot goes for the head.
+constexpr float HeadShotRange = 15.0f;
+// How far beyond the aimed-at body the view may be when the finger goes down.
+constexpr float FireSlack = 1.5f;
 
 engine::PointerEventData Finger() {
     engine::PointerEventData data;
@@ -135,21 +139,24 @@ void AutoplayBot::TrackEnemies() {
     _tracks = std::move(next);
 }
 
-AutoplayBot::Aim AutoplayBot::AimOf(const EnemyBase& enemy) {
-    // A head collider is worth two or three body shots.
+AutoplayBot::Aim AutoplayBot::AimOf(const EnemyBase& enemy, float distance) {
+    // Up close a head collider is worth two or three body shots; farther off the chest is the surer hit.
     const engine::Transform* root = enemy.transform();
-    for (int i = 0; i < root->childCount(); ++i) {
-        const engine::Transform* child = root->GetChild(i);
-        if (!child->gameObject()->activeInHierarchy() || !child->CompareTag(Tags::Head))
-            continue;
-        if (auto* collider = child->GetComponent<engine::Collider>(); collider && collider->enabled()) {
-            const engine::Bounds b = collider->bounds();
-            return {b.center, std::max(0.1f, std::min(b.extents.x, b.extents.y) * 0.8f)};
+    if (distance < HeadShotRange) {
+        for (int i = 0; i < root->childCount(); ++i) {
+            const engine::Transform* child = root->GetChild(i);
+            if (!child->gameObject()->activeInHierarchy() || !child->CompareTag(Tags::Head))
+                continue;
+            if (auto* collider = child->GetComponent<engine::Collider>(); collider && collider->enabled()) {
+                const engine::Bounds b = collider->bounds();
+                return {b.center, std::max(0.1f, std::min(b.extents.x, b.extents.y))};
+            }
         }
     }
     if (auto* collider = enemy.GetComponent<engine::Collider>(); collider && collider->enabled()) {
         const engine::Bounds b = collider->bounds();
-        return {b.center, std::max(0.15f, std::min(b.extents.x, b.extents.z) * 0.8f)};
+        return {b.center + Vector3::up() * (b.extents.y * 0.3f),
+                std::max(0.15f, std::min(b.extents.x, b.extents.z))};
     }
     return {enemy.transform()->position() + Vector3::up(), 0.3f};
 }
@@ -166,26 +173,27 @@ bool AutoplayBot::InSight(const Vector3& eye, const EnemyBase& enemy, const Vect
     return hit.collider && hit.collider->gameObject()->GetComponentInParent<EnemyBase>() == &enemy;
 }
 
-EnemyBase* AutoplayBot::PickTarget(const engine::Transform& eye) {
+EnemyBase* AutoplayBot::PickTarget(const engine::Transform& eye, bool& inSight) {
     LevelManager* level = LevelManager::Existing();
     GirBase* girl = level ? level->Girl() : nullptr;
     const Vector3 girlAt = girl ? girl->transform()->position() : Vector3{};
     const PlayerRotation* look = engine::FindObjectOfType<PlayerRotation>();
 
-    EnemyBase* best = nullptr;
-    float bestScore = engine::Mathf::Infinity;
-    float currentScore = engine::Mathf::Infinity;
+    // The best in sight, and the best of all (where to look while nothing is in sight).
+    struct Pick {
+        EnemyBase* enemy = nullptr;
+        float score = engine::Mathf::Infinity;
+        float current = engine::Mathf::Infinity;  // the score of the target already held
+    } seen, any;
     for (EnemyBase* enemy : engine::FindObjectsOfType<EnemyBase>()) {
         if (!Alive(enemy))
             continue;
-        const Aim aim = AimOf(*enemy);
-        const Vector3 local = eye.InverseTransformDirection(aim.point - eye.position());
-        const Vector2 turn = BotAim::TurnToward(local);
+        const float distance = Vector3::Distance(eye.position(), enemy->transform()->position());
+        const Aim aim = AimOf(*enemy, distance);
+        const Vector2 turn = BotAim::TurnToward(eye.InverseTransformDirection(aim.point - eye.position()));
         if (look &&
             (look->Yaw() + turn.x > look->YawMax + 1.0f || look->Yaw() + turn.x < look->YawMin - 1.0f))
             continue;  // beyond what the look control can reach
-        if (!InSight(eye.position(), *enemy, aim.point))
-            continue;
         // Nearest to reaching the girl; without one, the least turn away.
         float score;
         if (girl) {
@@ -195,16 +203,23 @@ EnemyBase* AutoplayBot::PickTarget(const engine::Transform& eye) {
         } else {
             score = std::fabs(turn.x) + std::fabs(turn.y);
         }
-        if (enemy == _target.Get())
-            currentScore = score;
-        if (score < bestScore) {
-            bestScore = score;
-            best = enemy;
+        const bool visible = InSight(eye.position(), *enemy, aim.point);
+        for (Pick* pick : {&any, visible ? &seen : nullptr}) {
+            if (!pick)
+                continue;
+            if (enemy == _target.Get())
+                pick->current = score;
+            if (score < pick->score) {
+                pick->score = score;
+                pick->enemy = enemy;
+            }
         }
     }
-    if (_target && currentScore < engine::Mathf::Infinity && currentScore <= bestScore + SwitchMargin)
+    const Pick& pick = seen.enemy ? seen : any;
+    inSight = seen.enemy != nullptr;
+    if (_target && pick.current <= pick.score + SwitchMargin)
         return _target.Get();
-    return best;
+    return pick.enemy;
 }
 
 Vector3 AutoplayBot::WithError(const Vector3& direction) {
@@ -297,7 +312,8 @@ void AutoplayBot::Play(Character& player) {
         return;
     const engine::Transform& eye = *camera->transform();
     TrackEnemies();
-    EnemyBase* target = PickTarget(eye);
+    bool inSight = false;
+    EnemyBase* target = PickTarget(eye, inSight);
     _target = target;
     const bool giant = GameManager::GameType == GameEnum::GameType::Giant;
     if (!target) {
@@ -306,7 +322,7 @@ void AutoplayBot::Play(Character& player) {
         return;
     }
 
-    const Aim aim = AimOf(*target);
+    const Aim aim = AimOf(*target, Vector3::Distance(eye.position(), target->transform()->position()));
     Vector3 velocity;
     if (auto it = _tracks.find(target->GetInstanceID()); it != _tracks.end())
         velocity = it->second.velocity;
@@ -318,7 +334,8 @@ void AutoplayBot::Play(Character& player) {
     const Vector2 turn = BotAim::TurnToward(eye.InverseTransformDirection(wanted));
     Turn(turn);
     const float off = Vector3::Angle(eye.forward(), wanted);
-    const bool onTarget = BotAim::OnTarget(off, distance, aim.radius);
+    // A held trigger sprays a little around the aim, so it starts a touch before the view is dead on.
+    const bool onTarget = inSight && BotAim::OnTarget(off, distance, aim.radius * FireSlack);
 
     if (giant) {
         ShootThroughScope(player, onTarget);

@@ -50,9 +50,10 @@ private:
 
     void Play(Character& player);
     void LetGo();
-    EnemyBase* PickTarget(const engine::Transform& eye);
+    // The enemy to shoot (in sight) or, with none in sight, the one to look toward.
+    EnemyBase* PickTarget(const engine::Transform& eye, bool& inSight);
     bool InSight(const engine::Vector3& eye, const EnemyBase& enemy, const engine::Vector3& point) const;
-    static Aim AimOf(const EnemyBase& enemy);
+    static Aim AimOf(const EnemyBase& enemy, float distance);
     void TrackEnemies();
     engine::Vector3 WithError(const engine::Vector3& direction);
     void Turn(engine::Vector2 turn);
