@@ -1,0 +1,134 @@
+#include "game/templates/HelicopterTemplate.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshKit.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/spline/SplineFollower.h"
+#include "game/helicopter/HellicopterController.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector3;
+
+namespace HelicopterTemplate {
+
+namespace {
+
+// Layer 2 is skipped by default ray casts, so the airframe's trigger never stops the player's shots.
+constexpr int IgnoreRaycastLayer = 2;
+
+template <class T>
+T* Ensure(GameObject& object) {
+    if (T* existing = object.GetComponent<T>())
+        return existing;
+    return object.AddComponent<T>();
+}
+
+void Part(engine::Transform* parent, const char* name, std::shared_ptr<engine::Mesh> mesh, const Color& color,
+          const Vector3& at, const Vector3& euler = {}) {
+    GameObject* part = GameObject::Create(name, parent);
+    part->transform()->SetLocalPosition(at);
+    part->transform()->SetLocalEulerAngles(euler);
+    auto* renderer = part->AddComponent<engine::MeshRenderer>();
+    renderer->SetMesh(std::move(mesh));
+    renderer->SetSharedMaterial(engine::Material::Create(engine::ShaderKind::Lit, color));
+}
+
+// Floor, roof and skids around the rig at the origin; the tail boom runs backwards.
+void BuildAirframe(engine::Transform* root) {
+    GameObject* frame = GameObject::Create("Airframe", root);
+    engine::Transform* f = frame->transform();
+    const Color olive = Color::Hex(0x556b2f);
+    const Color dark = Color::Hex(0x263238);
+    Part(f, "Floor", engine::MeshKit::Box({2.6f, 0.15f, 3.6f}), olive, {0, -1.3f, 0});
+    Part(f, "Roof", engine::MeshKit::Box({2.6f, 0.15f, 3.2f}), olive, {0, 1.5f, -0.2f});
+    Part(f, "Nose", engine::MeshKit::RoundedBox({2.4f, 2.2f, 0.9f}, 0.3f), olive, {0, 0.1f, 2.2f});
+    Part(f, "Back", engine::MeshKit::Box({2.6f, 2.8f, 0.15f}), olive, {0, 0.1f, -1.8f});
+    Part(f, "TailBoom", engine::MeshKit::Cylinder(0.3f, 5.5f, 10), olive, {0, 0.9f, -4.5f}, {90, 0, 0});
+    Part(f, "TailFin", engine::MeshKit::Box({0.12f, 1.4f, 0.9f}), dark, {0, 1.6f, -7.0f});
+    Part(f, "RotorMast", engine::MeshKit::Cylinder(0.12f, 0.5f, 8), dark, {0, 1.8f, 0});
+    Part(f, "RotorBlades", engine::MeshKit::Box({11.0f, 0.06f, 0.4f}), dark, {0, 2.05f, 0});
+    Part(f, "RotorBlades2", engine::MeshKit::Box({0.4f, 0.06f, 11.0f}), dark, {0, 2.05f, 0});
+    Part(f, "SkidLeft", engine::MeshKit::Box({0.12f, 0.12f, 4.0f}), dark, {-1.2f, -1.9f, 0});
+    Part(f, "SkidRight", engine::MeshKit::Box({0.12f, 0.12f, 4.0f}), dark, {1.2f, -1.9f, 0});
+}
+
+engine::ParticleSystem* Fire(engine::Transform* parent, const std::string& name, const Vector3& at,
+                             float size) {
+    GameObject* fx = GameObject::Create(name, parent);
+    fx->transform()->SetLocalPosition(at);
+    auto* particles = fx->AddComponent<engine::ParticleSystem>();
+    particles->Loop = false;
+    particles->Duration = 1.2f;
+    particles->RateOverTime = 0;
+    particles->Bursts = {{0.0f, 40}};
+    particles->Shape = engine::ParticleShape::Sphere;
+    particles->ShapeRadius = 0.8f * size;
+    particles->StartLifetime = {0.4f, 0.9f};
+    particles->StartSpeed = {2.0f * size, 6.0f * size};
+    particles->StartSize = {0.8f * size, 1.8f * size};
+    particles->StartColor = Color::Hex(0xffca28);
+    particles->StartColorMax = Color::Hex(0xff5722);
+    particles->ColorOverLifetime = true;
+    particles->EndColor = {0.2f, 0.2f, 0.2f, 0};
+    particles->EndSizeMultiplier = 1.8f;
+    fx->SetActive(false);
+    return particles;
+}
+
+void BuildSeats(engine::Transform* root, HellicopterController& controller) {
+    const Color dresses[SeatCount] = {Color::Hex(0xe91e63), Color::Hex(0x03a9f4), Color::Hex(0xffc107),
+                                      Color::Hex(0x8bc34a)};
+    const Color skin = Color::Hex(0xf1c27d);
+    controller.HostageList.clear();
+    for (int id = 0; id < SeatCount; ++id) {
+        GameObject* seat = GameObject::Create("Hostage_" + std::to_string(id), root);
+        seat->transform()->SetLocalPosition({0.6f, -1.2f, -1.0f});
+        Part(seat->transform(), "Dress", engine::MeshKit::Cylinder(0.22f, 0.7f, 10), dresses[id],
+             {0, 0.55f, 0});
+        Part(seat->transform(), "Head", engine::MeshKit::Sphere(0.14f, 10, 8), skin, {0, 1.05f, 0});
+        seat->SetActive(false);
+        controller.HostageList.emplace_back(seat);
+    }
+}
+
+}  // namespace
+
+HellicopterController* Build(GameObject& helicopter) {
+    engine::Transform* root = helicopter.transform();
+    auto* follower = Ensure<engine::SplineFollower>(helicopter);
+    auto* controller = Ensure<HellicopterController>(helicopter);
+    controller->Follow = follower;
+    controller->Health = Health;
+
+    auto* body = Ensure<engine::Rigidbody>(helicopter);
+    body->SetKinematic(true);
+    auto* trigger = Ensure<engine::BoxCollider>(helicopter);
+    trigger->SetTrigger(true);
+    trigger->SetSize({3.0f, 3.5f, 9.0f});
+    trigger->SetCenter({0, 0, -2.0f});
+    helicopter.SetLayer(IgnoreRaycastLayer);
+
+    BuildAirframe(root);
+    GameObject* target = GameObject::Create("TargetPoint", root);
+    target->transform()->SetLocalPosition({-14.0f, 5.0f, -10.0f});
+    controller->TargetPoint = target->transform();
+    controller->Explosion = Fire(root, "Explosion", {0, 0.5f, 1.0f}, 1.0f);
+    controller->ExplosionDeathList.clear();
+    const Vector3 crashPoints[CrashExplosions] = {{0, 0.5f, 0}, {-1.0f, 1.0f, -3.0f}, {0.8f, 1.6f, -6.0f}};
+    for (int i = 0; i < CrashExplosions; ++i) {
+        controller->ExplosionDeathList.emplace_back(
+            Fire(root, "ExplosionDeath_" + std::to_string(i), crashPoints[i], 1.6f)->gameObject());
+    }
+    BuildSeats(root, *controller);
+    return controller;
+}
+
+}  // namespace HelicopterTemplate

@@ -1,0 +1,84 @@
+#include "game/templates/HudTemplate.h"
+
+#include <string>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/ProceduralIcons.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/helicopter/HellicopterController.h"
+#include "game/scenes/SceneKit.h"
+#include "game/ui/ButtonPause.h"
+#include "game/ui/Hud.h"
+#include "game/ui/PanelEnergy_UI.h"
+#include "game/ui/PanelKill_UI.h"
+#include "game/ui/PanelMoney_UI.h"
+#include "game/ui/PanelPhone_UI.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+
+namespace HudTemplate {
+
+namespace {
+
+const Color Bar = Color::Hex(0x000000, 0.35f);
+
+// A rectangle pinned to the top edge of its parent, `x` from the centre.
+GameObject* TopPanel(Transform* parent, const std::string& name, float x, Vector2 size, Color color) {
+    GameObject* panel = SceneKit::Panel(parent, name, {0, 0}, size, color);
+    auto* rect = panel->GetComponent<engine::RectTransform>();
+    rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect->SetAnchoredPosition({x, -size.y * 0.5f - 20});
+    return panel;
+}
+
+engine::Text* Counter(Transform* parent, const std::string& name, const char* icon) {
+    GameObject* iconObject = SceneKit::Panel(parent, "Icon", {-80, 0}, {60, 60}, {0, 0, 0, 0});
+    auto* image = iconObject->AddComponent<engine::Image>();
+    image->SetSprite(engine::ProceduralIcons::Get(icon));
+    image->SetRaycastTarget(false);
+    return SceneKit::Label(parent, name, "0", {30, 0}, {160, 70}, 42)->GetComponent<engine::Text>();
+}
+
+}  // namespace
+
+void BuildGameHud(Transform& canvas, HellicopterController* helicopter) {
+    GameObject* hudRoot = TopPanel(&canvas, "Hud", 0, {900, 90}, Bar);
+    auto* hud = hudRoot->AddComponent<Hud>();
+    GameObject* money = SceneKit::Panel(hudRoot->transform(), "Money", {-300, 0}, {260, 80}, {0, 0, 0, 0});
+    hud->TxtMoney = Counter(money->transform(), "TxtMoney", "coin");
+    GameObject* energy = SceneKit::Panel(hudRoot->transform(), "Energy", {0, 0}, {260, 80}, {0, 0, 0, 0});
+    hud->TxtEnergy = Counter(energy->transform(), "TxtEnergy", "energy");
+    hud->TxtLevel = SceneKit::Label(hudRoot->transform(), "TxtLevel", "LEVEL", {300, 0}, {260, 80}, 42)
+                        ->GetComponent<engine::Text>();
+
+    GameObject* kills = TopPanel(&canvas, "PanelKill_UI", 680, {260, 90}, Bar);
+    auto* panel = kills->AddComponent<PanelKill_UI>();
+    SceneKit::Label(kills->transform(), "Caption", "KILLS", {-50, 0}, {140, 70}, 34);
+    panel->TxtKill = SceneKit::Label(kills->transform(), "TxtKill", "0", {70, 0}, {120, 70}, 46)
+                         ->GetComponent<engine::Text>();
+
+    GameObject* pause = TopPanel(&canvas, "ButtonPause", -850, {110, 110}, Color::Hex(0xffa000));
+    pause->AddComponent<ButtonPause>();
+    SceneKit::Label(pause->transform(), "Text", "II", {0, 0}, {110, 110}, 56);
+
+    GameObject* kiss = SceneKit::Label(&canvas, "KissPanel", "RESCUED!", {0, 250}, {1200, 160}, 110);
+    kiss->GetComponent<engine::Text>()->SetColor(Color::Hex(0xff4081));
+    kiss->SetActive(false);
+    if (helicopter)
+        helicopter->KissPanel = kiss;
+}
+
+void BuildMenuBalances(Transform& canvas) {
+    GameObject* money = TopPanel(&canvas, "PanelMoney_UI", -300, {260, 90}, Bar);
+    money->AddComponent<PanelMoney_UI>()->TxtMoney = Counter(money->transform(), "TxtMoney", "coin");
+    GameObject* energy = TopPanel(&canvas, "PanelEnergy_UI", 0, {260, 90}, Bar);
+    energy->AddComponent<PanelEnergy_UI>()->TxtEnergy = Counter(energy->transform(), "TxtEnergy", "energy");
+    GameObject* phone = TopPanel(&canvas, "PanelPhone_UI", 300, {260, 90}, Bar);
+    phone->AddComponent<PanelPhone_UI>()->TxtPhone = Counter(phone->transform(), "TxtPhone", "phone");
+}
+
+}  // namespace HudTemplate

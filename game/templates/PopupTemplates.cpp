@@ -1,0 +1,271 @@
+#include "game/templates/PopupTemplates.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/ProceduralIcons.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/ads/Ads_Boss.h"
+#include "game/ads/Ads_Grip.h"
+#include "game/ads/Ads_Gun.h"
+#include "game/ads/Ads_HelicopterClaim.h"
+#include "game/ads/Ads_Prize.h"
+#include "game/ads/Ads_Scope.h"
+#include "game/ads/ButtonWatchAds.h"
+#include "game/helicopter/ProgressHelicopter.h"
+#include "game/scenes/SceneKit.h"
+#include "game/ui/ButtonNoEventUI.h"
+#include "game/ui/EffectCoinUI.h"
+#include "game/ui/EffectEnergyUI.h"
+#include "game/ui/EffectMatrixPhoneUI.h"
+#include "game/ui/FadeOut_UI.h"
+#include "game/ui/PopupBase.h"
+#include "game/ui/PopupConfirm.h"
+#include "game/ui/PopupLose.h"
+#include "game/ui/PopupPause.h"
+#include "game/ui/PopupWin.h"
+#include "game/ui/TooltipUI.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+
+namespace PopupTemplates {
+
+namespace {
+
+const Color Body = Color::Hex(0x1f2933, 0.96f);
+const Color Dim{0, 0, 0, 1};
+const Color Gold = Color::Hex(0xffc107);
+const Color Track = Color::Hex(0x37474f);
+
+engine::Text* Text(Transform* parent, const std::string& name, const std::string& text, Vector2 at,
+                   Vector2 size, int fontSize) {
+    return SceneKit::Label(parent, name, text, at, size, fontSize)->GetComponent<engine::Text>();
+}
+
+// A button with press feedback and the click cue.
+GameObject* Button(Transform* parent, const std::string& name, const std::string& caption, Vector2 at,
+                   Vector2 size, std::function<void()> onClick) {
+    GameObject* button = SceneKit::Button(parent, name, caption, at, size, std::move(onClick));
+    button->AddComponent<ButtonNoEventUI>();
+    return button;
+}
+
+GameObject* Icon(Transform* parent, const std::string& name, const char* sprite, Vector2 at, float size) {
+    GameObject* icon = SceneKit::Panel(parent, name, at, {size, size}, {1, 1, 1, 0});
+    auto* image = icon->AddComponent<engine::Image>();
+    image->SetSprite(engine::ProceduralIcons::Get(sprite));
+    image->SetRaycastTarget(false);
+    return icon;
+}
+
+// The popup's root spans the canvas; the dim overlay and the body start hidden.
+PopupBase* Popup(GameObject* root, Vector2 bodySize) {
+    auto* rect = root->GetComponent<engine::RectTransform>();
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    auto* popup = root->AddComponent<PopupBase>();
+    GameObject* fade = SceneKit::FullPanel(root->transform(), "Fade", Dim);
+    GameObject* body = SceneKit::Panel(root->transform(), "PanelMain", {0, 0}, bodySize, Body);
+    fade->SetActive(false);
+    body->SetActive(false);
+    popup->Fade = fade->transform();
+    popup->PanelMain = body->transform();
+    popup->FadeValue = 0.75f;
+    popup->TweenType = PopupTweenType::Scale;
+    popup->Time = 0.3f;
+    popup->Stats = {{0.6f, 0.6f, 0.6f}, {1, 1, 1}};
+    popup->CurveShow = engine::Ease::OutBack;
+    popup->CurveHide = engine::Ease::InBack;
+    return popup;
+}
+
+GameObject* Root(Transform& canvas, const std::string& name) {
+    return SceneKit::Panel(&canvas, name, {0, 0}, {0, 0}, {0, 0, 0, 0});
+}
+
+template <class Effect>
+void FlyEffect(Transform* parent, const std::string& name, const char* sprite, Transform* target) {
+    GameObject* root = SceneKit::Panel(parent, name, {0, 0}, {0, 0}, {0, 0, 0, 0});
+    auto* effect = root->AddComponent<Effect>();
+    GameObject* panel = SceneKit::Panel(root->transform(), "Panel", {0, 0}, {0, 0}, {0, 0, 0, 0});
+    effect->Panel = panel;
+    effect->PointFly = target;
+    for (int i = 0; i < FlyIconCount; ++i)
+        effect->CoinList.emplace_back(
+            Icon(panel->transform(), "Icon_" + std::to_string(i), sprite, {0, 0}, 70)->transform());
+    panel->SetActive(false);
+}
+
+template <class Offer>
+engine::Ref<Offer> OfferPanel(Transform* parent, const std::string& name) {
+    GameObject* panel = SceneKit::Panel(parent, name, {0, -150}, {900, 200}, {0, 0, 0, 0});
+    panel->SetActive(false);
+    return panel->AddComponent<Offer>();
+}
+
+// The watch-ad button inside its own group, which the triple prize hides once paid.
+ButtonWatchAds* WatchAds(Transform* parent, const std::string& group, const std::string& caption,
+                         Vector2 at) {
+    GameObject* holder = SceneKit::Panel(parent, group, at, {420, 110}, {0, 0, 0, 0});
+    GameObject* button =
+        SceneKit::Panel(holder->transform(), "ButtonWatchAds", {0, 0}, {420, 110}, {0, 0, 0, 0});
+    auto* watch = button->AddComponent<ButtonWatchAds>();
+    GameObject* face =
+        SceneKit::Panel(button->transform(), "Panel", {0, 0}, {420, 110}, Color::Hex(0x43a047));
+    Text(face->transform(), "Text", caption, {0, 0}, {420, 110}, 44);
+    Icon(face->transform(), "Icon", "advertisement", {-160, 0}, 70);
+    GameObject* loading = SceneKit::Panel(button->transform(), "Loading", {0, 0}, {420, 110}, Track);
+    Text(loading->transform(), "Text", "NO VIDEO", {0, 0}, {420, 110}, 40);
+    // Until the advertising service lands no advertisement is ever ready.
+    face->SetActive(false);
+    watch->Panel = face;
+    watch->Loading = loading;
+    return watch;
+}
+
+void BuildWin(Transform& canvas) {
+    GameObject* root = Root(canvas, "PopupWin");
+    auto* win = root->AddComponent<PopupWin>();
+    win->PopupBase = Popup(root, {1100, 860});
+    Transform* body = win->PopupBase->PanelMain;
+
+    Text(body, "Title", "LEVEL COMPLETE!", {0, 360}, {1000, 110}, 80);
+    Icon(body, "IconMoney", "coin", {-90, 250}, 80);
+    win->TxtMoney = Text(body, "TxtMoney", "0", {40, 250}, {260, 100}, 72);
+
+    // Balances along the top of the body; the flying icons land on them.
+    GameObject* totals = SceneKit::Panel(body, "Totals", {0, 140}, {1000, 80}, {0, 0, 0, 0});
+    GameObject* coin = Icon(totals->transform(), "IconTotalMoney", "coin", {-380, 0}, 60);
+    win->TxtTotalMoney = Text(totals->transform(), "TxtTotalMoney", "0", {-260, 0}, {200, 70}, 44);
+    GameObject* energy = Icon(totals->transform(), "IconTotalEnergy", "energy", {-60, 0}, 60);
+    win->TxtTotalEnergy = Text(totals->transform(), "TxtTotalEnergy", "0", {60, 0}, {200, 70}, 44);
+    GameObject* phone = Icon(totals->transform(), "IconTotalPhone", "phone", {260, 0}, 60);
+    win->TxtTotalPhone = Text(totals->transform(), "TxtTotalPhone", "0", {380, 0}, {200, 70}, 44);
+
+    // Progress toward the next helicopter.
+    GameObject* progressRoot = SceneKit::Panel(body, "ProgressHelicopter", {0, 20}, {900, 120}, {0, 0, 0, 0});
+    auto* progress = progressRoot->AddComponent<ProgressHelicopter>();
+    Icon(progressRoot->transform(), "IconHelicopter", "helicopter_1", {-390, 0}, 100);
+    GameObject* track = SceneKit::Panel(progressRoot->transform(), "Track", {40, 0}, {700, 44}, Track);
+    GameObject* fill = SceneKit::Panel(track->transform(), "Progress", {0, 0}, {700, 44}, {0, 0, 0, 0});
+    auto* bar = fill->AddComponent<engine::Image>();
+    bar->SetColor(Gold);
+    bar->SetType(engine::ImageType::Filled);
+    bar->SetFillMethod(engine::FillMethod::Horizontal);
+    bar->SetFillAmount(0.0f);
+    bar->SetRaycastTarget(false);
+    progress->Progress = bar;
+    progress->TxtPercent = Text(track->transform(), "TxtPercent", "0%", {0, 0}, {300, 44}, 34);
+    progress->EnergyPanel =
+        SceneKit::Label(progressRoot->transform(), "EnergyPanel", "+1 ENERGY", {0, -70}, {500, 50}, 36);
+    progress->PhonePanel =
+        SceneKit::Label(progressRoot->transform(), "PhonePanel", "+1 PHONE", {0, -70}, {500, 50}, 36);
+    progress->EnergyPanel->SetActive(false);
+    progress->PhonePanel->SetActive(false);
+    progressRoot->SetActive(false);
+    win->ProgressHelicopter = progress;
+
+    // The follow-up offers and the triple prize.
+    GameObject* ads = SceneKit::Panel(body, "AdsPanel", {0, -120}, {1000, 360}, {0, 0, 0, 0});
+    win->AdsPanel = ads;
+    win->ButtonWatchAds = WatchAds(ads->transform(), "WatchAdsX3", "x3 COINS", {0, 110});
+    win->AdsPrize = OfferPanel<Ads_Prize>(ads->transform(), "AdsPrize");
+    win->AdsBoss = OfferPanel<Ads_Boss>(ads->transform(), "AdsBoss");
+    win->AdsGun = OfferPanel<Ads_Gun>(ads->transform(), "AdsGun");
+    win->AdsScope = OfferPanel<Ads_Scope>(ads->transform(), "AdsScope");
+    win->AdsGrip = OfferPanel<Ads_Grip>(ads->transform(), "AdsGrip");
+    ads->SetActive(false);
+    win->AdsHelicopterClaim = OfferPanel<Ads_HelicopterClaim>(body, "AdsHelicopterClaim");
+
+    win->ButtonExit = Button(body, "ButtonNext", "NEXT", {0, -360}, {380, 110}, [] {
+        if (PopupWin* popup = PopupWin::Existing())
+            popup->OnClickNext();
+    });
+
+    FlyEffect<EffectCoinUI>(root->transform(), "EffectCoinUI", "coin", coin->transform());
+    FlyEffect<EffectEnergyUI>(root->transform(), "EffectEnergyUI", "energy", energy->transform());
+    FlyEffect<EffectMatrixPhoneUI>(root->transform(), "EffectMatrixPhoneUI", "phone", phone->transform());
+}
+
+void BuildLose(Transform& canvas) {
+    GameObject* root = Root(canvas, "PopupLose");
+    auto* lose = root->AddComponent<PopupLose>();
+    lose->PopupBase = Popup(root, {1000, 700});
+    Transform* body = lose->PopupBase->PanelMain;
+    Text(body, "Title", "MISSION FAILED", {0, 250}, {900, 110}, 80);
+    Text(body, "Message", "The girl is lost. Try again!", {0, 130}, {900, 70}, 40);
+    Button(body, "ButtonReplay", "REPLAY", {0, -40}, {420, 110}, [] {
+        if (PopupLose* popup = PopupLose::Existing())
+            popup->OnClickReplay();
+    });
+    lose->ButtonWatchAds = WatchAds(body, "WatchAdsSkip", "SKIP LEVEL", {0, -200});
+}
+
+void BuildPause(Transform& canvas) {
+    GameObject* root = Root(canvas, "PopupPause");
+    auto* pause = root->AddComponent<PopupPause>();
+    pause->PopupBase = Popup(root, {900, 620});
+    Transform* body = pause->PopupBase->PanelMain;
+    Text(body, "Title", "PAUSED", {0, 200}, {800, 110}, 80);
+    Button(body, "ButtonResume", "RESUME", {0, 20}, {420, 110}, [] {
+        if (PopupPause* popup = PopupPause::Existing())
+            popup->Hide();
+    });
+    Button(body, "ButtonHome", "HOME", {0, -150}, {420, 110}, [] {
+        if (PopupPause* popup = PopupPause::Existing())
+            popup->OnClickHome();
+    });
+}
+
+}  // namespace
+
+void BuildEndOfLevelPopups(Transform& canvas) {
+    BuildWin(canvas);
+    BuildLose(canvas);
+    BuildPause(canvas);
+}
+
+GameObject* BuildTopCanvas() {
+    GameObject* canvas = SceneKit::ScreenCanvas("CanvasTop", 100);
+    Transform* c = canvas->transform();
+
+    GameObject* fadeRoot = SceneKit::FullPanel(c, "FadeOut_UI", {0, 0, 0, 0});
+    auto* fade = fadeRoot->AddComponent<FadeOut_UI>();
+    GameObject* black = SceneKit::FullPanel(fadeRoot->transform(), "Fade", Dim);
+    black->SetActive(false);
+    fade->Fade = black->GetComponent<engine::Image>();
+
+    GameObject* tipRoot = SceneKit::Panel(c, "TooltipUI", {0, -200}, {1200, 120}, {0, 0, 0, 0});
+    auto* tooltip = tipRoot->AddComponent<TooltipUI>();
+    GameObject* tipPanel = SceneKit::Panel(tipRoot->transform(), "Panel", {0, 0}, {1200, 120}, {0, 0, 0, 0});
+    tooltip->TxtMessage = Text(tipPanel->transform(), "TxtMessage", "", {0, 0}, {1200, 120}, 56);
+    tipPanel->SetActive(false);
+    tooltip->Panel = tipPanel;
+
+    GameObject* confirmRoot = Root(*c, "PopupConfirm");
+    auto* confirm = confirmRoot->AddComponent<PopupConfirm>();
+    confirm->PopupBase = Popup(confirmRoot, {900, 560});
+    Transform* body = confirm->PopupBase->PanelMain;
+    confirm->TxtTitle = Text(body, "TxtTitle", "", {0, 190}, {800, 90}, 64);
+    confirm->TxtMessage = Text(body, "TxtMessage", "", {0, 60}, {800, 140}, 40);
+    GameObject* yes = Button(body, "ButtonYes", "Yes", {-200, -170}, {320, 100}, [] {
+        if (PopupConfirm* popup = PopupConfirm::Existing())
+            popup->OnClickYes();
+    });
+    GameObject* no = Button(body, "ButtonNo", "No", {200, -170}, {320, 100}, [] {
+        if (PopupConfirm* popup = PopupConfirm::Existing())
+            popup->OnClickNo();
+    });
+    confirm->ButtonYes = yes;
+    confirm->ButtonNo = no;
+    confirm->TxtYes = yes->transform()->Find("Text")->gameObject()->GetComponent<engine::Text>();
+    confirm->TxtNo = no->transform()->Find("Text")->gameObject()->GetComponent<engine::Text>();
+    return canvas;
+}
+
+}  // namespace PopupTemplates

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/ui/Text.h"
+#include "game/flow/LevelManager.h"
+#include "game/helicopter/HellicopterController.h"
+#include "game/models/GameModels.h"
+#include "game/scenes/SceneKit.h"
+#include "game/templates/HelicopterTemplate.h"
+#include "game/templates/HudTemplate.h"
+#include "game/templates/PopupTemplates.h"
+#include "game/ui/FadeOut_UI.h"
+#include "game/ui/Hud.h"
+#include "game/ui/PopupPause.h"
+#include "game/ui/PopupWin.h"
+#include "tests/game/ui/GameSceneTest.h"
+
+using engine::FindObjectByPath;
+using engine::GameObject;
+using GameEnum::GameChildType;
+
+namespace {
+
+class GameCanvasTest : public GameSceneTest {
+protected:
+    void SetUp() override {
+        GameSceneTest::SetUp();
+        GameObject* body = GameObject::Create("Helicopter");
+        helicopter = HelicopterTemplate::Build(*body);
+        GameObject* canvas = SceneKit::ScreenCanvas("Canvas");
+        HudTemplate::BuildGameHud(*canvas->transform(), helicopter);
+        PopupTemplates::BuildEndOfLevelPopups(*canvas->transform());
+        PopupTemplates::BuildTopCanvas();
+        GameObject::Create("Level")->AddComponent<LevelManager>()->GameChildType = GameChildType::Hostage;
+        Frames(1);
+    }
+    static std::string TextAt(const char* path) {
+        GameObject* g = FindObjectByPath(path);
+        return g && g->GetComponent<engine::Text>() ? g->GetComponent<engine::Text>()->text() : "<missing>";
+    }
+
+    HellicopterController* helicopter = nullptr;
+};
+
+TEST_F(GameCanvasTest, TheHelicopterTemplateCarriesItsCrashAndSeats) {
+    EXPECT_EQ(helicopter->ExplosionDeathList.size(), 3u);
+    EXPECT_EQ(helicopter->HostageList.size(), 4u);
+    EXPECT_TRUE(helicopter->Follow);
+    EXPECT_TRUE(helicopter->TargetPoint);
+    EXPECT_TRUE(helicopter->Explosion);
+    EXPECT_EQ(helicopter->Health, 100);
+    EXPECT_TRUE(helicopter->KissPanel) << "the HUD hands over its finishing panel";
+    for (const auto& fx : helicopter->ExplosionDeathList) EXPECT_FALSE(fx->activeSelf());
+}
+
+TEST_F(GameCanvasTest, TheHudDrawsItsBalancesAndLevel) {
+    EXPECT_EQ(TextAt("Canvas/Hud/TxtLevel"), "LEVEL 1");
+    EXPECT_EQ(TextAt("*/TxtKill"), "0");
+}
+
+TEST_F(GameCanvasTest, AWinRunsThroughTheBuiltPopupToItsPrize) {
+    PopupWin* win = PopupWin::Existing();
+    ASSERT_TRUE(win);
+    win->Show();
+    EXPECT_TRUE(win->IsShow());
+    EXPECT_TRUE(FindObjectByPath("Canvas/PopupWin/PanelMain")->activeSelf());
+    EXPECT_TRUE(FindObjectByPath("*/ProgressHelicopter")->activeSelf());
+    EXPECT_EQ(TextAt("*/TxtPercent"), "14%");
+    GameSeconds(2.2);
+    EXPECT_FALSE(FindObjectByPath("*/ProgressHelicopter")->activeSelf()) << "the bar gives way to the prize";
+    EXPECT_EQ(TextAt("Canvas/PopupWin/PanelMain/TxtMoney"), "20");
+    EXPECT_EQ(TextAt("*/TxtTotalMoney"), "20");
+    EXPECT_TRUE(FindObjectByPath("*/AdsGun")->activeSelf()) << "map 1 of a mission with guns offers them";
+    EXPECT_EQ(GameModels::GetData().Money, 20);
+    GameSeconds(2.0);  // the coin icons land without trouble
+    EXPECT_FALSE(FindObjectByPath("*/EffectCoinUI/Panel/Icon_9")->activeSelf());
+}
+
+TEST_F(GameCanvasTest, PauseAndTheWinFadeAreWired) {
+    PopupPause::Existing()->Show();
+    EXPECT_TRUE(FindObjectByPath("Canvas/PopupPause/PanelMain")->activeSelf());
+    PopupPause::Existing()->Hide();
+    EXPECT_FALSE(FindObjectByPath("Canvas/PopupPause/PanelMain")->activeSelf());
+
+    bool black = false;
+    FadeOut_UI::Existing()->ShowFade([&] { black = true; });
+    GameSeconds(1.1);
+    EXPECT_TRUE(black);
+}
+
+}  // namespace
