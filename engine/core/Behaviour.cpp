@@ -87,11 +87,14 @@ void Behaviour::RegisterMessage(std::string name, std::function<void(const Messa
 
 bool Behaviour::HandleMessage(std::string_view name, const MessageArg& arg) {
     bool handled = false;
+    // A handler may destroy this behaviour at once (DestroyImmediate); stop before touching it again.
+    Ref<Behaviour> self(this);
     for (size_t i = 0; i < _messages.size(); ++i)
         if (_messages[i].first == name) {
             auto fn = _messages[i].second;
             fn(arg);
             handled = true;
+            if (!self) break;
         }
     return handled;
 }
