@@ -102,6 +102,15 @@ void AutoplayRun::InMenu() {
 void AutoplayRun::InGame() {
     const double now = engine::Time::unscaledTimeAsDouble();
     if (!_reported) {
+        if (!LevelManager::Existing()) {
+            // The game scene opened without its level (no such template): nothing can be played on.
+            std::printf("%s: not in the content; the run ends here\n", _current.Level.c_str());
+            std::fflush(stdout);
+            engine::Application::Quit();
+            _reported = true;
+            _endedAt = now + 1e9;
+            return;
+        }
         if (Shown("PopupWin"))
             Finish(true);
         else if (Shown("PopupLose"))
