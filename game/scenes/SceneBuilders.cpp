@@ -28,7 +28,10 @@
 #include "game/services/AttributionManager.h"
 #include "game/sound/SoundSetup.h"
 #include "game/templates/CameraRigTemplate.h"
+#include "game/templates/HelicopterTemplate.h"
+#include "game/templates/HudTemplate.h"
 #include "game/templates/PlayerRigTemplate.h"
+#include "game/templates/PopupTemplates.h"
 #include "game/templates/TouchControlsTemplate.h"
 #include "game/templates/ZombieTemplate.h"
 #include "game/ui/FadeOut_UI.h"
@@ -172,6 +175,7 @@ void BuildGameScene(engine::Scene& scene) {
     helicopter->transform()->SetPosition({0, 20, 0});
     auto* controller = helicopter->AddComponent<HellicopterController>();
     controller->Follow = helicopter->AddComponent<engine::SplineFollower>();
+    HelicopterTemplate::Build(*helicopter);
     GameObject* player = GameObject::Create("Player", helicopter->transform());
     PlayerRigTemplate::Build(*player);
     controller->Player = player;
@@ -182,6 +186,7 @@ void BuildGameScene(engine::Scene& scene) {
     engine::Transform* c = canvas->transform();
     TouchControlsTemplate::Build(*c);
     CameraRigTemplate::Build(*c);
+    HudTemplate::BuildGameHud(*c, controller);
     auto* killAll = GameObject::Create("KillAllMode", c)->AddComponent<KillAllMode>();
     killAll->Panel = ModePanel(c, "PanelKillAll");
     GameObject* pointer = SceneKit::Label(c, "IndicatorTutorial", "KILL THEM ALL!", {0, 200}, {900, 120}, 70);
@@ -190,6 +195,8 @@ void BuildGameScene(engine::Scene& scene) {
     GameObject::Create("AceMode", c)->AddComponent<AceMode>()->Panel = ModePanel(c, "PanelAce");
     GameObject::Create("BossMode", c)->AddComponent<BossMode>()->Panel = ModePanel(c, "PanelBoss");
     GameObject::Create("GiantMode", c)->AddComponent<GiantMode>()->Panel = ModePanel(c, "PanelGiant");
+    // The dialogs last, so they draw over the controls and panels.
+    PopupTemplates::BuildEndOfLevelPopups(*c);
 
     GameObject* shadow = GameObject::Create("ShadowCity");
     shadow->AddComponent<ShadowCity_UI>()->Panel = shadow;
@@ -207,6 +214,7 @@ void BuildGameScene(engine::Scene& scene) {
     fadeImage->SetRaycastTarget(false);
     fade->SetActive(false);
     fadeCanvas->AddComponent<FadeOut_UI>()->Fade = fadeImage;
+    PopupTemplates::BuildMessages(*fadeCanvas->transform());
 
     // Last, so that the player and the helicopter exist when the session looks for them.
     GameObject::Create("GameManager")->AddComponent<GameManager>();

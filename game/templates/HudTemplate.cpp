@@ -55,13 +55,13 @@ void BuildGameHud(Transform& canvas, HellicopterController* helicopter) {
     hud->TxtLevel = SceneKit::Label(hudRoot->transform(), "TxtLevel", "LEVEL", {300, 0}, {260, 80}, 42)
                         ->GetComponent<engine::Text>();
 
-    GameObject* kills = TopPanel(&canvas, "PanelKill_UI", 680, {260, 90}, Bar);
+    GameObject* kills = TopPanel(&canvas, "PanelKill_UI", 640, {260, 90}, Bar);
     auto* panel = kills->AddComponent<PanelKill_UI>();
     SceneKit::Label(kills->transform(), "Caption", "KILLS", {-50, 0}, {140, 70}, 34);
     panel->TxtKill = SceneKit::Label(kills->transform(), "TxtKill", "0", {70, 0}, {120, 70}, 46)
                          ->GetComponent<engine::Text>();
 
-    GameObject* pause = TopPanel(&canvas, "ButtonPause", -850, {110, 110}, Color::Hex(0xffa000));
+    GameObject* pause = TopPanel(&canvas, "ButtonPause", 860, {110, 110}, Color::Hex(0xffa000));
     pause->AddComponent<ButtonPause>();
     SceneKit::Label(pause->transform(), "Text", "II", {0, 0}, {110, 110}, 56);
 

@@ -20,7 +20,6 @@
 #include "game/ui/EffectCoinUI.h"
 #include "game/ui/EffectEnergyUI.h"
 #include "game/ui/EffectMatrixPhoneUI.h"
-#include "game/ui/FadeOut_UI.h"
 #include "game/ui/PopupBase.h"
 #include "game/ui/PopupConfirm.h"
 #include "game/ui/PopupLose.h"
@@ -230,16 +229,8 @@ void BuildEndOfLevelPopups(Transform& canvas) {
     BuildPause(canvas);
 }
 
-GameObject* BuildTopCanvas() {
-    GameObject* canvas = SceneKit::ScreenCanvas("CanvasTop", 100);
-    Transform* c = canvas->transform();
-
-    GameObject* fadeRoot = SceneKit::FullPanel(c, "FadeOut_UI", {0, 0, 0, 0});
-    auto* fade = fadeRoot->AddComponent<FadeOut_UI>();
-    GameObject* black = SceneKit::FullPanel(fadeRoot->transform(), "Fade", Dim);
-    black->SetActive(false);
-    fade->Fade = black->GetComponent<engine::Image>();
-
+void BuildMessages(Transform& canvas) {
+    Transform* c = &canvas;
     GameObject* tipRoot = SceneKit::Panel(c, "TooltipUI", {0, -200}, {1200, 120}, {0, 0, 0, 0});
     auto* tooltip = tipRoot->AddComponent<TooltipUI>();
     GameObject* tipPanel = SceneKit::Panel(tipRoot->transform(), "Panel", {0, 0}, {1200, 120}, {0, 0, 0, 0});
@@ -265,7 +256,6 @@ GameObject* BuildTopCanvas() {
     confirm->ButtonNo = no;
     confirm->TxtYes = yes->transform()->Find("Text")->gameObject()->GetComponent<engine::Text>();
     confirm->TxtNo = no->transform()->Find("Text")->gameObject()->GetComponent<engine::Text>();
-    return canvas;
 }
 
 }  // namespace PopupTemplates

@@ -13,10 +13,11 @@
 #include "game/templates/HelicopterTemplate.h"
 #include "game/templates/HudTemplate.h"
 #include "game/templates/PopupTemplates.h"
-#include "game/ui/FadeOut_UI.h"
 #include "game/ui/Hud.h"
+#include "game/ui/PopupConfirm.h"
 #include "game/ui/PopupPause.h"
 #include "game/ui/PopupWin.h"
+#include "game/ui/TooltipUI.h"
 #include "tests/game/ui/GameSceneTest.h"
 
 using engine::FindObjectByPath;
@@ -34,7 +35,7 @@ protected:
         GameObject* canvas = SceneKit::ScreenCanvas("Canvas");
         HudTemplate::BuildGameHud(*canvas->transform(), helicopter);
         PopupTemplates::BuildEndOfLevelPopups(*canvas->transform());
-        PopupTemplates::BuildTopCanvas();
+        PopupTemplates::BuildMessages(*SceneKit::ScreenCanvas("CanvasTop", 100)->transform());
         GameObject::Create("Level")->AddComponent<LevelManager>()->GameChildType = GameChildType::Hostage;
         Frames(1);
     }
@@ -80,16 +81,18 @@ TEST_F(GameCanvasTest, AWinRunsThroughTheBuiltPopupToItsPrize) {
     EXPECT_FALSE(FindObjectByPath("*/EffectCoinUI/Panel/Icon_9")->activeSelf());
 }
 
-TEST_F(GameCanvasTest, PauseAndTheWinFadeAreWired) {
+TEST_F(GameCanvasTest, PauseAndTheMessagesAreWired) {
     PopupPause::Existing()->Show();
     EXPECT_TRUE(FindObjectByPath("Canvas/PopupPause/PanelMain")->activeSelf());
     PopupPause::Existing()->Hide();
     EXPECT_FALSE(FindObjectByPath("Canvas/PopupPause/PanelMain")->activeSelf());
 
-    bool black = false;
-    FadeOut_UI::Existing()->ShowFade([&] { black = true; });
-    GameSeconds(1.1);
-    EXPECT_TRUE(black);
+    TooltipUI::Existing()->Show("Hostage Dead");
+    EXPECT_TRUE(FindObjectByPath("CanvasTop/TooltipUI/Panel")->activeSelf());
+    EXPECT_EQ(TextAt("CanvasTop/TooltipUI/Panel/TxtMessage"), "Hostage Dead");
+    PopupConfirm::Existing()->Show("Quit", "Leave the level?", {}, {});
+    EXPECT_TRUE(FindObjectByPath("CanvasTop/PopupConfirm/PanelMain")->activeSelf());
+    EXPECT_EQ(TextAt("*/ButtonYes/Text"), "Yes");
 }
 
 }  // namespace
