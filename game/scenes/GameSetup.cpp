@@ -18,6 +18,7 @@
 #include "game/player/PlayerDriverEntries.h"
 #include "game/scenes/SceneBuilders.h"
 #include "game/templates/ZombieTemplate.h"
+#include "game/ui/UiDriverEntries.h"
 #include "sdk/EventLog.h"
 
 namespace GameSetup {
@@ -89,7 +90,8 @@ void RegisterDriverEntries() {
     }
 }
 
-// The interface hooks (tap, press, release, text) are the application's; the game adds its event log.
+// The interface hooks (tap, press, release, text) are the application's; the game adds its event log
+// and the bot.
 void FillDriverHooks(engine::DriverHooks& hooks) {
     hooks.events = [] { return sdk::EventLog::Current().EventsJson(); };
     Autoplay::FillDriverHooks(hooks);
@@ -109,6 +111,7 @@ void Register(const engine::AppOptions& options) {
     OpenEventLog(options);
     RegisterDriverEntries();
     PlayerDriverEntries::Register();
+    UiDriverEntries::Register();
     Autoplay::SetUp(options);
 }
 

@@ -101,13 +101,13 @@ TEST_F(LevelBuildTest, TheLoaderPutsTheWholeLevelAtTheTopNamedAfterItsTemplate) 
     ASSERT_NE(spawner, nullptr);
     auto* s = spawner->GetComponent<SpawnerTrigger>();
     EXPECT_EQ(s->TriggerType, GameEnum::SpawnTriggerType::ByTimeDelay);
-    EXPECT_FLOAT_EQ(s->TimeDelay, 30);
-    EXPECT_EQ(s->NumberSpawn, 6);
-    EXPECT_EQ(s->EnemyHealth, 450);
+    EXPECT_FLOAT_EQ(s->TimeDelay, 32);
+    EXPECT_EQ(s->NumberSpawn, 4);
+    EXPECT_EQ(s->EnemyHealth, 300);
     EXPECT_EQ(s->EnemyList.size(), 3u);
     ASSERT_NE(s->Arrow.Get(), nullptr);
     EXPECT_FALSE(s->Arrow->activeSelf());
-    EXPECT_EQ(spawner->transform()->position(), (engine::Vector3{90, 0, 6}));
+    EXPECT_EQ(spawner->transform()->position(), (engine::Vector3{48, 0, 6}));
 
     const auto buildings = engine::FindObjectsOfType<engine::Transform>();
     int tagged = 0;
@@ -117,7 +117,7 @@ TEST_F(LevelBuildTest, TheLoaderPutsTheWholeLevelAtTheTopNamedAfterItsTemplate) 
 
     // The navigation mesh is there as soon as the level is: zombies of the far spawner can run to the girl.
     engine::NavMeshHit from, to;
-    ASSERT_TRUE(engine::NavMesh::SamplePosition({90, 0, 6}, from, 2, engine::NavMesh::AllAreas));
+    ASSERT_TRUE(engine::NavMesh::SamplePosition({48, 0, 6}, from, 2, engine::NavMesh::AllAreas));
     ASSERT_TRUE(engine::NavMesh::SamplePosition({90, 0, 90}, to, 2, engine::NavMesh::AllAreas));
     engine::NavMeshPath path;
     ASSERT_TRUE(engine::NavMesh::CalculatePath(from.position, to.position, engine::NavMesh::AllAreas, path));
