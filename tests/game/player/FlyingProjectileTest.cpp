@@ -63,23 +63,24 @@ TEST_F(FlyingProjectileTest, AHomingProjectileWhoseTargetIsGoneExplodesOnTheNext
     engine::Destroy(player);
     Frames(1);
     EXPECT_FALSE(p->HasExploded());
-    // ...so the next frame finds it gone.
+    // ...so the next frame finds it gone, explodes, and is removed at that frame's end.
     Frames(1);
-    EXPECT_TRUE(p->HasExploded());
     EXPECT_FALSE(object);
 }
 
 TEST_F(FlyingProjectileTest, ItExplodesOnceWhenItReachesThePlayerOrFallsOrTimesOut) {
     engine::Transform* target = engine::GameObject::Create("Target")->transform();
     target->SetPosition({0, 1, 50});
-    Projectile* low = Launch(1, target, {0, -0.3f, 0});
-    Projectile* late = Launch(1, target, {0, 1, 0});
-    late->boomTimer = 0.2f;
+    engine::Ref<engine::GameObject> low = Launch(1, target, {0, -0.3f, 0})->gameObject();
+    Projectile* lateProjectile = Launch(1, target, {0, 1, 0});
+    lateProjectile->boomTimer = 0.2f;
+    engine::Ref<engine::GameObject> late = lateProjectile->gameObject();
+    // An explosion removes the projectile at the end of its frame.
     Frames(1);
-    EXPECT_TRUE(low->HasExploded());
-    EXPECT_FALSE(late->HasExploded());
+    EXPECT_FALSE(low) << "below the ground";
+    EXPECT_TRUE(late);
     Frames(12);
-    EXPECT_TRUE(late->HasExploded());
+    EXPECT_FALSE(late) << "its timer ran out";
 
     engine::GameObject* rider = engine::GameObject::Create("Rider");
     rider->SetTag("Player");
