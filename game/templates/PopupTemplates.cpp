@@ -15,6 +15,7 @@
 #include "game/ads/Ads_Scope.h"
 #include "game/ads/ButtonWatchAds.h"
 #include "game/helicopter/ProgressHelicopter.h"
+#include "game/player/SettingAim_UI.h"
 #include "game/scenes/SceneKit.h"
 #include "game/ui/ButtonNoEventUI.h"
 #include "game/ui/EffectCoinUI.h"
@@ -208,17 +209,35 @@ void BuildLose(Transform& canvas) {
 void BuildPause(Transform& canvas) {
     GameObject* root = Root(canvas, "PopupPause");
     auto* pause = root->AddComponent<PopupPause>();
-    pause->PopupBase = Popup(root, {900, 620});
+    pause->PopupBase = Popup(root, {900, 680});
     Transform* body = pause->PopupBase->PanelMain;
     Text(body, "Title", "PAUSED", {0, 200}, {800, 110}, 80);
     Button(body, "ButtonResume", "RESUME", {0, 20}, {420, 110}, [] {
         if (PopupPause* popup = PopupPause::Existing())
             popup->Hide();
     });
-    Button(body, "ButtonHome", "HOME", {0, -150}, {420, 110}, [] {
+    Button(body, "ButtonHome", "HOME", {0, -110}, {420, 110}, [] {
         if (PopupPause* popup = PopupPause::Existing())
             popup->OnClickHome();
     });
+
+    // The side of the fire controls.
+    GameObject* aimRow = SceneKit::Panel(body, "Aim", {0, -240}, {800, 100}, {0, 0, 0, 0});
+    auto* aim = aimRow->AddComponent<SettingAim_UI>();
+    Text(aimRow->transform(), "Caption", "AIM", {-280, 0}, {200, 80}, 40);
+    auto side = [aim](const char* name, const char* caption, float x, void (SettingAim_UI::*choose)()) {
+        GameObject* button = Button(aim->transform(), name, caption, {x, 0}, {220, 90},
+                                    [ref = engine::Ref<SettingAim_UI>(aim), choose] {
+                                        if (ref)
+                                            (ref.Get()->*choose)();
+                                    });
+        return button->GetComponent<engine::Image>();
+    };
+    aim->LeftAim = side("ButtonLeft", "LEFT", -40, &SettingAim_UI::OnClickLeft);
+    aim->RightAim = side("ButtonRight", "RIGHT", 220, &SettingAim_UI::OnClickRight);
+    aim->AimChooseSprite = engine::ProceduralIcons::Get("panel");
+    aim->AimNotChooseSprite = engine::ProceduralIcons::Get("white");
+    pause->Aim = aim;
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ void PopupPause::OnDestroy() {
 void PopupPause::Show() {
     if (PopupBase)
         PopupBase->Show();
+    if (Aim)
+        Aim->Show();
     StopRoutine(FreezeRoutineName);
     StartRoutine(FreezeRoutineName, FreezeRoutine());
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/foundation/SingletonGame.h"
+#include "game/player/SettingAim_UI.h"
 #include "game/ui/PopupBase.h"
 
 class PopupPause : public SingletonGame<PopupPause> {
@@ -11,6 +12,8 @@ public:
     static constexpr float FreezeDelay = 0.35f;
 
     engine::Ref<::PopupBase> PopupBase;
+    // The aim-side chooser; the sound, vibration and blood switches join it with the settings.
+    engine::Ref<SettingAim_UI> Aim;
 
     // Answers the desktop and controller pause while it lives.
     void Awake() override;

@@ -9,6 +9,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/helicopter/HellicopterController.h"
 #include "game/models/GameModels.h"
+#include "game/models/GameSave.h"
 #include "game/scenes/SceneKit.h"
 #include "game/templates/HelicopterTemplate.h"
 #include "game/templates/HudTemplate.h"
@@ -82,8 +83,13 @@ TEST_F(GameCanvasTest, AWinRunsThroughTheBuiltPopupToItsPrize) {
 }
 
 TEST_F(GameCanvasTest, PauseAndTheMessagesAreWired) {
+    GameSave::AimLeft();
     PopupPause::Existing()->Show();
     EXPECT_TRUE(FindObjectByPath("Canvas/PopupPause/PanelMain")->activeSelf());
+    const SettingAim_UI* aim = PopupPause::Existing()->Aim.Get();
+    ASSERT_TRUE(aim);
+    EXPECT_EQ(aim->LeftAim->sprite(), aim->AimChooseSprite) << "opening shows the stored aim side";
+    EXPECT_EQ(aim->RightAim->sprite(), aim->AimNotChooseSprite);
     PopupPause::Existing()->Hide();
     EXPECT_FALSE(FindObjectByPath("Canvas/PopupPause/PanelMain")->activeSelf());
 
