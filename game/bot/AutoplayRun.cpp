@@ -16,13 +16,17 @@
 #include "game/foundation/Constants.h"
 #include "game/models/GameModels.h"
 #include "game/ui/PanelKill_UI.h"
+#include "game/ui/PopupWin.h"
 
 namespace {
 
 // How long the bot lets a screen settle before it presses on (unscaled seconds).
 constexpr double SettleTime = 1.0;
-// After an outcome, the popup is left up this long before its button is pressed.
-constexpr double ReadTime = 2.0;
+// After an outcome, the popup is left up this long before its button is pressed: the win popup
+// counts the prize after the helicopter progress bar has filled, about three seconds in.
+constexpr double ReadTime = 5.0;
+// The win popup shows its next button once the prize is counted; past this the bot presses anyway.
+constexpr double NextWait = 20.0;
 
 bool Shown(const char* popup) {
     const auto* getter = engine::DriverRegistry::FindValue(popup, "IsShow");
@@ -42,6 +46,11 @@ bool Press(const char* target, const char* method, const nlohmann::json& args = 
         return false;
     }
     return true;
+}
+
+bool NextShown() {
+    const PopupWin* popup = PopupWin::Existing();
+    return popup && popup->ButtonExit && popup->ButtonExit->activeInHierarchy();
 }
 
 }  // namespace
@@ -125,6 +134,8 @@ void AutoplayRun::InGame() {
         engine::Application::Quit();
         return;
     }
+    if (_current.Won && !NextShown() && now - _endedAt < NextWait)
+        return;  // a player can press only the button on the screen
     if (_current.Won ? Press("PopupWin", "OnClickNext") : Press("PopupLose", "OnClickReplay"))
         _endedAt = now + 1e9;
 }
