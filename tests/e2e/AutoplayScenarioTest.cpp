@@ -33,8 +33,7 @@ void StartLevel(DriverProcess& game) {
 }
 
 json WaitPopup(DriverProcess& game, const std::string& popup) {
-    return game.SendJson(
-        {{"op", "waitPopup"}, {"target", popup}, {"show", true}, {"timeout", LevelTimeout}});
+    return game.SendJson({{"op", "waitPopup"}, {"target", popup}, {"show", true}, {"timeout", LevelTimeout}});
 }
 
 json Record(DriverProcess& game) {
@@ -45,7 +44,8 @@ json Record(DriverProcess& game) {
 // The first event of that name, or null.
 json EventNamed(const json& events, const std::string& name) {
     for (const json& e : events)
-        if (e["name"] == name) return e;
+        if (e["name"] == name)
+            return e;
     return json();
 }
 
@@ -57,6 +57,8 @@ TEST(AutoplayScenarioTest, TheBotWinsTheFirstRescueLevelAndThePrizeIsPaid) {
     ASSERT_EQ(won["ok"], true) << won.dump();
     EXPECT_EQ(Get(game, "PopupLose", "IsShow"), false);
     EXPECT_EQ(Get(game, "GameManager", "IsEndGame"), true);
+    // The prize is paid once the helicopter progress bar has filled.
+    game.Send(R"({"op":"wait","seconds":5})");
 
     const int kills = Get(game, "PanelKill_UI", "TotalKill").get<int>();
     EXPECT_GT(kills, 0);
@@ -65,6 +67,7 @@ TEST(AutoplayScenarioTest, TheBotWinsTheFirstRescueLevelAndThePrizeIsPaid) {
     EXPECT_EQ(record["GameData"]["MaxLevelRescue"], 2);
     EXPECT_EQ(record["GameData"]["Money"], kills + 20);
     const json win = EventNamed(game.Send(R"({"op":"events"})")["events"], "Level_Win_Rescue");
+    ASSERT_FALSE(win.is_null());
     EXPECT_EQ(win["params"], json::parse(R"([["LevelWinRescue",1]])")) << win.dump();
     EXPECT_EQ(game.Finish(), 0);
 }
@@ -98,7 +101,8 @@ TEST(AutoplayScenarioTest, TheBotWinsTheFirstKillAllLevel) {
         json record = Record(setUp);
         ASSERT_TRUE(record.is_object());
         record["GameData"]["MaxLevelRescue"] = 4;
-        ASSERT_EQ(setUp.SendJson({{"op", "setPref"}, {"key", "veskConfig"}, {"string", record.dump()}})["ok"], true);
+        ASSERT_EQ(setUp.SendJson({{"op", "setPref"}, {"key", "veskConfig"}, {"string", record.dump()}})["ok"],
+                  true);
         EXPECT_EQ(setUp.Finish(), 0);
     }
     DriverProcess game(dir);
@@ -107,6 +111,7 @@ TEST(AutoplayScenarioTest, TheBotWinsTheFirstKillAllLevel) {
     EXPECT_EQ(game.Send(R"({"op":"autoplay","on":true})")["ok"], true);
     json won = WaitPopup(game, "PopupWin");
     ASSERT_EQ(won["ok"], true) << won.dump();
+    game.Send(R"({"op":"wait","seconds":5})");
     EXPECT_EQ(Record(game)["GameData"]["MaxLevelRescue"], 5);
     EXPECT_EQ(game.Finish(), 0);
 }
