@@ -8,6 +8,7 @@
 #include "game/scenes/SceneBuilders.h"
 #include "game/ui/FadeOut_UI.h"
 #include "game/ui/PopupLose.h"
+#include "game/ui/PopupWin.h"
 #include "tests/game/flow/FlowTest.h"
 
 namespace {
@@ -129,7 +130,7 @@ TEST_F(GameManagerTest, LoseReportsTheWholeSecondsPlayed) {
         EXPECT_EQ(LastEvent(), json::parse(std::string(R"({"service":"analytics","name":"Rescue_Die_1",)") +
                                            R"("params":[["TimeDieRescue",")" + c.Reported + R"("]]})"))
             << c.Seconds << " s at scale " << c.TimeScale;
-        EXPECT_TRUE(GameManager::IsEndGame);
+        EXPECT_TRUE(LoseShown());
         // The count stops with the loss.
         Seconds(2.0f);
         EXPECT_EQ(std::to_string(Game()->PlayedSeconds()), c.Reported);
@@ -169,8 +170,11 @@ TEST_F(GameManagerTest, ALossAfterTheWinPopupOpenedOpensNothing) {
     Game()->Win();
     SecondsUntilWin(10);
     ASSERT_TRUE(WinOpened());
+    ASSERT_NE(PopupWin::Existing(), nullptr);
+    EXPECT_TRUE(PopupWin::Existing()->IsShow());
     Game()->Lose();
     Frames(2);
+    EXPECT_TRUE(PopupWin::Existing()->IsShow());
     EXPECT_FALSE(LoseShown());
     EXPECT_FALSE(AnyEvent("Level_Lose_"));
     EXPECT_TRUE(GameManager::IsEndGame);
