@@ -165,6 +165,17 @@ void BM_PlayerFiringFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayerFiringFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
+// The same scene with the trigger released: what a frame costs before any shot.
+void BM_PlayerIdleFrame(benchmark::State& state) {
+    FiringScene scene;
+    scene.Run(60);
+    const long long before = allocations.load();
+    for (auto _ : state) scene.Run(1);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_PlayerIdleFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
 }  // namespace
 
 BENCHMARK_MAIN();

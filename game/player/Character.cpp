@@ -7,6 +7,7 @@
 #include "game/flow/GameManager.h"
 #include "game/models/WeaponModels.h"
 #include "game/player/AnimatorCalls.h"
+#include "game/player/CharacterAnimationEventHandler.h"
 #include "game/player/CharacterKinematics.h"
 #include "game/player/CharacterRules.h"
 #include "game/player/InventoryBehaviour.h"
@@ -62,6 +63,8 @@ void Character::Start() {
     if (knife)
         knife->SetActive(false);
     engine::Animator* arms = characterAnimator.Get();
+    if (arms != nullptr)
+        armsEvents = arms->GetComponent<CharacterAnimationEventHandler>();
     layerHolster = AnimatorCalls::LayerIndex(arms, "Layer Holster");
     layerActions = AnimatorCalls::LayerIndex(arms, "Layer Actions");
     layerOverlay = AnimatorCalls::LayerIndex(arms, "Layer Overlay");
@@ -226,6 +229,8 @@ void Character::Fire() {
     const float spread =
         latches.aiming && equippedWeaponScope ? equippedWeaponScope->GetMultiplierSpread() : 1.0f;
     equippedWeapon->Fire(spread);
+    if (armsEvents)
+        armsEvents->PlaySound("fire");
     AnimatorCalls::CrossFade(characterAnimator.Get(), "Fire", 0.05f, layerOverlay, 0.0f);
     if (equippedWeapon->IsBoltAction() && equippedWeapon->HasAmmunition())
         UpdateBolt(true);

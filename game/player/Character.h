@@ -29,6 +29,7 @@
 #include "game/player/CharacterBehaviour.h"
 #include "game/player/WeaponMotion.h"
 
+class CharacterAnimationEventHandler;
 class CharacterKinematics;
 class MovementBehaviour;
 class WeaponBehaviour;
@@ -197,6 +198,7 @@ private:
     int layerActionsArmLeft = -1;
     int layerActionsArmRight = -1;
     engine::Ref<CharacterKinematics> characterKinematics;
+    engine::Ref<CharacterAnimationEventHandler> armsEvents;
     engine::Ref<MovementBehaviour> movementBehaviour;
     engine::Ref<WeaponBehaviour> equippedWeapon;
     engine::Ref<WeaponAttachmentManagerBehaviour> weaponAttachmentManager;

@@ -16,9 +16,10 @@ public:
     // "grenadeThrow", "melee". Null for an unknown name or a missing clip.
     static engine::AudioClipPtr SoundOf(const CharacterBehaviour& character, std::string_view name);
 
-private:
+    // Plays a sound step now (also used by the character for the shot itself).
     void PlaySound(std::string_view name);
 
+private:
     engine::Ref<CharacterBehaviour> playerCharacter;
     engine::Ref<engine::AudioSource> audioSource;
     // The sound switch, read at most once a second of real time so firing does not query the

@@ -162,7 +162,7 @@ AnimatorController MakeArms(const GunFamilySettings& f) {
     c.layers.push_back(Layer(
         "Layer Overlay",
         {State("Empty", 1.0f, true),
-         State("Fire", kick, false, {Event(0.0f, "PlaySound", Text("fire"))},
+         State("Fire", kick, false, {},
                BoneCurves(
                    {{0, zero, zero}, {kick * 0.25f, {0, 0.004f, -0.03f}, {-4, 0, 0}}, {kick, zero, zero}})),
          State("Fire Empty", 0.15f, false, {Event(0.0f, "PlaySound", Text("fireEmpty"))})},

@@ -5,7 +5,7 @@
 //
 // Arms layers and states (events in brackets, at the family's times):
 //   Layer Base               Idle, Run (while "Running")
-//   Layer Overlay            Empty, Fire [PlaySound fire], Fire Empty [PlaySound fireEmpty]
+//   Layer Overlay            Empty, Fire, Fire Empty [PlaySound fireEmpty]
 //   Layer Holster            Empty, Holster [AnimationEndedHolster] while "Holstered", Holstered,
 //                            Unholster [AnimationEndedHolster]
 //   Layer Actions            Empty,
@@ -18,6 +18,7 @@
 //   Layer Actions Arm Left   Empty, Grenade Throw [Grenade, AnimationEndedGrenadeThrow],
 //                            Knife Attack [SetActiveKnife on/off, AnimationEndedMelee]
 //   Layer Actions Arm Right  Empty, Grenade Throw, Knife Attack (the same motion, no events)
+// The shot's own sound is played by the character with the shot, so firing sends no event.
 // Every action returns to Empty when its clip ends. The base and action states pose the weapon bone
 // ("WeaponBone" under the arms) so that the character's offsets add to a fresh pose every frame.
 #include "engine/anim/AnimatorController.h"

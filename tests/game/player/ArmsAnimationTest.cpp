@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SynthBank.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/models/ScopeModels.h"
 #include "game/player/GunFamilySettings.h"
@@ -8,6 +10,7 @@
 #include "game/player/Inventory.h"
 #include "game/player/Scope.h"
 #include "game/player/legacy/GrenadeScript.h"
+#include "game/sound/SoundSwitches.h"
 #include "tests/game/player/RigScene.h"
 
 namespace {
@@ -164,6 +167,31 @@ TEST_F(ArmsAnimationTest, AKnifeAttackShowsTheKnifeAndEnds) {
     Seconds64(0.6f);
     EXPECT_FALSE(character->knife->activeSelf());
     EXPECT_FALSE(character->Latches().meleeing);
+}
+
+TEST_F(ArmsAnimationTest, TheShotSoundsOnTheArmsOnlyWhileSoundIsOn) {
+    engine::SynthBank::RegisterDefaultClips();
+    SoundSwitches::SoundOff();
+    SpawnRig();
+    PastOpeningReload();
+    auto* audio = character->characterAnimator->GetComponent<engine::AudioSource>();
+    ASSERT_NE(audio, nullptr);
+    character->SetFire(true);
+    Step64(2);
+    character->SetFire(false);
+    EXPECT_FALSE(audio->isPlaying());
+
+    engine::SceneManager::Reset();
+    SoundSwitches::SoundOn();
+    SpawnRig();
+    PastOpeningReload();
+    audio = character->characterAnimator->GetComponent<engine::AudioSource>();
+    Seconds64(1.0f);
+    ASSERT_FALSE(audio->isPlaying());
+    character->SetFire(true);
+    Step64(2);
+    character->SetFire(false);
+    EXPECT_TRUE(audio->isPlaying());
 }
 
 }  // namespace
