@@ -47,17 +47,17 @@ void BuildAirframe(engine::Transform* root) {
     engine::Transform* f = frame->transform();
     const Color olive = Color::Hex(0x556b2f);
     const Color dark = Color::Hex(0x263238);
-    Part(f, "Floor", engine::MeshKit::Box({2.6f, 0.15f, 3.6f}), olive, {0, -1.3f, 0});
-    Part(f, "Roof", engine::MeshKit::Box({2.6f, 0.15f, 3.2f}), olive, {0, 1.5f, -0.2f});
-    Part(f, "Nose", engine::MeshKit::RoundedBox({2.4f, 2.2f, 0.9f}, 0.3f), olive, {0, 0.1f, 2.2f});
-    Part(f, "Back", engine::MeshKit::Box({2.6f, 2.8f, 0.15f}), olive, {0, 0.1f, -1.8f});
-    Part(f, "TailBoom", engine::MeshKit::Cylinder(0.3f, 5.5f, 10), olive, {0, 0.9f, -4.5f}, {90, 0, 0});
-    Part(f, "TailFin", engine::MeshKit::Box({0.12f, 1.4f, 0.9f}), dark, {0, 1.6f, -7.0f});
-    Part(f, "RotorMast", engine::MeshKit::Cylinder(0.12f, 0.5f, 8), dark, {0, 1.8f, 0});
-    Part(f, "RotorBlades", engine::MeshKit::Box({11.0f, 0.06f, 0.4f}), dark, {0, 2.05f, 0});
-    Part(f, "RotorBlades2", engine::MeshKit::Box({0.4f, 0.06f, 11.0f}), dark, {0, 2.05f, 0});
-    Part(f, "SkidLeft", engine::MeshKit::Box({0.12f, 0.12f, 4.0f}), dark, {-1.2f, -1.9f, 0});
-    Part(f, "SkidRight", engine::MeshKit::Box({0.12f, 0.12f, 4.0f}), dark, {1.2f, -1.9f, 0});
+    Part(f, "Floor", engine::MeshKit::Box({2.8f, 0.15f, 6.0f}), olive, {0, -1.4f, 0});
+    Part(f, "Roof", engine::MeshKit::Box({2.8f, 0.15f, 6.0f}), olive, {0, 1.7f, 0});
+    Part(f, "Nose", engine::MeshKit::RoundedBox({2.6f, 2.6f, 1.0f}, 0.3f), olive, {0, 0.1f, 3.4f});
+    Part(f, "Back", engine::MeshKit::Box({2.8f, 3.1f, 0.15f}), olive, {0, 0.15f, -3.0f});
+    Part(f, "TailBoom", engine::MeshKit::Cylinder(0.3f, 6.0f, 10), olive, {0, 1.0f, -6.0f}, {90, 0, 0});
+    Part(f, "TailFin", engine::MeshKit::Box({0.12f, 1.4f, 0.9f}), dark, {0, 1.7f, -8.8f});
+    Part(f, "RotorMast", engine::MeshKit::Cylinder(0.12f, 0.5f, 8), dark, {0, 2.0f, 0});
+    Part(f, "RotorBlades", engine::MeshKit::Box({11.0f, 0.06f, 0.4f}), dark, {0, 2.25f, 0});
+    Part(f, "RotorBlades2", engine::MeshKit::Box({0.4f, 0.06f, 11.0f}), dark, {0, 2.25f, 0});
+    Part(f, "SkidLeft", engine::MeshKit::Box({0.12f, 0.12f, 5.0f}), dark, {-1.3f, -2.0f, 0});
+    Part(f, "SkidRight", engine::MeshKit::Box({0.12f, 0.12f, 5.0f}), dark, {1.3f, -2.0f, 0});
 }
 
 engine::ParticleSystem* Fire(engine::Transform* parent, const std::string& name, const Vector3& at,
