@@ -1,16 +1,22 @@
 // The zombie's damage model and its catch.
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/anim/MeshAnimator.h"
 #include "engine/anim/Ragdoll.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "game/player/PlayerCameraManager.h"
-#include "engine/physics/BoxCollider.h"
 #include "game/actors/EnemyHealthCanvas.h"
+#include "game/actors/EnemyWarningCanvas.h"
 #include "game/actors/FloatText.h"
 #include "game/actors/GirBase.h"
+#include "game/models/WeaponModels.h"
+#include "game/player/Character.h"
+#include "game/player/PlayerCameraManager.h"
+#include "game/player/PlayerLayers.h"
+#include "game/templates/PlayerRigTemplate.h"
 #include "tests/game/actors/ActorsTest.h"
 
 using engine::Vector3;
@@ -183,7 +189,8 @@ TEST_F(Zombie, TheFallenBodyIsPushedAwayFromTheShotOrTheBlastAndGoesAfterTwoSeco
         ASSERT_NE(ragdoll, nullptr);
         EXPECT_FALSE(ragdoll->gameObject()->activeSelf()) << "kept aside while alive";
         const Vector3 headBefore = ragdoll->HeadPosition();
-        z->Hurt(1000, headBefore, c.type, c.type == HurtType::Bullet ? Vector3{} : c.from, ShootKillType::Body);
+        z->Hurt(1000, headBefore, c.type, c.type == HurtType::Bullet ? Vector3{} : c.from,
+                ShootKillType::Body);
         EXPECT_TRUE(ragdoll->gameObject()->activeSelf());
         Frames(2);  // 0.033 s: the body waits before it goes limp
         EXPECT_EQ(ragdoll->mode(), engine::RagdollMode::Animated);
@@ -199,6 +206,52 @@ TEST_F(Zombie, TheFallenBodyIsPushedAwayFromTheShotOrTheBlastAndGoesAfterTwoSeco
         Seconds(0.1f);
         EXPECT_FALSE(gone) << "destroyed 2.05 s after the kill";
     }
+}
+
+TEST_F(Zombie, StopHaltsTheAgentAndOnRequestTheAnimation) {
+    auto* anim = zombie->gameObject()->AddComponent<engine::Animator>();
+    zombie->Awake();  // fetch the animator added after creation
+    auto* agent = zombie->GetComponent<engine::NavMeshAgent>();
+    struct Case {
+        bool status, stopAnim;
+        bool agentOn;
+        float animSpeed;
+    };
+    for (const Case c : {Case{true, true, false, 0.0f}, Case{false, true, true, 1.0f},
+                         Case{true, false, false, 1.0f}, Case{false, false, true, 1.0f}}) {
+        SCOPED_TRACE(testing::Message() << c.status << c.stopAnim);
+        anim->SetSpeed(0.5f);
+        zombie->Stop(c.status, c.stopAnim);
+        EXPECT_EQ(agent->enabled(), c.agentOn);
+        EXPECT_FLOAT_EQ(anim->speed(), c.status && !c.stopAnim ? 0.5f : c.animSpeed);
+    }
+}
+
+TEST_F(Zombie, NearTheLivingGirlItWarnsAndSlowsTimeButNotNearADeadOne) {
+    PlayerLayers::Register();
+    engine::GameObject* player = engine::GameObject::Create("Player");
+    player->transform()->SetPosition({0, 10, -20});
+    PlayerRigTemplate::Build(*player);
+    GameManager::Player = player->GetComponent<Character>();
+    GirBase* girl = MakeGirl(GirlTemplate::Kind::KillAll, {0, 0, 23});
+    engine::DestroyImmediate(level->gameObject());
+    level = OpenLevel();  // a level that finds this girl
+    Frames(2);
+    auto* warning = zombie->GetComponentInChildren<EnemyWarningCanvas>();
+    ASSERT_NE(warning, nullptr);
+    ASSERT_NE(GameManager::Player->WeaponConfig(), nullptr);
+    const float warningScale = GameManager::Player->WeaponConfig()->TimeScaleWarning;
+    EXPECT_TRUE(warning->IsDanger()) << "3 units from the girl";
+    EXPECT_TRUE(warning->Icon->activeSelf());
+    EXPECT_FLOAT_EQ(PlayerTimeHandle::Instance()->TimeSlow(), warningScale);
+
+    girl->Death();
+    PlayerTimeHandle::Instance()->SlowMotion(1.0f);
+    Frames(3);
+    EXPECT_FALSE(warning->IsDanger());
+    EXPECT_FALSE(warning->Icon->activeSelf());
+    EXPECT_FLOAT_EQ(PlayerTimeHandle::Instance()->TimeSlow(), 1.0f);
+    GameManager::Player = nullptr;
 }
 
 }  // namespace
