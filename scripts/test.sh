@@ -13,7 +13,7 @@ ctest --preset ci -j "$jobs" --timeout 600
 if command -v clang++ >/dev/null 2>&1 && [ -d fuzz ] && ls fuzz/*/CMakeLists.txt >/dev/null 2>&1; then
   cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
     -DCMAKE_CXX_COMPILER=clang++ -DRF_BUILD_FUZZ=ON -DRF_BUILD_TESTS=OFF -DRF_BUILD_BENCH=OFF >/dev/null
-  mapfile -t targets < <(sed -n 's/^fuzz_target(\([a-z_0-9]*\).*/\1/p; s/^add_executable(\(fuzz_[a-z_0-9]*\).*/\1/p' fuzz/*/CMakeLists.txt | sort -u)
+  mapfile -t targets < <(sed -n 's/^ *add_executable(\(fuzz_[a-z_0-9]*\).*/\1/p' fuzz/*/CMakeLists.txt | sort -u)
   for t in "${targets[@]}"; do
     cmake --build build/fuzz --target "$t" -j "$jobs"
     bin="$(find build/fuzz -type f -name "$t" -perm -u+x | head -n 1)"
