@@ -33,6 +33,7 @@
 #include "game/templates/PlayerRigTemplate.h"
 #include "game/templates/PopupTemplates.h"
 #include "game/templates/TouchControlsTemplate.h"
+#include "game/templates/ZombieIndicatorTemplate.h"
 #include "game/templates/ZombieTemplate.h"
 #include "game/ui/FadeOut_UI.h"
 
@@ -191,12 +192,14 @@ void BuildGameScene(engine::Scene& scene) {
     HudTemplate::BuildGameHud(*c, controller);
     auto* killAll = GameObject::Create("KillAllMode", c)->AddComponent<KillAllMode>();
     killAll->Panel = ModePanel(c, "PanelKillAll");
+    ZombieIndicatorTemplate::BuildKillAllArrow(*killAll->Panel->transform());
     GameObject* pointer = SceneKit::Label(c, "IndicatorTutorial", "KILL THEM ALL!", {0, 200}, {900, 120}, 70);
     pointer->SetActive(false);
     killAll->IndicatorTutorial = pointer;
     GameObject::Create("AceMode", c)->AddComponent<AceMode>()->Panel = ModePanel(c, "PanelAce");
     GameObject::Create("BossMode", c)->AddComponent<BossMode>()->Panel = ModePanel(c, "PanelBoss");
     GameObject::Create("GiantMode", c)->AddComponent<GiantMode>()->Panel = ModePanel(c, "PanelGiant");
+    ZombieIndicatorTemplate::BuildBloodWarning(*c);
     // The dialogs last, so they draw over the controls and panels.
     PopupTemplates::BuildEndOfLevelPopups(*c);
 
