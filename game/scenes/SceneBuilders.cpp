@@ -181,7 +181,10 @@ void BuildGameScene(engine::Scene& scene) {
     HelicopterTemplate::Build(*helicopter);
     GameObject* player = GameObject::Create("Player", helicopter->transform());
     PlayerRigTemplate::Build(*player);
-    controller->Player = player;
+    // What the finish and the crash hide is the rig's arms and gun: the rig itself carries the world
+    // camera that the outside cameras take over, and the time handle the crash slows time with.
+    engine::Transform* arms = player->transform()->Find("CameraWorld/Arms");
+    controller->Player = arms ? arms->gameObject() : player;
     // The hit effects and floating labels the zombies take from the effect pool.
     ZombieTemplate::AddEffects(engine::PoolManager::Of(scene).CreatePool(std::string(PoolUtils::EffectPool)));
 
