@@ -155,7 +155,6 @@ void BuildMenuScene(engine::Scene& scene) {
         MenuButton(c, "ButtonHelicopter", "HANGAR", {760, 50}, side, &MenuManager::OnClickHelicopter),
         MenuButton(c, "ButtonSetting", "SETTINGS", {760, -100}, side, &MenuManager::OnClickSetting),
     };
-    HudTemplate::BuildMenuBalances(*c);
 }
 
 void BuildLoadingScene(engine::Scene&) {
