@@ -1,5 +1,6 @@
 #include "game/scenes/GameSetup.h"
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 
@@ -9,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/DataFolder.h"
+#include "engine/resources/Resources.h"
 #include "game/bot/Autoplay.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
@@ -28,19 +30,22 @@ namespace {
 using engine::DriverRegistry;
 using nlohmann::json;
 
-// The build settings the game reads here; a missing or unreadable file keeps the defaults.
+// The build settings: --settings FILE, else config/settings.json beside the content folder. A missing
+// or unreadable file keeps the defaults (and says so); no value read here is ever logged.
 SceneBuilders::Settings ReadSettings(const engine::AppOptions& options) {
     SceneBuilders::Settings settings;
-    if (!options.settings)
-        return settings;
-    std::ifstream in(*options.settings);
+    std::filesystem::path file = options.settings ? *options.settings
+                                                  : engine::Resources::ContentRoot().parent_path() / "config" / "settings.json";
+    std::ifstream in(file);
     json doc = json::parse(in, nullptr, false);
     if (!in.is_open() || doc.is_discarded() || !doc.is_object()) {
-        engine::Log::Error("settings: cannot read {}; using the defaults", options.settings->string());
+        engine::Log::Error("settings: cannot read {}; using the defaults", file.string());
         return settings;
     }
     if (auto it = doc.find("attributionKey"); it != doc.end() && it->is_string())
         settings.AttributionKey = it->get<std::string>();
+    if (auto it = doc.find("gameUrl"); it != doc.end() && it->is_string())
+        Constants::SetGameUrl(it->get<std::string>());
     return settings;
 }
 
