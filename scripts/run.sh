@@ -13,5 +13,5 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ "$#" -eq 0 ]; then
 elif [ "$#" -gt 0 ]; then
   exec "$exe" "$@"
 else
-  exec "$exe" --headless --autoplay --levels 3 --seconds 900
+  exec "$exe" --headless --autoplay --levels 2 --seconds 900
 fi
