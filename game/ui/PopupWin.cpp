@@ -54,6 +54,10 @@ void PopupWin::Show() {
     if (GameManager::IsEndGame)
         return;
     GameManager::IsEndGame = true;
+    // The way out waits until the prize is paid and the level advanced (end of Init): leaving during
+    // the progress bar would lose both.
+    if (ButtonExit)
+        ButtonExit->SetActive(false);
     if (PopupBase)
         PopupBase->Show();
     if (PlayerTimeHandle* time = PlayerTimeHandle::Existing())
@@ -119,6 +123,8 @@ void PopupWin::Init() {
         GameModels::SetMatrixPhone(-1);
     if (gameType == GameType::Giant)
         GameModels::SetEnergy(-1);
+    if (ButtonExit && !_exitHeldByOffer)
+        ButtonExit->SetActive(true);
 }
 
 void PopupWin::OpenOffer(WinOffer offer) {
@@ -173,6 +179,7 @@ void PopupWin::UpdateTotalPhone() {
 }
 
 void PopupWin::HideButtonExit() {
+    _exitHeldByOffer = true;
     if (ButtonExit)
         ButtonExit->SetActive(false);
 }
@@ -184,6 +191,7 @@ void PopupWin::ShowButtonExitByTime(float seconds) {
 
 engine::Routine PopupWin::ShowButtonExitRoutine(float seconds) {
     co_await engine::WaitForSeconds{seconds};
+    _exitHeldByOffer = false;
     if (ButtonExit)
         ButtonExit->SetActive(true);
 }

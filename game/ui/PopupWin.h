@@ -56,5 +56,6 @@ private:
     engine::Routine ShowButtonExitRoutine(float seconds);
 
     int _totalMoney = 0;
+    bool _exitHeldByOffer = false;  // an offer (prize boxes) hides the way out until it is done
     EndLevelRules::WinOffer _offer = EndLevelRules::WinOffer::None;
 };

@@ -72,8 +72,10 @@ TEST_F(GameCanvasTest, AWinRunsThroughTheBuiltPopupToItsPrize) {
     EXPECT_TRUE(FindObjectByPath("Canvas/PopupWin/PanelMain")->activeSelf());
     EXPECT_TRUE(FindObjectByPath("*/ProgressHelicopter")->activeSelf());
     EXPECT_EQ(TextAt("*/TxtPercent"), "14%");
+    EXPECT_FALSE(win->ButtonExit->activeInHierarchy()) << "no way out before the prize is paid";
     GameSeconds(2.2);
     EXPECT_FALSE(FindObjectByPath("*/ProgressHelicopter")->activeSelf()) << "the bar gives way to the prize";
+    EXPECT_TRUE(win->ButtonExit->activeInHierarchy());
     EXPECT_EQ(TextAt("Canvas/PopupWin/PanelMain/TxtMoney"), "20");
     EXPECT_EQ(TextAt("*/TxtTotalMoney"), "20");
     EXPECT_TRUE(FindObjectByPath("*/AdsGun")->activeSelf()) << "map 1 of a mission with guns offers them";
