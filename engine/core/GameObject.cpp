@@ -59,12 +59,7 @@ void GameObject::SetActive(bool active) {
     if (now == _activeInHierarchy) return;
     if (now) {
         // Mark the subtree active first so every Awake/OnEnable sees a consistent hierarchy.
-        std::function<void(GameObject*)> mark = [&](GameObject* g) {
-            g->_activeInHierarchy = true;
-            for (auto& c : g->_children)
-                if (c->_activeSelf) mark(c.get());
-        };
-        mark(this);
+        World::MarkActiveTree(this);
         World::SyncTree(this);
     } else {
         World::NotifyDeactivated(this);

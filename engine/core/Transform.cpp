@@ -144,11 +144,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
     self->_parent = np;
     Scene* scene = np ? np->_scene : (self->_scene ? self->_scene : &SceneManager::GetActiveScene());
-    std::function<void(GameObject*)> setScene = [&](GameObject* g) {
-        g->_scene = scene;
-        for (auto& c : g->_children) setScene(c.get());
-    };
-    setScene(self);
+    World::SetSceneTree(self, scene);
     if (np)
         np->_children.push_back(std::move(owned));
     else
@@ -176,12 +172,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     bool now = parentActive && self->_activeSelf;
     if (now != self->_activeInHierarchy) {
         if (now) {
-            std::function<void(GameObject*)> mark = [&](GameObject* g) {
-                g->_activeInHierarchy = true;
-                for (auto& c : g->_children)
-                    if (c->_activeSelf) mark(c.get());
-            };
-            mark(self);
+            World::MarkActiveTree(self);
             World::SyncTree(self);
         } else {
             World::NotifyDeactivated(self);

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
@@ -22,6 +23,35 @@ struct DelayedDestroy {
 std::vector<Ref<GameObject>> g_destroyObjects;
 std::vector<Ref<Component>> g_destroyComponents;
 std::vector<DelayedDestroy> g_delayed;
+
+// Scratch lists reused across calls (activation is on the per-shot path of pooled bullets); a hook
+// that activates or deactivates more objects nests one level deeper and gets its own list. A deque,
+// so that growing it for a nested call leaves the outer lists where they are.
+template <class T>
+class ScratchList {
+public:
+    explicit ScratchList(std::deque<std::vector<T>>& pool, size_t& depth) : _depth(depth) {
+        if (pool.size() <= depth) pool.resize(depth + 1);
+        _list = &pool[depth++];
+        _list->clear();
+    }
+    ~ScratchList() {
+        _list->clear();
+        --_depth;
+    }
+    ScratchList(const ScratchList&) = delete;
+    ScratchList& operator=(const ScratchList&) = delete;
+    std::vector<T>& operator*() { return *_list; }
+
+private:
+    size_t& _depth;
+    std::vector<T>* _list;
+};
+
+std::deque<std::vector<Ref<Behaviour>>> g_behaviourScratch;
+size_t g_behaviourScratchDepth = 0;
+std::deque<std::vector<GameObject*>> g_objectScratch;
+size_t g_objectScratchDepth = 0;
 
 void CollectBehaviours(GameObject* g, std::vector<Ref<Behaviour>>& out, bool onlyActive) {
     if (onlyActive && !g->activeInHierarchy()) return;
@@ -82,7 +112,8 @@ void World::Sync(Behaviour* b) {
 }
 
 void World::SyncTree(GameObject* g) {
-    std::vector<Ref<Behaviour>> list;
+    ScratchList<Ref<Behaviour>> scratch(g_behaviourScratch, g_behaviourScratchDepth);
+    std::vector<Ref<Behaviour>>& list = *scratch;
     CollectBehaviours(g, list, true);
     if (_batchDepth > 0) {
         g_pendingSync.insert(g_pendingSync.end(), list.begin(), list.end());
@@ -101,16 +132,30 @@ World::ActivationBatch::~ActivationBatch() {
         if (r) SyncNow(r.Get());
 }
 
+void World::CollectDeactivated(GameObject* o, std::vector<GameObject*>& out) {
+    if (!o->_activeInHierarchy) return;
+    o->_activeInHierarchy = false;
+    out.push_back(o);
+    for (auto& c : o->_children) CollectDeactivated(c.get(), out);
+}
+
+void World::MarkActiveTree(GameObject* g) {
+    g->_activeInHierarchy = true;
+    for (auto& c : g->_children)
+        if (c->_activeSelf) MarkActiveTree(c.get());
+}
+
+void World::SetSceneTree(GameObject* g, Scene* scene) {
+    g->_scene = scene;
+    for (auto& c : g->_children) SetSceneTree(c.get(), scene);
+}
+
 void World::NotifyDeactivated(GameObject* g) {
-    std::vector<GameObject*> objects;
-    std::function<void(GameObject*)> collect = [&](GameObject* o) {
-        if (!o->_activeInHierarchy) return;
-        o->_activeInHierarchy = false;
-        objects.push_back(o);
-        for (auto& c : o->_children) collect(c.get());
-    };
-    collect(g);
-    std::vector<Ref<Behaviour>> list;
+    ScratchList<GameObject*> objectScratch(g_objectScratch, g_objectScratchDepth);
+    std::vector<GameObject*>& objects = *objectScratch;
+    CollectDeactivated(g, objects);
+    ScratchList<Ref<Behaviour>> scratch(g_behaviourScratch, g_behaviourScratchDepth);
+    std::vector<Ref<Behaviour>>& list = *scratch;
     for (GameObject* o : objects)
         for (auto& c : o->_components)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.emplace_back(b);
@@ -132,11 +177,7 @@ void World::MoveToScene(GameObject* root, Scene& scene) {
     if (it == from->_roots.end()) return;
     std::unique_ptr<GameObject> owned = std::move(*it);
     from->_roots.erase(it);
-    std::function<void(GameObject*)> set = [&](GameObject* g) {
-        g->_scene = &scene;
-        for (auto& c : g->_children) set(c.get());
-    };
-    set(root);
+    SetSceneTree(root, &scene);
     scene._roots.push_back(std::move(owned));
 }
 

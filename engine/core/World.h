@@ -58,10 +58,14 @@ public:
     static void DestroyNow(GameObject* g);
     static void DestroyComponentNow(Component* c);
     static void MoveToScene(GameObject* root, Scene& scene);
+    // Marks a subtree active in hierarchy (every descendant whose own state is active).
+    static void MarkActiveTree(GameObject* g);
+    static void SetSceneTree(GameObject* g, Scene* scene);
     static bool Batching() { return _batchDepth > 0; }
 
 private:
     static void SyncNow(Behaviour* b);
+    static void CollectDeactivated(GameObject* o, std::vector<GameObject*>& out);
     static bool Walk(GameObject* g, bool includeInactive, const std::function<bool(GameObject*)>& fn);
     static inline int _batchDepth = 0;
 };
