@@ -1,7 +1,6 @@
 #include "engine/core/Routine.h"
 
 #include <exception>
-#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -21,6 +20,7 @@ void Routine::promise_type::unhandled_exception() {
 
 bool Routine::await_suspend(Handle parent) {
     parent.promise().child = _handle;
+    _handle.promise().parent = parent;
     _handle.resume();
     if (_handle.promise().done) {
         parent.promise().child = {};
@@ -50,15 +50,15 @@ bool Routine::Ready(Handle top, bool frameWaits) {
 }
 
 bool Routine::Step(Handle top) {
-    std::vector<Handle> chain{top};
-    while (chain.back().promise().child) chain.push_back(chain.back().promise().child);
-    chain.back().resume();
+    // Resumed once per frame for every running routine: walks the parent links, allocates nothing.
+    Handle inner = Innermost(top);
+    inner.resume();
     // A finished nested routine hands control back to its parent at once.
-    while (chain.size() > 1 && chain.back().promise().done) {
-        chain.pop_back();
-        chain.back().promise().child = {};
-        chain.back().resume();
-        while (chain.back().promise().child) chain.push_back(chain.back().promise().child);
+    while (inner != top && inner.promise().done) {
+        Handle parent = inner.promise().parent;
+        parent.promise().child = {};
+        parent.resume();
+        inner = Innermost(parent);
     }
     return !top.promise().done;
 }

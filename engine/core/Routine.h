@@ -25,7 +25,8 @@ class Routine {
 public:
     struct promise_type {
         RoutineWait wait;
-        std::coroutine_handle<promise_type> child;  // nested routine being awaited, if any
+        std::coroutine_handle<promise_type> child;   // nested routine being awaited, if any
+        std::coroutine_handle<promise_type> parent;  // the routine awaiting this one, if nested
         bool done = false;
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
