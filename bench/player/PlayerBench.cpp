@@ -1,12 +1,9 @@
 // One frame of the player firing the fastest gun of the catalogue over a city of 300 buildings with
-// about 50 of its bullets in flight: the cost of the frame, and the heap allocations per frame and
-// per shot once the pool holds enough bullets.
+// about 50 of its bullets in flight: the cost of the frame, and the heap allocations (ours and
+// Bullet's) per frame and per shot once the pool holds enough bullets.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "engine/app/GameLoop.h"
 #include "engine/core/GameObject.h"
@@ -28,35 +25,7 @@
 #include "game/player/legacy/Projectile.h"
 #include "game/templates/PlayerRigTemplate.h"
 #include "game/templates/ProjectileTemplates.h"
-
-// Counting replacements of the global allocator; GCC cannot see that they pair up.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "tools/alloccount/AllocationCount.h"
 
 namespace {
 
@@ -144,7 +113,7 @@ void BM_PlayerFiringFrame(benchmark::State& state) {
     scene.Run(60 * 6);
     long long rounds = 0;
     int lastAmmo = scene.gun->GetAmmunitionCurrent();
-    const long long before = allocations.load();
+    const alloc_count::Window window;
     long long inFlight = 0;
     for (auto _ : state) {
         scene.Run(1);
@@ -154,7 +123,7 @@ void BM_PlayerFiringFrame(benchmark::State& state) {
         lastAmmo = ammo;
         inFlight += scene.InFlight();
     }
-    const long long allocated = allocations.load() - before;
+    const long long allocated = window.count();
     const double frames = static_cast<double>(state.iterations());
     state.counters["bullets_in_flight"] = static_cast<double>(inFlight) / frames;
     state.counters["shots_per_frame"] = static_cast<double>(rounds) / frames;
@@ -169,10 +138,10 @@ BENCHMARK(BM_PlayerFiringFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 void BM_PlayerIdleFrame(benchmark::State& state) {
     FiringScene scene;
     scene.Run(60);
-    const long long before = allocations.load();
+    const alloc_count::Window window;
     for (auto _ : state) scene.Run(1);
     state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(window.count()) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PlayerIdleFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 

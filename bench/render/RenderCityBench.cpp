@@ -7,12 +7,10 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -37,28 +35,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
-
-// Counting replacements of the global allocator; GCC cannot see that they pair up.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    if (counting.load(std::memory_order_relaxed))
-        allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "tools/alloccount/AllocationCount.h"
 
 using namespace engine;
 
@@ -332,16 +309,14 @@ void BM_UiGatherUnchanged(benchmark::State& state) {
     UiRenderer& ui = UiRenderer::Instance();
     ui.Prepare();
     ui.Prepare();
-    long before = 0;
+    long long allocated = 0;
     for (auto _ : state) {
-        allocations = 0;
-        counting = true;
+        alloc_count::Window window;
         ui.Prepare();
-        counting = false;
-        before += allocations.load();
+        allocated += window.count();
     }
     state.counters["allocations_per_frame"] =
-        static_cast<double>(before) / static_cast<double>(state.iterations());
+        static_cast<double>(allocated) / static_cast<double>(state.iterations());
     state.counters["screen_quads"] = static_cast<double>(ui.screenQuads().size() / 4);
     state.counters["world_quads"] = static_cast<double>(ui.worldQuadCount());
     SceneManager::Reset();

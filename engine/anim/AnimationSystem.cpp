@@ -15,14 +15,15 @@ AnimationSystem::~AnimationSystem() {
 
 void AnimationSystem::OnAfterUpdate() {
     // Events may add, remove or destroy animators: walk a copy and skip the ones gone.
-    std::vector<Ref<Animator>> animators(_animators.begin(), _animators.end());
-    for (auto& r : animators) {
+    _walk.assign(_animators.begin(), _animators.end());
+    for (auto& r : _walk) {
         Animator* a = r.Get();
         if (!a || a->_system != this || !a->isActiveAndEnabled())
             continue;
         a->Update(a->updateMode() == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime()
                                                                       : Time::deltaTime());
     }
+    _walk.clear();
     const float dt = Time::deltaTime();
     for (size_t i = 0; i < _meshAnimators.size(); ++i) _meshAnimators[i]->Advance(dt);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/FrameHooks.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 
@@ -26,6 +27,7 @@ public:
 private:
     std::vector<Animator*> _animators;
     std::vector<MeshAnimator*> _meshAnimators;
+    std::vector<Ref<Animator>> _walk;  // the copy a pass walks, kept for its storage
 };
 
 }  // namespace engine

@@ -14,6 +14,8 @@ using namespace physics_detail;
 Collider::~Collider() {
     if (_world)
         _world->Remove(this);
+    if (_parkedIn)
+        _parkedIn->Forget(this);
 }
 
 void Collider::OnEnable() {

@@ -60,6 +60,7 @@ private:
     friend class Physics;
     friend struct physics_detail::WorldImpl;
     PhysicsWorld* _world = nullptr;
+    PhysicsWorld* _parkedIn = nullptr;  // the world holding this collider's part while it is disabled
     physics_detail::Part* _part = nullptr;
     bool _isTrigger = false;
     std::vector<int> _ignored;  // instance ids of colliders this one never touches

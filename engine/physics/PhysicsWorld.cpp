@@ -10,9 +10,17 @@
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/BulletHeap.h"
 #include "engine/physics/detail/WorldImpl.h"
 
 namespace engine {
+
+namespace {
+// Before any static object of the program can create a Bullet object.
+[[gnu::constructor(101)]] void InstallHeapEarly() {
+    physics_detail::InstallBulletHeap();
+}
+}  // namespace
 
 namespace physics_detail {
 
@@ -70,6 +78,11 @@ Vector3 Abs(const Vector3& v) {
     return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
 }
 
+bool SameShape(const Collider::Shape& a, const Collider::Shape& b) {
+    return a.kind == b.kind && a.center == b.center && a.size == b.size && a.radius == b.radius &&
+           a.height == b.height && a.direction == b.direction && a.mesh == b.mesh;
+}
+
 btScalar Damping(float drag) {
     return std::clamp(1.0f - std::exp(-std::max(0.0f, drag)), 0.0f, 1.0f);
 }
@@ -96,6 +109,7 @@ bool BoxAabb(const btDbvtVolume& v, const btVector3& lo, const btVector3& hi) {
 }
 
 // Depth-first walk of both trees of Bullet's broadphase; `visitNode` decides whether to open a node.
+// Parked bodies are skipped.
 template <class NodeTest, class LeafFn>
 void Walk(btDbvtBroadphase& bp, std::vector<const btDbvtNode*>& stack, NodeTest&& visitNode, LeafFn&& leaf) {
     for (const btDbvt& tree : bp.m_sets) {
@@ -110,7 +124,8 @@ void Walk(btDbvtBroadphase& bp, std::vector<const btDbvtNode*>& stack, NodeTest&
                 continue;
             if (n->isleaf()) {
                 auto* proxy = static_cast<btBroadphaseProxy*>(n->data);
-                if (Body* b = BodyOf(static_cast<btCollisionObject*>(proxy->m_clientObject)))
+                Body* b = BodyOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+                if (b && !b->parked)
                     leaf(b);
             } else {
                 stack.push_back(n->childs[0]);
@@ -146,8 +161,8 @@ btTransform ObjectPose(const Transform* t) {
     return btTransform(ToBt(t->rotation()), ToBt(t->position()));
 }
 
-WorldImpl::WorldImpl()
-    : dispatcher(&configuration), world(&dispatcher, &broadphase, &solver, &configuration) {
+WorldImpl::WorldImpl(PhysicsWorld* owner_)
+    : owner(owner_), dispatcher(&configuration), world(&dispatcher, &broadphase, &solver, &configuration) {
     filter = std::make_unique<PairFilter>();
     world.getPairCache()->setOverlapFilterCallback(filter.get());
     dispatcher.setNearCallback(&NearCallback);
@@ -175,17 +190,29 @@ WorldImpl::~WorldImpl() {
             e.rigidbody->_body = nullptr;
         }
     }
-    for (auto& b : bodies) {
-        if (b->isRigid)
-            world.removeRigidBody(b->rigid());
-        else
-            world.removeCollisionObject(b->object3d.get());
+    for (auto& b : parkedBodies) {
+        for (auto& p : b->parts) p->collider->_parkedIn = nullptr;
+        if (b->rigidbody)
+            b->rigidbody->_parkedIn = nullptr;
     }
-    bodies.clear();
+    for (auto* list : {&bodies, &parkedBodies}) {
+        for (auto& b : *list) {
+            if (b->isRigid)
+                world.removeRigidBody(b->rigid());
+            else
+                world.removeCollisionObject(b->object3d.get());
+        }
+        list->clear();
+    }
+}
+
+RigidSettings WorldImpl::SettingsOf(const Rigidbody* rb) {
+    return {rb->_mass,       rb->_drag,        rb->_angularDrag,  rb->_isKinematic,
+            rb->_useGravity, rb->_constraints, rb->_collisionMode};
 }
 
 bool WorldImpl::Allowed(const Body* a, const Body* b) {
-    if (!a || !b || a == b || a->object == b->object)
+    if (!a || !b || a == b || a->object == b->object || a->parked || b->parked)
         return false;
     if (a->parts.empty() || b->parts.empty())
         return false;
@@ -223,38 +250,190 @@ void WorldImpl::MarkDirty(GameObject* g) {
     dirtyObjects.push_back(g);
 }
 
-void WorldImpl::RemoveBody(Body* b) {
-    if (btRigidBody* rigid = b->rigid()) {
-        DetachJoints(rigid);
-        world.removeRigidBody(rigid);
-        if (b->rigidbody && b->rigidbody->_body == b) {
-            if (b->motion == Motion::Dynamic) {
-                b->rigidbody->_velocity = FromBt(rigid->getLinearVelocity());
-                b->rigidbody->_angularVelocity = FromBt(rigid->getAngularVelocity());
-            }
-            b->rigidbody->_body = nullptr;
-        }
-        dynamicOrderDirty = true;
-    } else {
-        world.removeCollisionObject(b->object3d.get());
-    }
-    for (auto& p : b->parts)
-        if (p->collider->_part == p.get())
-            p->collider->_part = nullptr;
-    auto it = std::find_if(bodies.begin(), bodies.end(), [&](auto& u) { return u.get() == b; });
-    if (it != bodies.end())
-        bodies.erase(it);
+namespace {
+
+// Moves one body's ownership between the in-play and parked lists.
+void MoveBody(std::vector<std::unique_ptr<Body>>& from, std::vector<std::unique_ptr<Body>>& to, Body* b) {
+    auto it = std::find_if(from.begin(), from.end(), [&](auto& u) { return u.get() == b; });
+    to.push_back(std::move(*it));
+    from.erase(it);
 }
 
-void WorldImpl::DestroyBodies(Entry& e) {
-    for (Body* b : e.bodies) RemoveBody(b);
+}  // namespace
+
+void WorldImpl::Park(Entry& e) {
+    if (e.bodies.empty())
+        return;
+    DestroyParked(e);
+    btOverlappingPairCache* pairs = broadphase.getOverlappingPairCache();
+    for (Body* b : e.bodies) {
+        btCollisionObject* co = b->object3d.get();
+        if (btRigidBody* rigid = b->rigid()) {
+            DetachJoints(rigid);
+            if (b->rigidbody && b->rigidbody->_body == b) {
+                if (b->motion == Motion::Dynamic) {
+                    b->rigidbody->_velocity = FromBt(rigid->getLinearVelocity());
+                    b->rigidbody->_angularVelocity = FromBt(rigid->getAngularVelocity());
+                }
+                b->rigidbody->_body = nullptr;
+            }
+            dynamicOrderDirty = true;
+        }
+        co->forceActivationState(DISABLE_SIMULATION);
+        if (btBroadphaseProxy* proxy = co->getBroadphaseHandle()) {
+            pairs->cleanProxyFromPairs(proxy, &dispatcher);
+            pairs->removeOverlappingPairsContainingProxy(proxy, &dispatcher);
+        }
+        for (auto& p : b->parts) {
+            if (p->collider->_part == p.get())
+                p->collider->_part = nullptr;
+            p->collider->_parkedIn = owner;
+        }
+        if (b->rigidbody)
+            b->rigidbody->_parkedIn = owner;
+        b->parked = true;
+        MoveBody(bodies, parkedBodies, b);
+        e.parked.push_back(b);
+    }
     e.bodies.clear();
+}
+
+// Whether the parked bodies are exactly what Rebuild would build now.
+bool WorldImpl::ParkedFits(Entry& e) {
+    if (e.parked.empty())
+        return false;
+    Rigidbody* rb = e.rigidbody;
+    const Vector3 scale = e.object->transform()->lossyScale();
+    size_t next = 0;
+    auto fits = [&](const Body* b, bool rigid, bool trigger, Rigidbody* rider) {
+        return b->isRigid == rigid && b->trigger == trigger && b->rigidbody == rider &&
+               SameScale(scale, b->builtScale);
+    };
+    auto partFits = [](const Part& p, Collider* c) {
+        return p.collider == c && SameShape(p.source, c->shape());
+    };
+    solidScratch.clear();
+    for (Collider* c : e.colliders) {
+        if (!c->isTrigger() && rb) {
+            solidScratch.push_back(c);
+            continue;
+        }
+        if (next == e.parked.size())
+            return false;
+        const Body* b = e.parked[next++];
+        if (!fits(b, false, c->isTrigger(), c->isTrigger() ? rb : nullptr) || b->parts.size() != 1 ||
+            !partFits(*b->parts[0], c))
+            return false;
+    }
+    if (rb) {
+        if (next == e.parked.size())
+            return false;
+        const Body* b = e.parked[next++];
+        if (!fits(b, true, false, rb) || !(b->settings == SettingsOf(rb)) ||
+            b->parts.size() != solidScratch.size())
+            return false;
+        for (size_t i = 0; i < solidScratch.size(); ++i)
+            if (!partFits(*b->parts[i], solidScratch[i]))
+                return false;
+    }
+    return next == e.parked.size();
+}
+
+void WorldImpl::Unpark(Entry& e) {
+    for (Body* b : e.parked) {
+        b->parked = false;
+        MoveBody(parkedBodies, bodies, b);
+        b->depth = Depth(b->transform);
+        btCollisionObject* co = b->object3d.get();
+        const btTransform pose = ObjectPose(b->transform) * b->offset;
+        co->setWorldTransform(pose);
+        if (btRigidBody* rigid = b->rigid()) {
+            Rigidbody* rb = b->rigidbody;
+            const bool dynamic = b->motion == Motion::Dynamic;
+            rigid->setInterpolationWorldTransform(pose);
+            if (b->motionState)
+                b->motionState->setWorldTransform(pose);
+            rigid->clearForces();
+            const btVector3 v = dynamic ? ToBt(rb->_velocity) * rigid->getLinearFactor() : btVector3(0, 0, 0);
+            const btVector3 w =
+                dynamic ? ToBt(rb->_angularVelocity) * rigid->getAngularFactor() : btVector3(0, 0, 0);
+            rigid->setLinearVelocity(v);
+            rigid->setAngularVelocity(w);
+            rigid->setInterpolationLinearVelocity(v);
+            rigid->setInterpolationAngularVelocity(w);
+            rigid->setDeactivationTime(0);
+            rigid->forceActivationState(dynamic ? ACTIVE_TAG : DISABLE_DEACTIVATION);
+            rb->_body = b;
+            dynamicOrderDirty = true;
+            jointsDirty = true;
+        } else {
+            co->forceActivationState(b->rigidbody ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+        }
+        for (auto& p : b->parts) {
+            p->collider->_part = p.get();
+            p->collider->_parkedIn = nullptr;
+        }
+        if (b->rigidbody)
+            b->rigidbody->_parkedIn = nullptr;
+        UpdatePartPoses(b);
+        world.updateSingleAabb(co);
+        b->syncedVersion = b->transform->version();
+        FindPairs(b);
+        e.bodies.push_back(b);
+    }
+    e.parked.clear();
+}
+
+// Bullet finds the pairs of a new proxy when it is created and of a moved one when it moves; a
+// body coming back where it was parked does neither, so its pairs are added here.
+void WorldImpl::FindPairs(Body* b) {
+    btBroadphaseProxy* proxy = b->object3d->getBroadphaseHandle();
+    if (!proxy)
+        return;
+    const btVector3 lo = proxy->m_aabbMin, hi = proxy->m_aabbMax;
+    btOverlappingPairCache* pairs = broadphase.getOverlappingPairCache();
+    Walk(
+        broadphase, walkStack, [&](const btDbvtVolume& v) { return BoxAabb(v, lo, hi); },
+        [&](Body* other) {
+            if (other == b)
+                return;
+            if (btBroadphaseProxy* op = other->object3d->getBroadphaseHandle())
+                pairs->addOverlappingPair(proxy, op);
+        });
+}
+
+// Parked bodies have no joints, pairs or component pointing at them; only the Bullet world and the
+// components' way back to it still know them.
+void WorldImpl::DestroyParked(Entry& e) {
+    for (Body* b : e.parked) {
+        if (btRigidBody* rigid = b->rigid())
+            world.removeRigidBody(rigid);
+        else
+            world.removeCollisionObject(b->object3d.get());
+        for (auto& p : b->parts) p->collider->_parkedIn = nullptr;
+        if (b->rigidbody)
+            b->rigidbody->_parkedIn = nullptr;
+        auto it =
+            std::find_if(parkedBodies.begin(), parkedBodies.end(), [&](auto& u) { return u.get() == b; });
+        parkedBodies.erase(it);
+    }
+    e.parked.clear();
+}
+
+void WorldImpl::Forget(const GameObject* g) {
+    auto it = entries.find(g);
+    if (it == entries.end())
+        return;
+    DestroyParked(it->second);
+    if (it->second.colliders.empty() && !it->second.rigidbody)
+        entries.erase(it);
 }
 
 std::unique_ptr<Part> WorldImpl::MakePart(Collider* c, const Vector3& scale) {
     Collider::Shape s = c->shape();
     auto p = std::make_unique<Part>();
     p->collider = c;
+    p->source = s;
     p->kind = s.kind;
     p->instanceId = c->GetInstanceID();
     Vector3 as = Abs(scale);
@@ -324,6 +503,7 @@ void WorldImpl::UpdatePartPoses(Body* b) {
 
 void WorldImpl::BuildStatic(Entry& e, Collider* c, bool trigger, Rigidbody* rider) {
     auto b = std::make_unique<Body>();
+    b->serial = nextSerial++;
     b->object = e.object;
     b->transform = e.object->transform();
     b->rigidbody = rider;
@@ -365,10 +545,12 @@ void WorldImpl::BuildStatic(Entry& e, Collider* c, bool trigger, Rigidbody* ride
 
 void WorldImpl::BuildRigid(Entry& e, Rigidbody* rb, const std::vector<Collider*>& solids) {
     auto b = std::make_unique<Body>();
+    b->serial = nextSerial++;
     b->object = e.object;
     b->transform = e.object->transform();
     b->rigidbody = rb;
     b->isRigid = true;
+    b->settings = SettingsOf(rb);
     b->motion = rb->_isKinematic ? Motion::Kinematic : Motion::Dynamic;
     b->builtScale = b->transform->lossyScale();
     for (Collider* c : solids) {
@@ -477,10 +659,18 @@ void WorldImpl::BuildRigid(Entry& e, Rigidbody* rb, const std::vector<Collider*>
 }
 
 void WorldImpl::Rebuild(Entry& e) {
-    DestroyBodies(e);
     e.dirty = false;
+    Park(e);
     Rigidbody* rb = e.rigidbody;
-    std::vector<Collider*> solids;
+    if (e.colliders.empty() && !rb)
+        return;
+    if (ParkedFits(e)) {
+        Unpark(e);
+        return;
+    }
+    DestroyParked(e);
+    std::vector<Collider*>& solids = solidScratch;
+    solids.clear();
     for (Collider* c : e.colliders) {
         if (c->isTrigger())
             BuildStatic(e, c, true, rb);
@@ -491,6 +681,8 @@ void WorldImpl::Rebuild(Entry& e) {
     }
     if (rb)
         BuildRigid(e, rb, solids);
+    // Room to park them, so that taking the object out of play later does not allocate.
+    e.parked.reserve(e.bodies.size());
 }
 
 void WorldImpl::DetachJoints(btRigidBody* rb) {
@@ -576,13 +768,14 @@ void WorldImpl::Sync() {
         return;
     for (int pass = 0; pass < 2; ++pass) {
         while (!dirtyObjects.empty()) {
-            std::vector<GameObject*> list;
+            std::vector<GameObject*>& list = dirtyScratch;
             list.swap(dirtyObjects);
             for (GameObject* g : list) {
                 auto it = entries.find(g);
                 if (it != entries.end() && it->second.dirty)
                     Rebuild(it->second);
             }
+            list.clear();
         }
         if (pass == 1)
             break;
@@ -604,8 +797,9 @@ void WorldImpl::WriteBack() {
             if (b->isRigid && b->motion == Motion::Dynamic)
                 dynamicByDepth.push_back(b.get());
         // Parents first, so a child's world pose is set after its parent has moved.
-        std::stable_sort(dynamicByDepth.begin(), dynamicByDepth.end(),
-                         [](const Body* x, const Body* y) { return x->depth < y->depth; });
+        std::sort(dynamicByDepth.begin(), dynamicByDepth.end(), [](const Body* x, const Body* y) {
+            return x->depth != y->depth ? x->depth < y->depth : x->serial < y->serial;
+        });
         dynamicOrderDirty = false;
     }
     for (Body* b : dynamicByDepth) {
@@ -774,19 +968,21 @@ void Send(const PendingEvent& ev, const Ref<Collider>& selfRef, const Ref<Collid
 }  // namespace
 
 void WorldImpl::Deliver() {
-    std::vector<PendingEvent> list;
+    // The list is taken out before any callback runs; its storage is kept for the next step.
+    std::vector<PendingEvent>& list = deliverScratch;
     list.swap(events);
     for (const PendingEvent& ev : list) {
         Send(ev, ev.contact.a, ev.contact.b, false);
         Send(ev, ev.contact.b, ev.contact.a, true);
     }
+    list.clear();
 }
 
 }  // namespace physics_detail
 
 using namespace physics_detail;
 
-PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<WorldImpl>()) {}
+PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<WorldImpl>(this)) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
@@ -840,13 +1036,21 @@ void PhysicsWorld::Remove(Collider* c) {
     if (it == _impl->entries.end())
         return;
     Entry& e = it->second;
-    _impl->DestroyBodies(e);
+    _impl->Park(e);
     std::erase(e.colliders, c);
     c->_part = nullptr;
-    if (e.colliders.empty() && !e.rigidbody)
+    if (e.colliders.empty() && !e.rigidbody && e.parked.empty())
         _impl->entries.erase(it);
     else
         _impl->MarkDirty(e.object);
+}
+
+void PhysicsWorld::Forget(Collider* c) {
+    _impl->Forget(c->gameObject());
+}
+
+void PhysicsWorld::Forget(Rigidbody* rb) {
+    _impl->Forget(rb->gameObject());
 }
 
 void PhysicsWorld::Add(Rigidbody* rb) {
@@ -867,13 +1071,13 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
     if (it == _impl->entries.end() || it->second.rigidbody != rb)
         return;
     Entry& e = it->second;
-    _impl->DestroyBodies(e);
+    _impl->Park(e);
     e.rigidbody = nullptr;
     rb->_body = nullptr;
     // A body taken out of play (deactivated, pooled) comes back at rest.
     rb->_velocity = {};
     rb->_angularVelocity = {};
-    if (e.colliders.empty())
+    if (e.colliders.empty() && e.parked.empty())
         _impl->entries.erase(it);
     else
         _impl->MarkDirty(e.object);
@@ -1022,7 +1226,7 @@ struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const Body* b = BodyOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-        if (!b || b->parts.empty())
+        if (!b || b->parked || b->parts.empty())
             return false;
         return !(b->trigger && !hitTriggers) && (mask & b->layerBit());
     }

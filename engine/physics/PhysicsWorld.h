@@ -67,6 +67,9 @@ public:
     void Remove(Collider* c);
     void Add(Rigidbody* rb);
     void Remove(Rigidbody* rb);
+    // A disabled component that is being destroyed: the world drops what it kept parked for it.
+    void Forget(Collider* c);
+    void Forget(Rigidbody* rb);
     void Add(CharacterJoint* j);
     void Remove(CharacterJoint* j);
     void MarkDirty(GameObject* g);

@@ -31,6 +31,8 @@ void ClampSpin(btRigidBody* r, float maxW) {
 Rigidbody::~Rigidbody() {
     if (_world)
         _world->Remove(this);
+    if (_parkedIn)
+        _parkedIn->Forget(this);
 }
 
 void Rigidbody::OnEnable() {

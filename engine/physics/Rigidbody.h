@@ -105,6 +105,7 @@ private:
     void Rebuild();
 
     PhysicsWorld* _world = nullptr;
+    PhysicsWorld* _parkedIn = nullptr;  // the world holding this body while it is disabled
     physics_detail::Body* _body = nullptr;
     float _mass = 1.0f;
     float _drag = 0.0f;

@@ -15,8 +15,10 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/DebugLine.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace engine {
+class PhysicsWorld;
 class Rigidbody;
 class CharacterJoint;
 }  // namespace engine
@@ -45,6 +47,7 @@ struct Body;
 struct Part {
     Collider* collider = nullptr;
     Body* body = nullptr;
+    Collider::Shape source;  // what the part was built from, to tell whether a parked part still fits
     Collider::Shape::Kind kind = Collider::Shape::Kind::Box;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleIndexVertexArray> meshArray;
@@ -59,8 +62,25 @@ struct Part {
     int instanceId = 0;
 };
 
+// The Rigidbody settings a body was built with.
+struct RigidSettings {
+    float mass = 0;
+    float drag = 0;
+    float angularDrag = 0;
+    bool kinematic = false;
+    bool useGravity = true;
+    RigidbodyConstraints constraints = RigidbodyConstraints::None;
+    CollisionDetectionMode collisionMode = CollisionDetectionMode::Discrete;
+    bool operator==(const RigidSettings&) const = default;
+};
+
 // One Bullet collision object: a static or trigger collider on its own, or a rigid body whose
 // compound shape holds the solid colliders of its object.
+//
+// A body whose object is deactivated is parked, not destroyed: it stays in the Bullet world with
+// simulation disabled and no pairs, invisible to queries and contacts, and is put back as it is when
+// the object comes back with the same colliders (a pooled bullet or zombie re-enables without
+// rebuilding shapes or touching the heap).
 struct Body {
     GameObject* object = nullptr;
     Transform* transform = nullptr;
@@ -68,6 +88,9 @@ struct Body {
     Motion motion = Motion::Static;
     bool trigger = false;
     bool isRigid = false;  // a btRigidBody (else a plain collision object)
+    bool parked = false;
+    uint64_t serial = 0;     // creation order, for a stable order among bodies of one depth
+    RigidSettings settings;  // rigid bodies only
     std::unique_ptr<btCollisionObject> object3d;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btCollisionShape> placeholder;
@@ -103,6 +126,7 @@ struct Entry {
     std::vector<Collider*> colliders;
     Rigidbody* rigidbody = nullptr;
     std::vector<Body*> bodies;
+    std::vector<Body*> parked;  // in the order Rebuild builds them
     bool dirty = false;
 };
 
@@ -140,8 +164,10 @@ struct PendingEvent {
 };
 
 struct WorldImpl {
-    WorldImpl();
+    explicit WorldImpl(PhysicsWorld* owner);
     ~WorldImpl();
+
+    PhysicsWorld* owner;
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher;
@@ -150,11 +176,18 @@ struct WorldImpl {
     btDiscreteDynamicsWorld world;
     std::unique_ptr<btOverlapFilterCallback> filter;
 
-    std::vector<std::unique_ptr<Body>> bodies;
+    std::vector<std::unique_ptr<Body>> bodies;        // in play
+    std::vector<std::unique_ptr<Body>> parkedBodies;  // of deactivated objects
+    uint64_t nextSerial = 0;
     std::vector<Body*> dynamicByDepth;
     bool dynamicOrderDirty = false;
     std::unordered_map<const GameObject*, Entry> entries;
     std::vector<GameObject*> dirtyObjects;
+    // Reused lists, so that steady play does not allocate.
+    std::vector<GameObject*> dirtyScratch;
+    std::vector<Collider*> solidScratch;
+    std::vector<const btDbvtNode*> walkStack;
+    std::vector<PendingEvent> deliverScratch;
     std::vector<std::unique_ptr<JointRecord>> joints;
     bool jointsDirty = false;
     unsigned long long syncedChangeCount = ~0ull;
@@ -166,13 +199,18 @@ struct WorldImpl {
     // Structure.
     void MarkDirty(GameObject* g);
     void Rebuild(Entry& e);
-    void DestroyBodies(Entry& e);
+    void Park(Entry& e);
+    bool ParkedFits(Entry& e);
+    void Unpark(Entry& e);
+    void DestroyParked(Entry& e);
+    // A component of `g` is being destroyed: its parked bodies go for good.
+    void Forget(const GameObject* g);
+    void FindPairs(Body* b);
     void BuildStatic(Entry& e, Collider* c, bool trigger, Rigidbody* rider);
     void BuildRigid(Entry& e, Rigidbody* rb, const std::vector<Collider*>& solids);
     std::unique_ptr<Part> MakePart(Collider* c, const Vector3& scale);
     void DetachJoints(btRigidBody* rb);
     void RebuildJoints();
-    void RemoveBody(Body* b);
 
     // Per step and query.
     void Sync();
@@ -183,6 +221,7 @@ struct WorldImpl {
     void Deliver();
 
     static bool Allowed(const Body* a, const Body* b);
+    static RigidSettings SettingsOf(const Rigidbody* rb);
 };
 
 btTransform ObjectPose(const Transform* t);

@@ -2,38 +2,13 @@
 // allocation for an unchanged screen.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ProceduralIcons.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
 #include "tests/engine/ui/UiTest.h"
-
-// Counting replacements of the global allocator; GCC cannot see that they pair up.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    if (counting.load(std::memory_order_relaxed))
-        allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "tools/alloccount/AllocationCount.h"
 
 namespace engine::test {
 namespace {
@@ -64,11 +39,9 @@ TEST_F(UiDraw, UnchangedScreenGathersWithoutAllocating) {
     UiRenderer& ui = UiRenderer::Instance();
     ui.Prepare();
     ui.Prepare();
-    allocations = 0;
-    counting = true;
+    alloc_count::Window window;
     for (int i = 0; i < 10; ++i) ui.Prepare();
-    counting = false;
-    EXPECT_EQ(allocations.load(), 0);
+    EXPECT_EQ(window.count(), 0);
     EXPECT_GT(ui.screenQuads().size(), 20u * 4);
 }
 
