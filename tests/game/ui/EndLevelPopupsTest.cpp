@@ -185,10 +185,14 @@ TEST_F(EndLevelPopupsTest, SkippingALevelAdvancesAndChargesButPaysNothing) {
     EXPECT_EQ(SceneAfterAFrame(), "MenuScene");
 }
 
-TEST_F(EndLevelPopupsTest, NextGoesToTheMenuAndReplayThroughTheLoadingScene) {
+TEST_F(EndLevelPopupsTest, NextGoesToTheMenu) {
     Level(GameChildType::Hostage);
     win->OnClickNext();
     EXPECT_EQ(SceneAfterAFrame(), "MenuScene");
+}
+
+TEST_F(EndLevelPopupsTest, ReplayGoesThroughTheLoadingScene) {
+    Level(GameChildType::Hostage);
     lose->OnClickReplay();
     EXPECT_EQ(SceneAfterAFrame(), "LoadingScene");
 }
