@@ -108,6 +108,11 @@ PrefabRef Resources::Load(std::string_view path) {
     return it->second;
 }
 
+bool Resources::Has(std::string_view path) {
+    auto key = NormalizeName(path);
+    return key && Registry().contains(*key);
+}
+
 std::vector<PrefabRef> Resources::LoadAll(std::string_view folder) {
     std::vector<PrefabRef> out;
     auto key = NormalizeName(folder);

@@ -29,6 +29,8 @@ public:
     // False (logged) for a rejected path or a null template; a second registration replaces the first.
     static bool Register(std::string_view path, PrefabRef prefab);
     static PrefabRef Load(std::string_view path);
+    // Whether a template is registered at the path (quietly false for a rejected one).
+    static bool Has(std::string_view path);
     // Every template directly or indirectly under `folder`, in path order.
     static std::vector<PrefabRef> LoadAll(std::string_view folder);
     // Forgets every registered template (tests).

@@ -99,6 +99,16 @@ void AutoplayRun::OnEndOfFrame() {
 }
 
 void AutoplayRun::InMenu() {
+    if (Shown("PopupComingSoon")) {
+        // Nothing further to play in this build.
+        const std::string next =
+            GameManager::LevelTemplateName(GameEnum::GameType::Rescue, GameModels::GetData());
+        std::printf("%s: not in this build yet; the run ends here\n", next.c_str());
+        std::fflush(stdout);
+        engine::Application::Quit();
+        _startAsked = true;
+        return;
+    }
     // Offers that stand between the menu and the level are turned down.
     if (Shown("PopupTryGun")) {
         Press("PopupTryGun", "OnClickNoThanks");
@@ -111,15 +121,6 @@ void AutoplayRun::InMenu() {
 void AutoplayRun::InGame() {
     const double now = engine::Time::unscaledTimeAsDouble();
     if (!_reported) {
-        if (!LevelManager::Existing()) {
-            // The game scene opened without its level (no such template): nothing can be played on.
-            std::printf("%s: not in the content; the run ends here\n", _current.Level.c_str());
-            std::fflush(stdout);
-            engine::Application::Quit();
-            _reported = true;
-            _endedAt = now + 1e9;
-            return;
-        }
         if (Shown("PopupWin"))
             Finish(true);
         else if (Shown("PopupLose"))

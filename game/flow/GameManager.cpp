@@ -1,8 +1,12 @@
 #include "game/flow/GameManager.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/resources/Resources.h"
 #include "game/flow/LevelManager.h"
+#include "game/foundation/Constants.h"
 #include "game/foundation/PoolConstants.h"
 #include "game/foundation/PrefapUtils.h"
 #include "game/helicopter/HellicopterController.h"
@@ -46,10 +50,19 @@ std::string GameManager::LevelTemplateName(GameEnum::GameType type, const GameDa
     return {};
 }
 
+bool GameManager::LevelShipped(GameEnum::GameType type, const GameData& data) {
+    return engine::Resources::Has(LevelTemplateName(type, data));
+}
+
 void GameManager::LoadLevel() {
     const std::string name = LevelTemplateName(GameType, GameModels::GetData());
-    if (!name.empty())
-        PrefapUtils::LoadPrefab(name, true, nullptr);
+    if (!LevelShipped(GameType, GameModels::GetData())) {
+        // The menu's gate keeps players from here; a game scene without its level is a dead end.
+        engine::Log::Error("GameManager: this build has no level '{}'; back to the menu", name);
+        engine::SceneManager::LoadScene(Constants::MenuScene);
+        return;
+    }
+    PrefapUtils::LoadPrefab(name, true, nullptr);
     GameAnalytic::PlayLevelFunnel();
     GameAnalytic::PlayLevel();
     GameAnalytic::WeaponEquip(WeaponModels::GetData().EquipId);

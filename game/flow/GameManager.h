@@ -44,6 +44,8 @@ public:
     // "Level_12", "G_Level_3", "M_Level_1": the template of a game type at the stored progress;
     // empty for a value outside the three types.
     static std::string LevelTemplateName(GameEnum::GameType type, const GameData& data);
+    // Whether this build has that level (the campaign grows level by level).
+    static bool LevelShipped(GameEnum::GameType type, const GameData& data);
 
     // Whole seconds of game time since the scene opened, until the level ended.
     int PlayedSeconds() const { return _time; }

@@ -155,6 +155,7 @@ void BuildMenuScene(engine::Scene& scene) {
         MenuButton(c, "ButtonHelicopter", "HANGAR", {760, 50}, side, &MenuManager::OnClickHelicopter),
         MenuButton(c, "ButtonSetting", "SETTINGS", {760, -100}, side, &MenuManager::OnClickSetting),
     };
+    PopupTemplates::BuildMenuPopups(*c);
 }
 
 void BuildLoadingScene(engine::Scene&) {

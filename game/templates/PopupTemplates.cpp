@@ -22,6 +22,7 @@
 #include "game/ui/EffectEnergyUI.h"
 #include "game/ui/EffectMatrixPhoneUI.h"
 #include "game/ui/PopupBase.h"
+#include "game/ui/PopupComingSoon.h"
 #include "game/ui/PopupConfirm.h"
 #include "game/ui/PopupLose.h"
 #include "game/ui/PopupPause.h"
@@ -246,6 +247,19 @@ void BuildEndOfLevelPopups(Transform& canvas) {
     BuildWin(canvas);
     BuildLose(canvas);
     BuildPause(canvas);
+}
+
+void BuildMenuPopups(Transform& canvas) {
+    GameObject* root = Root(canvas, "PopupComingSoon");
+    auto* soon = root->AddComponent<PopupComingSoon>();
+    soon->PopupBase = Popup(root, {1000, 560});
+    Transform* body = soon->PopupBase->PanelMain;
+    soon->TxtTitle = Text(body, "TxtTitle", "COMING SOON", {0, 150}, {940, 110}, 72);
+    Text(body, "Message", "New missions are on their way. Check back soon!", {0, 30}, {940, 70}, 38);
+    Button(body, "ButtonOk", "OK", {0, -150}, {420, 110}, [] {
+        if (PopupComingSoon* popup = PopupComingSoon::Existing())
+            popup->Hide();
+    });
 }
 
 void BuildMessages(Transform& canvas) {

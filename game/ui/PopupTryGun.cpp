@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "game/flow/GameManager.h"
 #include "game/foundation/Constants.h"
 #include "game/models/GameModels.h"
 #include "game/models/MissionModels.h"
@@ -11,14 +12,21 @@
 #include "game/ui/PopupComingSoon.h"
 
 void PopupTryGun::Show() {
+    const GameData& data = GameModels::GetData();
     const auto offered = WeaponModels::GetGunByMissionIndexList();
     const bool trialGun =
         std::any_of(offered.begin(), offered.end(), [](const WeaponConfig& g) { return g.IsTry; });
-    if (trialGun && MissionModels::GetData().MapIndex == 2) {
-        engine::Log::Info("PopupTryGun: the trial offer is not built yet; starting the level");
-    } else if (GameModels::GetData().MaxLevelRescue > Constants::MaxLevelRescue) {
+    const bool trialDue = trialGun && MissionModels::GetData().MapIndex == 2;
+    if (!trialDue && data.MaxLevelRescue > Constants::MaxLevelRescue) {
         PopupComingSoon::Instance()->Show();
         return;
     }
+    if (!GameManager::LevelShipped(GameEnum::GameType::Rescue, data)) {
+        engine::Log::Info("PopupTryGun: level {} is not in this build yet", data.MaxLevelRescue);
+        PopupComingSoon::Instance()->Show();
+        return;
+    }
+    if (trialDue)
+        engine::Log::Info("PopupTryGun: the trial offer is not built yet; starting the level");
     engine::SceneManager::LoadScene(Constants::LoadingScene);
 }

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "game/helicopter/HellicopterController.h"
 #include "game/ui/PanelKill_UI.h"
+#include "game/ui/PopupComingSoon.h"
 #include "game/ui/PopupConfirm.h"
 #include "game/ui/PopupLose.h"
 #include "game/ui/PopupPause.h"
@@ -54,10 +55,12 @@ void Register() {
     Method<PopupPause>("PopupPause", "Show", &PopupPause::Show);
     Method<PopupPause>("PopupPause", "Hide", &PopupPause::Hide);
     Method<PopupPause>("PopupPause", "OnClickHome", &PopupPause::OnClickHome);
+    Method<PopupComingSoon>("PopupComingSoon", "Hide", &PopupComingSoon::Hide);
 
     IsShow<PopupWin>("PopupWin");
     IsShow<PopupLose>("PopupLose");
     IsShow<PopupPause>("PopupPause");
+    IsShow<PopupComingSoon>("PopupComingSoon");
     Value<PopupConfirm>("PopupConfirm", "IsShow", [](const PopupConfirm& popup) {
         return json(popup.PopupBase && popup.PopupBase->IsShow());
     });

@@ -6,11 +6,15 @@
 #include "engine/core/World.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiEventSystem.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/Menu_UI.h"
 #include "game/flow/SplashManager.h"
+#include "game/foundation/Constants.h"
+#include "game/models/GameModels.h"
 #include "game/scenes/GameSetup.h"
 #include "sdk/EventLog.h"
 #include "tests/support/EngineTest.h"
@@ -100,6 +104,35 @@ TEST_F(GameSetupTest, MenuHandlersAnswerOnlyWhileTheMenuIsLive) {
     EXPECT_FALSE(start->call(json::array()));
     Frames(1);
     EXPECT_EQ(Scene(), "LoadingScene");
+}
+
+TEST_F(GameSetupTest, PlayAtALevelThisBuildLacksOpensTheComingSoonNoticeInstead) {
+    // The first Rescue level the content does not have yet, or the one past the campaign.
+    int missing = 1;
+    while (missing <= Constants::MaxLevelRescue && engine::Resources::Has("Level_" + std::to_string(missing)))
+        ++missing;
+    for (int next : {missing, Constants::MaxLevelRescue + 1}) {
+        SCOPED_TRACE(next);
+        RunUntilScene("MenuScene", 3);
+        ASSERT_EQ(Scene(), "MenuScene");
+        while (GameModels::GetData().MaxLevelRescue < next)
+            GameModels::SetMaxLevel(GameEnum::GameType::Rescue);
+        Tap("Canvas/ButtonPlay");
+        Frames(30);
+        EXPECT_EQ(Scene(), "MenuScene");
+        EXPECT_EQ(Get("PopupComingSoon", "IsShow"), json(true));
+        EXPECT_EQ(FindObjectByPath("Canvas/PopupComingSoon/PanelMain/TxtTitle")
+                      ->GetComponent<engine::Text>()
+                      ->text(),
+                  "LEVEL " + std::to_string(next) + " COMING SOON");
+        EXPECT_FALSE(FindObjectByPath("Canvas/ButtonMap")->activeSelf()) << "the menu buttons give way";
+
+        Tap("Canvas/PopupComingSoon/PanelMain/ButtonOk");
+        Frames(60);  // the body shrinks, then the overlay fades
+        EXPECT_EQ(Get("PopupComingSoon", "IsShow"), json(false));
+        EXPECT_TRUE(FindObjectByPath("Canvas/ButtonMap")->activeSelf());
+        EXPECT_EQ(Scene(), "MenuScene");
+    }
 }
 
 }  // namespace
