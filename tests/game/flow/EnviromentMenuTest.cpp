@@ -9,6 +9,7 @@
 #include "game/flow/Menu_UI.h"
 #include "game/flow/ShadowCity_UI.h"
 #include "tests/game/flow/FlowTest.h"
+#include "tests/game/support/EmptyLevels.h"
 
 namespace {
 
@@ -115,6 +116,7 @@ TEST_F(EnviromentMenuTest, TheMatrixLookSwitchesOnItsLightAndTintsTheSkyline) {
 }
 
 TEST_F(EnviromentMenuTest, StartAlwaysPlaysRescueAndGoesThroughTheLoadingScene) {
+    RegisterEmptyLevels();
     engine::SceneManager::LoadSceneNow("MenuScene");
     auto* menu = GameObject::Create("MenuManager")->AddComponent<MenuManager>();
     GameManager::GameType = GameType::Giant;

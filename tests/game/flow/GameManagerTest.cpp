@@ -94,16 +94,14 @@ TEST_F(GameManagerTest, OpeningTheSceneLoadsTheLevelOfTheGameTypeAndReportsThePl
     EXPECT_EQ(GameManager::GetBlood(), "FX_Blood");
 }
 
-TEST_F(GameManagerTest, AMissingTemplateLeavesTheSceneWithoutALevel) {
+TEST_F(GameManagerTest, AMissingTemplateTakesThePlayerBackToTheMenuUnreported) {
     Progress().MaxLevelRescue = 9;
     OpenGameScene();
     EXPECT_EQ(engine::SceneManager::GetActiveScene().FindRoot("Level_9"), nullptr);
     EXPECT_EQ(LevelManager::Existing(), nullptr);
-    // The play is still reported, and the session still counts.
-    EXPECT_EQ(Events().size(), 3u);
-    ASSERT_NE(Game(), nullptr);
-    Seconds(1.5f);
-    EXPECT_EQ(Game()->PlayedSeconds(), 1);
+    EXPECT_TRUE(Events().empty()) << "no play of a level that never started";
+    Frames(1);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MenuScene");
 }
 
 TEST_F(GameManagerTest, LoseReportsTheWholeSecondsPlayed) {

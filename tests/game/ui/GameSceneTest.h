@@ -5,6 +5,7 @@
 #include "game/flow/GameManager.h"
 #include "game/ui/PopupLose.h"
 #include "game/ui/PopupWin.h"
+#include "tests/game/support/EmptyLevels.h"
 #include "tests/game/ui/UiTest.h"
 
 class GameSceneTest : public UiTest {
@@ -14,6 +15,7 @@ protected:
         GameManager::GameType = GameEnum::GameType::Rescue;
         GameManager::IsEndGame = false;
         GameManager::Helicopter.Reset();
+        RegisterEmptyLevels();
     }
 
     // The session and its two end popups (shown at once, without tweens).
