@@ -818,12 +818,17 @@ void WorldImpl::WriteBack() {
 }
 
 void WorldImpl::CollectContacts() {
-    std::vector<Contact> now;
-    std::unordered_map<uint64_t, size_t> index;
+    // Events of a step whose callbacks never ran point into the lists about to be rewritten.
+    events.clear();
+    // Last step's pairs move aside for the comparison; this step's are written over the storage of
+    // the step before, so contacts keep their point buffers from step to step.
+    std::swap(touching, previous);
+    std::swap(touchingCount, previousCount);
+    const auto last = previous.begin() + static_cast<std::ptrdiff_t>(previousCount);
     auto wasTouching = [&](uint64_t key) {
-        auto it = std::lower_bound(touching.begin(), touching.end(), key,
+        auto it = std::lower_bound(previous.begin(), last, key,
                                    [](const Contact& c, uint64_t k) { return c.key < k; });
-        return it != touching.end() && it->key == key;
+        return it != last && it->key == key;
     };
     // Dynamic bodies report their velocity from before the step, i.e. before the solver resolved
     // the impact; kinematic ones the velocity the step derived from their motion.
@@ -833,6 +838,9 @@ void WorldImpl::CollectContacts() {
             return Vector3{};
         return b->motion == Motion::Dynamic ? b->velocityBefore : FromBt(r->getLinearVelocity());
     };
+
+    // Every touching point, then grouped by collider pair in the order the points were found.
+    pointScratch.clear();
     int n = dispatcher.getNumManifolds();
     for (int i = 0; i < n; ++i) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -843,7 +851,6 @@ void WorldImpl::CollectContacts() {
         Body* b1 = BodyOf(m->getBody1());
         if (!Allowed(b0, b1))
             continue;
-        bool trigger = b0->trigger || b1->trigger;
         for (int j = 0; j < np; ++j) {
             const btManifoldPoint& pt = m->getContactPoint(j);
             Part* p0 = b0->PartFor(pt.m_index0);
@@ -851,26 +858,40 @@ void WorldImpl::CollectContacts() {
             uint64_t key = PairKey(p0->instanceId, p1->instanceId);
             if (pt.getDistance() > (wasTouching(key) ? kStayDistance : kEnterDistance))
                 continue;
-            bool zeroFirst = p0->instanceId < p1->instanceId;
-            auto [it, inserted] = index.try_emplace(key, now.size());
-            if (inserted) {
-                Contact c;
-                c.key = key;
-                c.a = zeroFirst ? p0->collider : p1->collider;
-                c.b = zeroFirst ? p1->collider : p0->collider;
-                c.trigger = trigger;
-                Vector3 va = velocityOf(zeroFirst ? b0 : b1), vb = velocityOf(zeroFirst ? b1 : b0);
-                c.relativeVelocity = vb - va;
-                now.push_back(std::move(c));
-            }
-            if (trigger)
+            pointScratch.push_back({key, static_cast<uint32_t>(pointScratch.size()), b0, b1, p0, p1, &pt});
+        }
+    }
+    std::sort(pointScratch.begin(), pointScratch.end(), [](const PointRecord& x, const PointRecord& y) {
+        return x.key != y.key ? x.key < y.key : x.order < y.order;
+    });
+
+    size_t count = 0;
+    for (size_t r = 0; r < pointScratch.size();) {
+        const PointRecord& first = pointScratch[r];
+        if (count == touching.size())
+            touching.emplace_back().points.reserve(4);  // a Bullet manifold holds up to four
+        Contact& c = touching[count++];
+        const bool zeroFirst = first.p0->instanceId < first.p1->instanceId;
+        c.key = first.key;
+        c.a = zeroFirst ? first.p0->collider : first.p1->collider;
+        c.b = zeroFirst ? first.p1->collider : first.p0->collider;
+        c.trigger = first.b0->trigger || first.b1->trigger;
+        const Vector3 va = velocityOf(zeroFirst ? first.b0 : first.b1);
+        const Vector3 vb = velocityOf(zeroFirst ? first.b1 : first.b0);
+        c.relativeVelocity = vb - va;
+        c.impulse = {};
+        c.points.clear();
+        for (; r < pointScratch.size() && pointScratch[r].key == c.key; ++r) {
+            if (c.trigger)
                 continue;
-            Contact& c = now[it->second];
+            const PointRecord& rec = pointScratch[r];
+            const bool recZeroFirst = rec.p0->instanceId < rec.p1->instanceId;
+            const btManifoldPoint& pt = *rec.point;
             // Bullet's normal points from body 1 toward body 0; the contact is told from `a`'s side.
             Vector3 normal = FromBt(pt.m_normalWorldOnB);
             ContactPoint cp;
-            cp.point = FromBt(zeroFirst ? pt.getPositionWorldOnB() : pt.getPositionWorldOnA());
-            cp.normal = zeroFirst ? normal : -normal;
+            cp.point = FromBt(recZeroFirst ? pt.getPositionWorldOnB() : pt.getPositionWorldOnA());
+            cp.normal = recZeroFirst ? normal : -normal;
             cp.separation = pt.getDistance();
             cp.thisCollider = c.a.Get();
             cp.otherCollider = c.b.Get();
@@ -878,56 +899,57 @@ void WorldImpl::CollectContacts() {
             c.points.push_back(cp);
         }
     }
-    std::sort(now.begin(), now.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });
+    touchingCount = count;
+
     size_t i = 0, k = 0;
-    while (i < now.size() || k < touching.size()) {
-        if (k == touching.size() || (i < now.size() && now[i].key < touching[k].key)) {
-            events.push_back({now[i].trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, now[i]});
+    while (i < touchingCount || k < previousCount) {
+        if (k == previousCount || (i < touchingCount && touching[i].key < previous[k].key)) {
+            events.push_back(
+                {touching[i].trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, &touching[i]});
             ++i;
-        } else if (i == now.size() || touching[k].key < now[i].key) {
+        } else if (i == touchingCount || previous[k].key < touching[i].key) {
             // A pair that ended because one side left the world (disabled, deactivated, destroyed)
             // ends silently, as for a collider that was never there.
-            Collider* a = touching[k].a.Get();
-            Collider* b = touching[k].b.Get();
-            if (!a || !b || !a->_part || !b->_part) {
-                ++k;
-                continue;
-            }
-            Contact gone = touching[k];
-            gone.points.clear();
-            gone.impulse = {};
-            events.push_back(
-                {gone.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, std::move(gone)});
+            Collider* a = previous[k].a.Get();
+            Collider* b = previous[k].b.Get();
+            if (a && b && a->_part && b->_part)
+                events.push_back(
+                    {previous[k].trigger ? EventKind::TriggerExit : EventKind::CollisionExit, &previous[k]});
             ++k;
         } else {
-            events.push_back({now[i].trigger ? EventKind::TriggerStay : EventKind::CollisionStay, now[i]});
+            events.push_back(
+                {touching[i].trigger ? EventKind::TriggerStay : EventKind::CollisionStay, &touching[i]});
             ++i;
             ++k;
         }
     }
-    touching = std::move(now);
 }
 
-namespace {
-
-void Send(const PendingEvent& ev, const Ref<Collider>& selfRef, const Ref<Collider>& otherRef, bool flip) {
+void WorldImpl::Send(const PendingEvent& ev, const Ref<Collider>& selfRef, const Ref<Collider>& otherRef,
+                     bool flip) {
     Collider* self = selfRef.Get();
     Collider* other = otherRef.Get();
     if (!self || !other || !self->isActiveAndEnabled())
         return;
-    std::vector<Ref<Behaviour>> targets;
+    std::vector<Ref<Behaviour>>& targets = targetScratch;
+    targets.clear();
     for (auto& c : self->gameObject()->components())
         if (auto* b = dynamic_cast<Behaviour*>(c.get()))
             targets.emplace_back(b);
-    Collision collision;
-    bool isCollision = ev.kind == EventKind::CollisionEnter || ev.kind == EventKind::CollisionStay ||
-                       ev.kind == EventKind::CollisionExit;
+    Collision& collision = collisionScratch;
+    collision.contacts.clear();
+    const bool isCollision = ev.kind == EventKind::CollisionEnter || ev.kind == EventKind::CollisionStay ||
+                             ev.kind == EventKind::CollisionExit;
     if (isCollision) {
+        const Contact& contact = *ev.contact;
+        // An ended touch has no points and no impulse left.
+        const bool ended = ev.kind == EventKind::CollisionExit;
         collision.collider = other;
         collision.rigidbody = other->attachedRigidbody();
-        collision.relativeVelocity = flip ? -ev.contact.relativeVelocity : ev.contact.relativeVelocity;
-        collision.impulse = flip ? -ev.contact.impulse : ev.contact.impulse;
-        collision.contacts = ev.contact.points;
+        collision.relativeVelocity = flip ? -contact.relativeVelocity : contact.relativeVelocity;
+        collision.impulse = ended ? Vector3{} : (flip ? -contact.impulse : contact.impulse);
+        if (!ended)
+            collision.contacts.assign(contact.points.begin(), contact.points.end());
         for (ContactPoint& cp : collision.contacts) {
             cp.thisCollider = self;
             cp.otherCollider = other;
@@ -938,7 +960,7 @@ void Send(const PendingEvent& ev, const Ref<Collider>& selfRef, const Ref<Collid
     for (auto& t : targets) {
         // A callback may destroy or deactivate either side; stop as soon as one is gone.
         if (!selfRef || !otherRef || !self->isActiveAndEnabled())
-            return;
+            break;
         Behaviour* b = t.Get();
         if (!b || !b->isActiveAndEnabled())
             continue;
@@ -963,17 +985,19 @@ void Send(const PendingEvent& ev, const Ref<Collider>& selfRef, const Ref<Collid
                 break;
         }
     }
+    targets.clear();
 }
 
-}  // namespace
-
 void WorldImpl::Deliver() {
-    // The list is taken out before any callback runs; its storage is kept for the next step.
+    // The list is taken out before any callback runs; its storage is kept for the next step. The
+    // contacts it points into stay as they are until the next step collects again.
     std::vector<PendingEvent>& list = deliverScratch;
     list.swap(events);
     for (const PendingEvent& ev : list) {
-        Send(ev, ev.contact.a, ev.contact.b, false);
-        Send(ev, ev.contact.b, ev.contact.a, true);
+        // Copies of the two ends: a callback may end either collider's life.
+        const Ref<Collider> a = ev.contact->a, b = ev.contact->b;
+        Send(ev, a, b, false);
+        Send(ev, b, a, true);
     }
     list.clear();
 }

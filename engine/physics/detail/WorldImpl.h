@@ -158,9 +158,21 @@ struct Contact {
     Vector3 relativeVelocity;  // b's minus a's
 };
 
+// An event of the last step, pointing into the world's contact lists (valid until the next step).
 struct PendingEvent {
     EventKind kind;
-    Contact contact;
+    const Contact* contact;
+};
+
+// One touching point found in a step, before the points are grouped by collider pair.
+struct PointRecord {
+    uint64_t key;
+    uint32_t order;
+    Body* b0;
+    Body* b1;
+    Part* p0;
+    Part* p1;
+    const btManifoldPoint* point;
 };
 
 struct WorldImpl {
@@ -193,8 +205,16 @@ struct WorldImpl {
     unsigned long long syncedChangeCount = ~0ull;
     Vector3 gravity{0, -9.81f, 0};
 
-    std::vector<Contact> touching;  // last step's pairs, sorted by key
+    // The pairs touching after the last step, sorted by key: the first touchingCount entries (the
+    // rest are spare, kept for their point buffers); `previous` holds the step before.
+    std::vector<Contact> touching;
+    size_t touchingCount = 0;
+    std::vector<Contact> previous;
+    size_t previousCount = 0;
+    std::vector<PointRecord> pointScratch;
     std::vector<PendingEvent> events;
+    std::vector<Ref<Behaviour>> targetScratch;
+    Collision collisionScratch;
 
     // Structure.
     void MarkDirty(GameObject* g);
@@ -219,6 +239,7 @@ struct WorldImpl {
     void WriteBack();
     void CollectContacts();
     void Deliver();
+    void Send(const PendingEvent& ev, const Ref<Collider>& self, const Ref<Collider>& other, bool flip);
 
     static bool Allowed(const Body* a, const Body* b);
     static RigidSettings SettingsOf(const Rigidbody* rb);

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collision.h"
 #include "tests/engine/physics/PhysicsTest.h"
+#include "tools/alloccount/AllocationCount.h"
 
 namespace engine {
 namespace {
@@ -256,6 +258,42 @@ TEST_F(PhysicsContactTest, IgnoredPairsAndLayersPassThroughEachOther) {
             EXPECT_LT(y, -1.0f);
             EXPECT_EQ(Count("Ball.CollisionEnter:Ground"), 0);
         }
+    }
+}
+
+// Counts what a resting body hears each step, and what it was told of the touch.
+class StayCounter : public Behaviour {
+public:
+    void OnCollisionStay(const Collision& c) override {
+        ++stays;
+        points = c.contacts.size();
+    }
+    void OnTriggerStay(Collider*) override { ++triggerStays; }
+    int stays = 0;
+    int triggerStays = 0;
+    size_t points = 0;
+};
+
+TEST_F(PhysicsTest, RestingContactsReportEveryStepWithoutAllocating) {
+    Ground();
+    std::vector<StayCounter*> counters;
+    for (int i = 0; i < 6; ++i) {
+        GameObject* box = Box("Crate", {i * 2.0f, 0.5f, 0});
+        box->AddComponent<Rigidbody>();
+        counters.push_back(box->AddComponent<StayCounter>());
+    }
+    GameObject* zone = Box("Zone", {5, 0.5f, 0}, {12, 2, 2});
+    zone->GetComponent<BoxCollider>()->SetTrigger(true);
+    Seconds(4);  // settled and asleep, every list at its size
+    for (StayCounter* c : counters) c->stays = c->triggerStays = 0;
+    alloc_count::Window window;
+    Seconds(1);
+    EXPECT_EQ(window.count(), 0);
+    const int steps = static_cast<int>(std::lround(1.0f / Time::fixedDeltaTime()));
+    for (StayCounter* c : counters) {
+        EXPECT_EQ(c->stays, steps);
+        EXPECT_EQ(c->triggerStays, steps);
+        EXPECT_GE(c->points, 1u);
     }
 }
 
