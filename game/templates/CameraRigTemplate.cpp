@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/player/CameraRigManager.h"
+#include "game/player/OutsideCameraPanel.h"
 
 namespace CameraRigTemplate {
 
@@ -45,6 +46,11 @@ GameObject* Build(engine::Transform& canvas) {
     rect->SetSizeDelta({0, 0});
     Bar(panel->transform(), "BarTop", 1);
     Bar(panel->transform(), "BarBottom", 0);
+    // The controls built on the same canvas before the rig (TouchControlsTemplate).
+    auto* overlay = panel->AddComponent<OutsideCameraPanel>();
+    for (const char* name : {"LookArea", "PanelAim", "Crosshair"})
+        if (engine::Transform* t = canvas.Find(name))
+            overlay->HideWhileShown.emplace_back(t->gameObject());
     panel->SetActive(false);
     manager->Panel = panel;
 

@@ -10,11 +10,13 @@
 #include "engine/ui/UiEventSystem.h"
 #include "game/player/ButtonAiming.h"
 #include "game/player/ButtonGrenade.h"
+#include "game/player/CameraRigManager.h"
 #include "game/player/Crosshair.h"
 #include "game/player/OutsideCalls.h"
 #include "game/player/PlayerRotation.h"
 #include "game/player/PlayerTouchToFire.h"
 #include "game/player/legacy/GrenadeScript.h"
+#include "game/templates/CameraRigTemplate.h"
 #include "game/templates/TouchControlsTemplate.h"
 #include "sdk/AnalyticsService.h"
 #include "tests/game/player/RigScene.h"
@@ -245,6 +247,29 @@ TEST_F(TouchControlsLayoutTest, AFingerOnTheFireAreaFiresAndTheButtonsAreReachab
     EXPECT_TRUE(character->Latches().throwingGrenade);
     EXPECT_EQ(engine::FindObjectByPath("*/ButtonGrenade/Text")->GetComponent<engine::Text>()->text(),
               std::to_string(TouchControlsTemplate::Grenades - 1));
+}
+
+TEST_F(TouchControlsLayoutTest, AnOutsideCameraPutsTheControlsAwayAndLetsGoOfTheTrigger) {
+    SpawnRig();
+    PastOpeningReload();
+    engine::GameObject* canvas = engine::FindObjectByPath("Canvas");
+    CameraRigTemplate::Build(*canvas->transform());
+    Finger("*/FireArea", engine::PointerEvent::Phase::Down);
+    ASSERT_TRUE(character->IsHoldFire());
+    engine::FindObjectByPath("*/Crosshair")->SetActive(false);  // hidden by someone else already
+
+    CameraRigManager::Instance()->ShowCameraHostage(character->transform());
+    for (const char* path : {"*/LookArea", "*/PanelAim", "*/Crosshair"})
+        EXPECT_FALSE(engine::FindObjectByPath(path)->activeInHierarchy()) << path;
+    EXPECT_FALSE(character->IsHoldFire()) << "the finger on the vanished fire area lets go";
+    const int ammo = Gun()->GetAmmunitionCurrent();
+    Seconds64(0.5f);
+    EXPECT_EQ(Gun()->GetAmmunitionCurrent(), ammo);
+
+    CameraRigManager::Instance()->Hide();
+    EXPECT_TRUE(engine::FindObjectByPath("*/LookArea")->activeInHierarchy());
+    EXPECT_TRUE(engine::FindObjectByPath("*/PanelAim")->activeInHierarchy());
+    EXPECT_FALSE(engine::FindObjectByPath("*/Crosshair")->activeSelf()) << "left as it was found";
 }
 
 }  // namespace
