@@ -2,6 +2,10 @@
 // How a surface is drawn: a shader and its properties, looked up by name as scene code names them
 // ("_Color", "_MainTex", "_EmissionColor"; for the sky "_SkyTint", "_HorizonColor", "_GroundColor",
 // "_SunSize", "_Exposure"). Renderers share materials; Renderer::materials() makes private copies.
+// A Lit or Unlit material with "_WorldUvScale" > 0 maps "_MainTex" in world space, that many tiles
+// per metre: facades by (horizontal, height), so one unit box scaled to any building keeps its windows
+// one size; surfaces facing up or down by (x, z) at "_WorldUvTopScale", or without it show the plain
+// texel at the tile's corner.
 #include <map>
 #include <memory>
 #include <string>

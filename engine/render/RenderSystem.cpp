@@ -102,8 +102,8 @@ struct RenderSystem::Impl {
     unsigned generation = 0;
     struct LitProgram {
         GLuint program = 0;
-        GLint viewProjection, texture, color, emission, lit, sunDirection, sunColor, ambient, cameraPosition,
-            fogColor, fogDensity, pointCount, pointPosition, pointColor;
+        GLint viewProjection, texture, color, emission, worldUv, lit, sunDirection, sunColor, ambient,
+            cameraPosition, fogColor, fogDensity, pointCount, pointPosition, pointColor;
     };
     LitProgram litPlain, litPoints;
     LitProgram* active = &litPlain;
@@ -166,6 +166,7 @@ bool RenderSystem::Impl::Ensure() {
                           u(p, "uTexture"),
                           u(p, "uColor"),
                           u(p, "uEmission"),
+                          u(p, "uWorldUv"),
                           u(p, "uLit"),
                           u(p, "uSunDirection"),
                           u(p, "uSunColor"),
@@ -322,6 +323,7 @@ void RenderSystem::Impl::DrawItems(std::vector<DrawItem>& items, const CameraVie
             glUniform4f(litU.color, c.r, c.g, c.b, c.a);
             const Color& e = m->emission();
             glUniform3f(litU.emission, e.r, e.g, e.b);
+            glUniform2f(litU.worldUv, m->GetFloat("_WorldUvScale"), m->GetFloat("_WorldUvTopScale"));
             glUniform1i(litU.lit, m->shader() == ShaderKind::Lit ? 1 : 0);
             glActiveTexture(GL_TEXTURE0);
             Texture* tex = m->mainTexture() ? m->mainTexture().get() : Texture::White().get();

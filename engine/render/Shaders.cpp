@@ -42,6 +42,9 @@ in vec4 vColor;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform vec3 uEmission;
+// World-space texture mapping (0 = the mesh's UVs): tiles per metre on facades (x) and on surfaces
+// facing up or down (y; 0 there samples the tile's corner, a plain texel).
+uniform vec2 uWorldUv;
 uniform int uLit;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
@@ -54,7 +57,16 @@ uniform vec4 uPointPosition[8];
 uniform vec3 uPointColor[8];
 layout(location = 0) out vec4 oColor;
 void main() {
-    vec4 base = texture(uTexture, vUv) * uColor * vColor;
+    vec2 uv = vUv;
+    if (uWorldUv.x > 0.0) {
+        // The plane of the normal's dominant axis: facades map (horizontal, height), roofs (x, z).
+        vec3 a = abs(vNormal);
+        if (a.y >= max(a.x, a.z))
+            uv = vWorld.xz * uWorldUv.y;
+        else
+            uv = (a.x > a.z ? vWorld.zy : vWorld.xy) * uWorldUv.x;
+    }
+    vec4 base = texture(uTexture, uv) * uColor * vColor;
     vec3 c = base.rgb;
     if (uLit == 1) {
         vec3 n = normalize(vNormal);

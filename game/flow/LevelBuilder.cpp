@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/FacadeTexture.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshKit.h"
 #include "engine/render/MeshRenderer.h"
@@ -39,11 +40,26 @@ void Place(GameObject& g, const Vector3& position, const Vector3& rotation) {
     g.transform()->SetPositionAndRotation(position, engine::Quaternion::Euler(rotation));
 }
 
+// Buildings and the ground share one unit box mesh each scaled to size, so their textures are mapped
+// in world space: windows keep one size on every facade, roofs stay plain.
 struct CityLook {
     std::shared_ptr<engine::Material> Ground =
-        engine::Material::Create(engine::ShaderKind::Lit, {0.32f, 0.33f, 0.35f, 1});
+        WorldMapped({0.30f, 0.31f, 0.33f, 1}, engine::FacadeTexture::Pavement(),
+                    engine::FacadeTexture::PavementTileMeters, true);
     std::shared_ptr<engine::Material> Building =
-        engine::Material::Create(engine::ShaderKind::Lit, engine::Color::white());
+        WorldMapped(engine::Color::white(), engine::FacadeTexture::Windows(),
+                    engine::FacadeTexture::WindowsTileMeters, false);
+
+    static std::shared_ptr<engine::Material> WorldMapped(const engine::Color& color,
+                                                         std::shared_ptr<engine::Texture> texture,
+                                                         float tileMeters, bool mapTop) {
+        auto m = engine::Material::Create(engine::ShaderKind::Lit, color);
+        m->SetMainTexture(std::move(texture));
+        m->SetFloat("_WorldUvScale", 1.0f / tileMeters);
+        if (mapTop)
+            m->SetFloat("_WorldUvTopScale", 1.0f / tileMeters);
+        return m;
+    }
 };
 
 const CityLook& Look() {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FacadeTexture.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshKit.h"
 #include "engine/render/MeshRenderer.h"
@@ -158,6 +159,55 @@ TEST_F(Screenshot, KnownShapesMatchTheReferenceImage) {
         Png::Write(actual, w, h, frame);
         ADD_FAILURE() << "this run's image: " << actual;
     }
+}
+
+// Two unit boxes scaled to a 9 m and a 27 m building, side by side with the world-mapped facade:
+// the same heights of both show the same storeys, wall and glass.
+TEST_F(Screenshot, WorldMappedFacadesKeepOneWindowSizeWhateverTheHeight) {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<Camera>();
+    cam->transform()->SetPosition({0, 6, -30});
+    cam->transform()->LookAt(Vector3{0, 6, 0});
+    GameObject* sun = GameObject::Create("Sun");
+    sun->AddComponent<Light>();
+    sun->transform()->SetEulerAngles({50, 20, 0});
+    auto facade = Material::Create(ShaderKind::Lit, Color::white());
+    facade->SetMainTexture(FacadeTexture::Windows());
+    facade->SetFloat("_WorldUvScale", 1.0f / FacadeTexture::WindowsTileMeters);
+    for (float side : {-1.0f, 1.0f}) {
+        const float height = side < 0 ? 9.0f : 27.0f;
+        GameObject* g = GameObject::Create(side < 0 ? "Low" : "Tall");
+        auto* r = g->AddComponent<MeshRenderer>();
+        r->SetMesh(MeshKit::Box());
+        r->SetSharedMaterial(facade);
+        g->transform()->SetPosition({6 * side, height / 2, 0});
+        g->transform()->SetLocalScale({6, height, 6});
+    }
+    Frames(1);
+    int w = 0, h = 0;
+    std::vector<Color32> frame;
+    ASSERT_TRUE(RenderSystem::Instance().ReadFrame(w, h, frame));
+
+    // Columns through the middle of a bay on each front face, mirror images of each other.
+    Vector3 low0 = Camera::main()->WorldToScreenPoint({-4.5f, 0.3f, -3});
+    Vector3 low1 = Camera::main()->WorldToScreenPoint({-4.5f, 8.7f, -3});
+    Vector3 tall0 = Camera::main()->WorldToScreenPoint({4.5f, 0.3f, -3});
+    const int xl = static_cast<int>(low0.x), xt = static_cast<int>(tall0.x);
+    const int y0 = static_cast<int>(low0.y), y1 = static_cast<int>(low1.y);
+    ASSERT_GT(y1 - y0, 40);
+    ASSERT_EQ(y0, static_cast<int>(tall0.y));
+    auto grey = [&](int x, int y) {
+        Color32 c = At(frame, w, x, y);
+        return (c.r + c.g + c.b) / 3;
+    };
+    int lo = 255, hi = 0;
+    for (int y = y0; y <= y1; ++y) lo = std::min(lo, grey(xl, y)), hi = std::max(hi, grey(xl, y));
+    EXPECT_GT(hi - lo, 60) << "wall and glass both show";
+    const int mid = (lo + hi) / 2;
+    int same = 0;
+    for (int y = y0; y <= y1; ++y) same += (grey(xl, y) > mid) == (grey(xt, y) > mid);
+    EXPECT_GE(same, (y1 - y0 + 1) * 9 / 10) << "rows of wall and glass line up";
 }
 
 TEST_F(Screenshot, WritesAReadablePngOfTheLastFrame) {

@@ -1,4 +1,5 @@
 // Every shader compiles as GLSL 3.30 core and as GLSL ES 3.00 (the phone build's dialect).
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +13,10 @@ namespace {
 
 void CompileAll(bool es) {
     const std::string withPoints = std::string(Shaders::LitFragmentPointLights) + Shaders::LitFragment;
-    EXPECT_NE(GlDevice::CompileProgram("lit", Shaders::LitVertex, Shaders::LitFragment, es), 0u);
+    const unsigned lit = GlDevice::CompileProgram("lit", Shaders::LitVertex, Shaders::LitFragment, es);
+    ASSERT_NE(lit, 0u);
+    // The world-space texture mapping is live code, not compiled away.
+    EXPECT_NE(glGetUniformLocation(lit, "uWorldUv"), -1);
     EXPECT_NE(GlDevice::CompileProgram("lit+points", Shaders::LitVertex, withPoints.c_str(), es), 0u);
     EXPECT_NE(GlDevice::CompileProgram("sky", Shaders::SkyVertex, Shaders::SkyFragment, es), 0u);
     EXPECT_NE(GlDevice::CompileProgram("quad", Shaders::QuadVertex, Shaders::QuadFragment, es), 0u);
