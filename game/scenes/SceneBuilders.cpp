@@ -24,6 +24,7 @@
 #include "game/flow/SplashManager.h"
 #include "game/foundation/PoolUtils.h"
 #include "game/helicopter/HellicopterController.h"
+#include "game/scenes/MenuShowcase.h"
 #include "game/scenes/SceneKit.h"
 #include "game/services/AttributionManager.h"
 #include "game/sound/SoundSetup.h"
@@ -136,8 +137,10 @@ void BuildSplashScene(engine::Scene& scene) {
 void BuildMenuScene(engine::Scene& scene) {
     engine::RenderSettings::Reset();
     AddSound(scene);
-    SceneKit::MainCamera({0, 12, -30}, {12, 0, 0});
-    Enviroments();
+    // Level with the showcase helicopter and a little above it, so it hangs between the side buttons
+    // with the rooftops below and the skyline behind.
+    SceneKit::MainCamera({0, 44.5f, -17}, {13, 0, 0});
+    MenuShowcase::Build(*Enviroments());
     GameObject::Create("MenuManager")->AddComponent<MenuManager>();
 
     GameObject* canvas = SceneKit::ScreenCanvas("Canvas");
@@ -146,7 +149,7 @@ void BuildMenuScene(engine::Scene& scene) {
     HudTemplate::BuildMenuBalances(*c);
     const engine::Vector2 side{300, 110};
     menuUi->UiList = {
-        SceneKit::Label(c, "Title", "ROTORFALL", {0, 380}, {1200, 180}, 120),
+        SceneKit::Label(c, "Title", "ROTORFALL", {0, 320}, {1200, 180}, 120),
         MenuButton(c, "ButtonPlay", "PLAY", {0, -330}, {520, 150}, &MenuManager::OnClickStartGame),
         MenuButton(c, "ButtonMap", "MAP", {-760, 200}, side, &MenuManager::OnClickMap),
         MenuButton(c, "ButtonGiant", "GIANT", {-760, 50}, side, &MenuManager::OnClickGiant),

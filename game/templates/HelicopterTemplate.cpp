@@ -41,25 +41,6 @@ void Part(engine::Transform* parent, const char* name, std::shared_ptr<engine::M
     renderer->SetSharedMaterial(engine::Material::Create(engine::ShaderKind::Lit, color));
 }
 
-// Floor, roof and skids around the rig at the origin; the tail boom runs backwards.
-void BuildAirframe(engine::Transform* root) {
-    GameObject* frame = GameObject::Create("Airframe", root);
-    engine::Transform* f = frame->transform();
-    const Color olive = Color::Hex(0x556b2f);
-    const Color dark = Color::Hex(0x263238);
-    Part(f, "Floor", engine::MeshKit::Box({2.8f, 0.15f, 6.0f}), olive, {0, -1.4f, 0});
-    Part(f, "Roof", engine::MeshKit::Box({2.8f, 0.15f, 6.0f}), olive, {0, 1.7f, 0});
-    Part(f, "Nose", engine::MeshKit::RoundedBox({2.6f, 2.6f, 1.0f}, 0.3f), olive, {0, 0.1f, 3.4f});
-    Part(f, "Back", engine::MeshKit::Box({2.8f, 3.1f, 0.15f}), olive, {0, 0.15f, -3.0f});
-    Part(f, "TailBoom", engine::MeshKit::Cylinder(0.3f, 6.0f, 10), olive, {0, 1.0f, -6.0f}, {90, 0, 0});
-    Part(f, "TailFin", engine::MeshKit::Box({0.12f, 1.4f, 0.9f}), dark, {0, 1.7f, -8.8f});
-    Part(f, "RotorMast", engine::MeshKit::Cylinder(0.12f, 0.5f, 8), dark, {0, 2.0f, 0});
-    Part(f, "RotorBlades", engine::MeshKit::Box({11.0f, 0.06f, 0.4f}), dark, {0, 2.25f, 0});
-    Part(f, "RotorBlades2", engine::MeshKit::Box({0.4f, 0.06f, 11.0f}), dark, {0, 2.25f, 0});
-    Part(f, "SkidLeft", engine::MeshKit::Box({0.12f, 0.12f, 5.0f}), dark, {-1.3f, -2.0f, 0});
-    Part(f, "SkidRight", engine::MeshKit::Box({0.12f, 0.12f, 5.0f}), dark, {1.3f, -2.0f, 0});
-}
-
 engine::ParticleSystem* Fire(engine::Transform* parent, const std::string& name, const Vector3& at,
                              float size) {
     GameObject* fx = GameObject::Create(name, parent);
@@ -101,6 +82,28 @@ void BuildSeats(engine::Transform* root, HellicopterController& controller) {
 
 }  // namespace
 
+// Floor, roof and skids around the rig at the origin; the tail boom runs backwards.
+GameObject* BuildModel(engine::Transform* parent) {
+    GameObject* frame = GameObject::Create("Airframe", parent);
+    engine::Transform* f = frame->transform();
+    const Color olive = Color::Hex(0x556b2f);
+    const Color dark = Color::Hex(0x263238);
+    Part(f, "Floor", engine::MeshKit::Box({2.8f, 0.15f, 6.0f}), olive, {0, -1.4f, 0});
+    Part(f, "Roof", engine::MeshKit::Box({2.8f, 0.15f, 6.0f}), olive, {0, 1.7f, 0});
+    Part(f, "Nose", engine::MeshKit::RoundedBox({2.6f, 2.6f, 1.0f}, 0.3f), olive, {0, 0.1f, 3.4f});
+    Part(f, "Back", engine::MeshKit::Box({2.8f, 3.1f, 0.15f}), olive, {0, 0.15f, -3.0f});
+    Part(f, "TailBoom", engine::MeshKit::Cylinder(0.3f, 6.0f, 10), olive, {0, 1.0f, -6.0f}, {90, 0, 0});
+    Part(f, "TailFin", engine::MeshKit::Box({0.12f, 1.4f, 0.9f}), dark, {0, 1.7f, -8.8f});
+    Part(f, "RotorMast", engine::MeshKit::Cylinder(0.12f, 0.5f, 8), dark, {0, 2.0f, 0});
+    GameObject* rotor = GameObject::Create(RotorName, f);
+    rotor->transform()->SetLocalPosition({0, 2.25f, 0});
+    Part(rotor->transform(), "RotorBlades", engine::MeshKit::Box({11.0f, 0.06f, 0.4f}), dark, {});
+    Part(rotor->transform(), "RotorBlades2", engine::MeshKit::Box({0.4f, 0.06f, 11.0f}), dark, {});
+    Part(f, "SkidLeft", engine::MeshKit::Box({0.12f, 0.12f, 5.0f}), dark, {-1.3f, -2.0f, 0});
+    Part(f, "SkidRight", engine::MeshKit::Box({0.12f, 0.12f, 5.0f}), dark, {1.3f, -2.0f, 0});
+    return frame;
+}
+
 HellicopterController* Build(GameObject& helicopter) {
     engine::Transform* root = helicopter.transform();
     auto* follower = Ensure<engine::SplineFollower>(helicopter);
@@ -116,7 +119,7 @@ HellicopterController* Build(GameObject& helicopter) {
     trigger->SetCenter({0, 0, -2.0f});
     helicopter.SetLayer(IgnoreRaycastLayer);
 
-    BuildAirframe(root);
+    BuildModel(root);
     GameObject* target = GameObject::Create("TargetPoint", root);
     target->transform()->SetLocalPosition({-14.0f, 5.0f, -10.0f});
     controller->TargetPoint = target->transform();

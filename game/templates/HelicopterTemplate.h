@@ -16,6 +16,12 @@ inline constexpr int CrashExplosions = 3;
 // Hit points in the boss fight.
 inline constexpr int Health = 100;
 
+// The object under the airframe that carries the main rotor's blades, turned about its own up axis.
+inline constexpr const char* RotorName = "Rotor";
+
 HellicopterController* Build(engine::GameObject& helicopter);
+// The low-poly airframe alone ("Airframe" under `parent`, centred on the cabin), without the
+// controller, body, triggers or effects: the menu's showcase uses it as scenery.
+engine::GameObject* BuildModel(engine::Transform* parent);
 
 }  // namespace HelicopterTemplate

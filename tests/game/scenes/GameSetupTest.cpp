@@ -5,7 +5,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/PointerEvent.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEventSystem.h"
@@ -16,12 +18,14 @@
 #include "game/foundation/Constants.h"
 #include "game/models/GameModels.h"
 #include "game/scenes/GameSetup.h"
+#include "game/scenes/MenuShowcase.h"
 #include "sdk/EventLog.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
 
 using engine::FindObjectByPath;
+using engine::GameObject;
 using nlohmann::json;
 
 class GameSetupTest : public engine::test::EngineTest {
@@ -93,6 +97,42 @@ TEST_F(GameSetupTest, TheMenuButtonsAreTheFeatureListAndPlayStartsTheFirstLevel)
     EXPECT_EQ(Get("GameManager", "GameType"), json("Rescue"));
     EXPECT_EQ(Get("GameManager", "IsEndGame"), json(false));
     EXPECT_EQ(Get("GameManager", "IsBlood"), json(true));  // the first run turns blood on
+}
+
+TEST_F(GameSetupTest, TheMenuBackdropIsSceneryItsHelicopterHoversTurnsAndSpinsItsRotor) {
+    RunUntilScene("MenuScene", 3);
+    ASSERT_EQ(Scene(), "MenuScene");
+    GameObject* helicopter = FindObjectByPath("MenuHelicopter");
+    ASSERT_NE(helicopter, nullptr);
+    auto* showcase = helicopter->GetComponent<MenuShowcase>();
+    ASSERT_NE(showcase, nullptr);
+    ASSERT_TRUE(showcase->Rotor);
+    EXPECT_NE(FindObjectByPath("MenuHelicopter/Airframe/Rotor/RotorBlades"), nullptr);
+    // No controller, follower, body or trigger rides along: the showcase is its only behaviour, and
+    // nothing in the menu moves under physics.
+    EXPECT_EQ(helicopter->GetComponentsInChildren<engine::Behaviour>(true).size(), 1u);
+    EXPECT_TRUE(engine::FindObjectsOfType<engine::Rigidbody>(true).empty());
+
+    engine::Transform* body = helicopter->transform();
+    const float yaw = body->eulerAngles().y;
+    const float height = body->position().y;
+    float lowest = height, highest = height;
+    for (int i = 0; i < 240; ++i) {
+        const engine::Quaternion rotor = showcase->Rotor->localRotation();
+        Frames(1);
+        // Checked per frame: over whole seconds the blades come round to where they started.
+        ASSERT_NEAR(engine::Quaternion::Angle(rotor, showcase->Rotor->localRotation()),
+                    showcase->RotorSpeed / 60, 0.5f);
+        lowest = std::min(lowest, body->position().y);
+        highest = std::max(highest, body->position().y);
+    }
+    const float turned = engine::Mathf::DeltaAngle(yaw, body->eulerAngles().y);
+    EXPECT_NEAR(turned, showcase->TurnSpeed * 4.0f, 2.0f * showcase->SwayAngle);
+    // It bobs about the hover point and never drifts off it.
+    EXPECT_GT(highest - lowest, showcase->BobHeight);
+    EXPECT_LE(highest - lowest, 2.0f * showcase->BobHeight + 0.01f);
+    // The look the menu chose on its first frame brought the backdrop's sky.
+    EXPECT_NE(engine::RenderSettings::skybox, nullptr);
 }
 
 TEST_F(GameSetupTest, MenuHandlersAnswerOnlyWhileTheMenuIsLive) {

@@ -1,0 +1,89 @@
+#include "game/scenes/MenuShowcase.h"
+
+#include <cmath>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
+#include "game/flow/EnviromentManager.h"
+#include "game/flow/LevelBuilder.h"
+#include "game/templates/HelicopterTemplate.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Quaternion;
+using engine::Vector3;
+
+namespace {
+
+// Above the rooftops in front of the menu camera, side-on by the time a player reads the menu.
+const Vector3 HoverPoint{0, 41, 0};
+constexpr float StartYaw = 50.0f;
+// The model's cabin sits ahead of its middle (the tail boom is long): shifted so it turns about
+// its middle and the tail never swings up to the camera.
+constexpr float ModelOffset = 2.6f;
+
+// Three columns of blocks either side of an avenue under the hover point, the first row under the
+// camera; every roof stays below the helicopter and the camera, so both see over them.
+void BuildCity() {
+    CityData city;
+    city.Seed = 7;
+    city.Origin = {-126, 0, -20};
+    city.Columns = 6;
+    city.Rows = 5;
+    city.BlockSize = 30;
+    city.StreetWidth = 12;
+    city.MinHeight = 8;
+    city.MaxHeight = 34;
+    city.EmptyLotChance = 0.05f;
+    LevelBuilder::BuildCity(nullptr, city);
+}
+
+// A sky per look whose horizon is the look's fog, so the far blocks fade into it.
+void GiveSkies(EnviromentManager& enviroments) {
+    for (Enviroment& look : enviroments.EnviromentList) {
+        if (look.SkyBox)
+            continue;
+        const bool matrix = look.Id == static_cast<int>(GameEnum::EnviromentType::Matrix);
+        auto sky = std::make_shared<engine::Material>(engine::ShaderKind::Sky, "MenuSky");
+        sky->SetColor("_SkyTint", matrix ? Color{0.02f, 0.10f, 0.04f, 1} : Color{0.28f, 0.42f, 0.68f, 1});
+        sky->SetColor("_HorizonColor", look.FogColor);
+        sky->SetColor("_GroundColor", look.FogColor * 0.6f);
+        look.SkyBox = sky;
+    }
+}
+
+}  // namespace
+
+MenuShowcase* MenuShowcase::Build(EnviromentManager& enviroments) {
+    engine::RenderSettings::fog = true;
+    GiveSkies(enviroments);
+    BuildCity();
+    GameObject* helicopter = GameObject::Create("MenuHelicopter");
+    helicopter->transform()->SetPositionAndRotation(HoverPoint, Quaternion::Euler({0, StartYaw, 0}));
+    GameObject* model = HelicopterTemplate::BuildModel(helicopter->transform());
+    model->transform()->SetLocalPosition({0, 0, ModelOffset});
+    auto* showcase = helicopter->AddComponent<MenuShowcase>();
+    showcase->Rotor = model->transform()->Find(HelicopterTemplate::RotorName);
+    return showcase;
+}
+
+void MenuShowcase::Start() {
+    _home = transform()->localPosition();
+    _yaw = transform()->localEulerAngles().y;
+}
+
+void MenuShowcase::Update() {
+    const float dt = engine::Time::deltaTime();
+    _elapsed += dt;
+    _yaw = std::fmod(_yaw + TurnSpeed * dt, 360.0f);
+    const float phase = 2.0f * engine::Mathf::PI * _elapsed / BobPeriod;
+    transform()->SetLocalPosition(_home + Vector3::up() * (BobHeight * std::sin(phase)));
+    // Roll and pitch rock out of step with the bob, as a hover holding against the wind does.
+    const Vector3 sway{SwayAngle * std::sin(phase * 0.5f + 1.0f), _yaw, SwayAngle * std::sin(phase * 0.7f)};
+    transform()->SetLocalRotation(Quaternion::Euler(sway));
+    if (Rotor)
+        Rotor->Rotate({0, RotorSpeed * dt, 0});
+}
