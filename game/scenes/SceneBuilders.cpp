@@ -159,6 +159,7 @@ void BuildMenuScene(engine::Scene& scene) {
         MenuButton(c, "ButtonSetting", "SETTINGS", {760, -100}, side, &MenuManager::OnClickSetting),
     };
     PopupTemplates::BuildMenuPopups(*c);
+    PopupTemplates::BuildMessages(*c);
 }
 
 void BuildLoadingScene(engine::Scene&) {

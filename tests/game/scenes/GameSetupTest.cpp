@@ -175,4 +175,25 @@ TEST_F(GameSetupTest, PlayAtALevelThisBuildLacksOpensTheComingSoonNoticeInstead)
     }
 }
 
+TEST_F(GameSetupTest, MenuButtonsOfFeaturesNotBuiltYetSaySoOnTheTooltip) {
+    RunUntilScene("MenuScene", 3);
+    const std::pair<const char*, const char*> cases[] = {
+        {"Canvas/ButtonMap", "MISSION MAP COMING SOON"},
+        {"Canvas/ButtonGiant", "GIANT WAVES COMING SOON"},
+        {"Canvas/ButtonMatrix", "MATRIX WAVES COMING SOON"},
+        {"Canvas/ButtonGun", "GUN SHOP COMING SOON"},
+        {"Canvas/ButtonHelicopter", "HANGAR COMING SOON"},
+        {"Canvas/ButtonSetting", "SETTINGS COMING SOON"},
+    };
+    for (const auto& [button, message] : cases) {
+        Tap(button);
+        Frames(1);
+        EXPECT_EQ(FindObjectByPath("Canvas/TooltipUI/Panel/TxtMessage")->GetComponent<engine::Text>()->text(),
+                  message)
+            << button;
+        EXPECT_TRUE(FindObjectByPath("Canvas/TooltipUI/Panel")->activeSelf()) << button;
+    }
+    EXPECT_EQ(Scene(), "MenuScene");
+}
+
 }  // namespace
