@@ -5,13 +5,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
-#include "game/flow/EnviromentManager.h"
 #include "game/flow/LevelBuilder.h"
 #include "game/templates/HelicopterTemplate.h"
 
-using engine::Color;
 using engine::GameObject;
 using engine::Quaternion;
 using engine::Vector3;
@@ -41,25 +38,10 @@ void BuildCity() {
     LevelBuilder::BuildCity(nullptr, city);
 }
 
-// A sky per look whose horizon is the look's fog, so the far blocks fade into it.
-void GiveSkies(EnviromentManager& enviroments) {
-    for (Enviroment& look : enviroments.EnviromentList) {
-        if (look.SkyBox)
-            continue;
-        const bool matrix = look.Id == static_cast<int>(GameEnum::EnviromentType::Matrix);
-        auto sky = std::make_shared<engine::Material>(engine::ShaderKind::Sky, "MenuSky");
-        sky->SetColor("_SkyTint", matrix ? Color{0.02f, 0.10f, 0.04f, 1} : Color{0.28f, 0.42f, 0.68f, 1});
-        sky->SetColor("_HorizonColor", look.FogColor);
-        sky->SetColor("_GroundColor", look.FogColor * 0.6f);
-        look.SkyBox = sky;
-    }
-}
-
 }  // namespace
 
-MenuShowcase* MenuShowcase::Build(EnviromentManager& enviroments) {
+MenuShowcase* MenuShowcase::Build() {
     engine::RenderSettings::fog = true;
-    GiveSkies(enviroments);
     BuildCity();
     GameObject* helicopter = GameObject::Create("MenuHelicopter");
     helicopter->transform()->SetPositionAndRotation(HoverPoint, Quaternion::Euler({0, StartYaw, 0}));

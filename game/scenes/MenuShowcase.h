@@ -1,7 +1,6 @@
 #pragma once
 // The menu's backdrop: the player's helicopter hovering over a few city blocks, turning slowly with
-// its rotor spinning, under a sky that follows the menu's looks. Scenery only: nothing in it falls
-// or plays.
+// its rotor spinning. Scenery only: nothing in it falls or plays.
 //
 //   MenuHelicopter           MenuShowcase (hover, turn, rotor spin)
 //     Airframe               the helicopter template's model alone; its Rotor spins
@@ -10,12 +9,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 
-class EnviromentManager;
-
 class MenuShowcase : public engine::Behaviour {
 public:
-    // Builds the backdrop in the active scene and gives each look of `enviroments` a sky of its own.
-    static MenuShowcase* Build(EnviromentManager& enviroments);
+    // Builds the backdrop in the active scene.
+    static MenuShowcase* Build();
 
     engine::Ref<engine::Transform> Rotor;
     float TurnSpeed = 10.0f;    // degrees per second about the vertical

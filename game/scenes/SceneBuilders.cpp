@@ -54,6 +54,15 @@ const Color Night{0.06f, 0.07f, 0.10f, 1};
 const Color BarBack{0.16f, 0.18f, 0.22f, 1};
 const Color BarFill{0.95f, 0.62f, 0.12f, 1};
 
+// A gradient sky whose horizon is the look's fog, so the far blocks fade into it.
+std::shared_ptr<engine::Material> Sky(const Color& tint, const Color& fog) {
+    auto sky = std::make_shared<engine::Material>(engine::ShaderKind::Sky, "Sky");
+    sky->SetColor("_SkyTint", tint);
+    sky->SetColor("_HorizonColor", fog);
+    sky->SetColor("_GroundColor", fog * 0.6f);
+    return sky;
+}
+
 // The two looks of the game: the standard dusk and the green Matrix night.
 void AddEnviroments(EnviromentManager& manager, engine::Light* sun) {
     Enviroment standard;
@@ -64,6 +73,7 @@ void AddEnviroments(EnviromentManager& manager, engine::Light* sun) {
     standard.Light = sun;
     standard.LightValue = 1.1f;
     standard.Color = {1.0f, 0.93f, 0.82f, 1};
+    standard.SkyBox = Sky({0.28f, 0.42f, 0.68f, 1}, standard.FogColor);
     Enviroment matrix;
     matrix.Id = static_cast<int>(GameEnum::EnviromentType::Matrix);
     matrix.FogValue = 0.012f;
@@ -72,6 +82,7 @@ void AddEnviroments(EnviromentManager& manager, engine::Light* sun) {
     matrix.Light = sun;
     matrix.LightValue = 0.7f;
     matrix.Color = {0.55f, 1.0f, 0.62f, 1};
+    matrix.SkyBox = Sky({0.02f, 0.10f, 0.04f, 1}, matrix.FogColor);
     manager.EnviromentList = {standard, matrix};
 }
 
@@ -140,7 +151,8 @@ void BuildMenuScene(engine::Scene& scene) {
     // Level with the showcase helicopter and a little above it, so it hangs between the side buttons
     // with the rooftops below and the skyline behind.
     SceneKit::MainCamera({0, 44.5f, -17}, {13, 0, 0});
-    MenuShowcase::Build(*Enviroments());
+    Enviroments();
+    MenuShowcase::Build();
     GameObject::Create("MenuManager")->AddComponent<MenuManager>();
 
     GameObject* canvas = SceneKit::ScreenCanvas("Canvas");
