@@ -47,9 +47,7 @@ MenuShowcase* MenuShowcase::Build() {
     helicopter->transform()->SetPositionAndRotation(HoverPoint, Quaternion::Euler({0, StartYaw, 0}));
     GameObject* model = HelicopterTemplate::BuildModel(helicopter->transform());
     model->transform()->SetLocalPosition({0, 0, ModelOffset});
-    auto* showcase = helicopter->AddComponent<MenuShowcase>();
-    showcase->Rotor = model->transform()->Find(HelicopterTemplate::RotorName);
-    return showcase;
+    return helicopter->AddComponent<MenuShowcase>();
 }
 
 void MenuShowcase::Start() {
@@ -66,6 +64,4 @@ void MenuShowcase::Update() {
     // Roll and pitch rock out of step with the bob, as a hover holding against the wind does.
     const Vector3 sway{SwayAngle * std::sin(phase * 0.5f + 1.0f), _yaw, SwayAngle * std::sin(phase * 0.7f)};
     transform()->SetLocalRotation(Quaternion::Euler(sway));
-    if (Rotor)
-        Rotor->Rotate({0, RotorSpeed * dt, 0});
 }

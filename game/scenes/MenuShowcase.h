@@ -2,8 +2,8 @@
 // The menu's backdrop: the player's helicopter hovering over a few city blocks, turning slowly with
 // its rotor spinning. Scenery only: nothing in it falls or plays.
 //
-//   MenuHelicopter           MenuShowcase (hover, turn, rotor spin)
-//     Airframe               the helicopter template's model alone; its Rotor spins
+//   MenuHelicopter           MenuShowcase (hover, turn)
+//     Airframe               the helicopter template's model alone (its Rotor spins by itself)
 //   City                     the level builder's city, so the menu shows the game's buildings
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
@@ -14,12 +14,10 @@ public:
     // Builds the backdrop in the active scene.
     static MenuShowcase* Build();
 
-    engine::Ref<engine::Transform> Rotor;
-    float TurnSpeed = 10.0f;    // degrees per second about the vertical
-    float BobHeight = 0.35f;    // metres above and below the hover point
-    float BobPeriod = 3.2f;     // seconds
-    float SwayAngle = 3.0f;     // degrees of roll and pitch the hover rocks by
-    float RotorSpeed = 720.0f;  // degrees per second; a frame turns the blades a clear step at 60 Hz
+    float TurnSpeed = 10.0f;  // degrees per second about the vertical
+    float BobHeight = 0.35f;  // metres above and below the hover point
+    float BobPeriod = 3.2f;   // seconds
+    float SwayAngle = 3.0f;   // degrees of roll and pitch the hover rocks by
 
     void Start() override;
     void Update() override;

@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/spline/SplineFollower.h"
 #include "game/helicopter/HellicopterController.h"
+#include "game/helicopter/RotorSpin.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -97,6 +98,7 @@ GameObject* BuildModel(engine::Transform* parent) {
     Part(f, "RotorMast", engine::MeshKit::Cylinder(0.12f, 0.5f, 8), dark, {0, 2.0f, 0});
     GameObject* rotor = GameObject::Create(RotorName, f);
     rotor->transform()->SetLocalPosition({0, 2.25f, 0});
+    rotor->AddComponent<RotorSpin>();
     Part(rotor->transform(), "RotorBlades", engine::MeshKit::Box({11.0f, 0.06f, 0.4f}), dark, {});
     Part(rotor->transform(), "RotorBlades2", engine::MeshKit::Box({0.4f, 0.06f, 11.0f}), dark, {});
     Part(f, "SkidLeft", engine::MeshKit::Box({0.12f, 0.12f, 5.0f}), dark, {-1.3f, -2.0f, 0});

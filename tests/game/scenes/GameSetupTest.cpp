@@ -16,6 +16,7 @@
 #include "game/flow/Menu_UI.h"
 #include "game/flow/SplashManager.h"
 #include "game/foundation/Constants.h"
+#include "game/helicopter/RotorSpin.h"
 #include "game/models/GameModels.h"
 #include "game/scenes/GameSetup.h"
 #include "game/scenes/MenuShowcase.h"
@@ -106,11 +107,15 @@ TEST_F(GameSetupTest, TheMenuBackdropIsSceneryItsHelicopterHoversTurnsAndSpinsIt
     ASSERT_NE(helicopter, nullptr);
     auto* showcase = helicopter->GetComponent<MenuShowcase>();
     ASSERT_NE(showcase, nullptr);
-    ASSERT_TRUE(showcase->Rotor);
+    GameObject* rotorObject = FindObjectByPath("MenuHelicopter/Airframe/Rotor");
+    ASSERT_NE(rotorObject, nullptr);
     EXPECT_NE(FindObjectByPath("MenuHelicopter/Airframe/Rotor/RotorBlades"), nullptr);
-    // No controller, follower, body or trigger rides along: the showcase is its only behaviour, and
-    // nothing in the menu moves under physics.
-    EXPECT_EQ(helicopter->GetComponentsInChildren<engine::Behaviour>(true).size(), 1u);
+    auto* spin = rotorObject->GetComponent<RotorSpin>();
+    ASSERT_NE(spin, nullptr);
+    engine::Transform* rotorTransform = rotorObject->transform();
+    // No controller, follower, body or trigger rides along: the showcase and the rotor are its only
+    // behaviours, and nothing in the menu moves under physics.
+    EXPECT_EQ(helicopter->GetComponentsInChildren<engine::Behaviour>(true).size(), 2u);
     EXPECT_TRUE(engine::FindObjectsOfType<engine::Rigidbody>(true).empty());
 
     engine::Transform* body = helicopter->transform();
@@ -118,11 +123,11 @@ TEST_F(GameSetupTest, TheMenuBackdropIsSceneryItsHelicopterHoversTurnsAndSpinsIt
     const float height = body->position().y;
     float lowest = height, highest = height;
     for (int i = 0; i < 240; ++i) {
-        const engine::Quaternion rotor = showcase->Rotor->localRotation();
+        const engine::Quaternion rotor = rotorTransform->localRotation();
         Frames(1);
         // Checked per frame: over whole seconds the blades come round to where they started.
-        ASSERT_NEAR(engine::Quaternion::Angle(rotor, showcase->Rotor->localRotation()),
-                    showcase->RotorSpeed / 60, 0.5f);
+        ASSERT_NEAR(engine::Quaternion::Angle(rotor, rotorTransform->localRotation()), spin->Speed / 60,
+                    0.5f);
         lowest = std::min(lowest, body->position().y);
         highest = std::max(highest, body->position().y);
     }
