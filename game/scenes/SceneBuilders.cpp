@@ -196,6 +196,9 @@ void BuildGameScene(engine::Scene& scene) {
     controller->Follow = helicopter->AddComponent<engine::SplineFollower>();
     HelicopterTemplate::Build(*helicopter);
     GameObject* player = GameObject::Create("Player", helicopter->transform());
+    // At the open door on the side the rig faces (-x), so the cabin floor does not fill the view
+    // when the player looks down into the street.
+    player->transform()->SetLocalPosition({-HelicopterTemplate::DoorEdge, 0, 0});
     PlayerRigTemplate::Build(*player);
     // What the finish and the crash hide is the rig's arms and gun: the rig itself carries the world
     // camera that the outside cameras take over, and the time handle the crash slows time with.

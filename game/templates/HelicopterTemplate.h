@@ -18,6 +18,8 @@ inline constexpr int Health = 100;
 
 // The object under the airframe that carries the main rotor's blades, turned about its own up axis.
 inline constexpr const char* RotorName = "Rotor";
+// How far from the middle of the cabin the gunner sits, by the open side (the floor ends at 1.4).
+inline constexpr float DoorEdge = 1.15f;
 
 HellicopterController* Build(engine::GameObject& helicopter);
 // The low-poly airframe alone ("Airframe" under `parent`, centred on the cabin), without the
