@@ -990,7 +990,8 @@ void WorldImpl::Send(const PendingEvent& ev, const Ref<Collider>& selfRef, const
 
 void WorldImpl::Deliver() {
     // The list is taken out before any callback runs; its storage is kept for the next step. The
-    // contacts it points into stay as they are until the next step collects again.
+    // contacts it points into stay as they are until the next step collects again, and the world
+    // outlives its callbacks (scenes load at the end of the frame, never inside one).
     std::vector<PendingEvent>& list = deliverScratch;
     list.swap(events);
     for (const PendingEvent& ev : list) {
