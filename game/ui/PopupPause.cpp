@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/ads/AdsManager.h"
+#include "game/flow/GameManager.h"
 #include "game/foundation/Constants.h"
 #include "game/player/OutsideCalls.h"
 
@@ -13,9 +14,19 @@ constexpr const char* FreezeRoutineName = "FreezeRoutine";
 void PopupPause::Awake() {
     SingletonGame::Awake();
     _pauseSubscription = OutsideCalls::Pause.Subscribe([self = engine::Ref<PopupPause>(this)] {
-        if (self && !self->IsShow())
-            self->Show();
+        if (self)
+            self->PauseFromOutside();
     });
+}
+
+void PopupPause::OnApplicationPause(bool paused) {
+    if (paused)
+        PauseFromOutside();
+}
+
+void PopupPause::PauseFromOutside() {
+    if (!IsShow() && !GameManager::IsEndGame)
+        Show();
 }
 
 void PopupPause::OnDestroy() {

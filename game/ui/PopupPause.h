@@ -18,6 +18,8 @@ public:
     // Answers the desktop and controller pause while it lives.
     void Awake() override;
     void OnDestroy() override;
+    // Leaving the game mid-level (another window takes the focus, a call comes in) pauses it.
+    void OnApplicationPause(bool paused) override;
 
     void Show();
     void Hide();
@@ -27,6 +29,8 @@ public:
 
 private:
     engine::Routine FreezeRoutine();
+    // A pause from outside the popup's own button; an ended level has its own popup and no pause.
+    void PauseFromOutside();
 
     int _pauseSubscription = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "game/flow/LevelManager.h"
@@ -101,6 +102,23 @@ TEST_F(GameCanvasTest, PauseAndTheMessagesAreWired) {
     PopupConfirm::Existing()->Show("Quit", "Leave the level?", {}, {});
     EXPECT_TRUE(FindObjectByPath("CanvasTop/PopupConfirm/PanelMain")->activeSelf());
     EXPECT_EQ(TextAt("*/ButtonYes/Text"), "Yes");
+}
+
+TEST_F(GameCanvasTest, LeavingTheGameMidLevelPausesItButNotAnEndedLevel) {
+    PopupPause* pause = PopupPause::Existing();
+    engine::World::BroadcastApplicationPause(true);
+    EXPECT_TRUE(pause->IsShow());
+    Frames(60);  // the freeze comes once the popup has opened
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    engine::World::BroadcastApplicationPause(false);
+    EXPECT_TRUE(pause->IsShow()) << "coming back leaves the choice to the player";
+    pause->Hide();
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+
+    GameManager::IsEndGame = true;
+    engine::World::BroadcastApplicationPause(true);
+    EXPECT_FALSE(pause->IsShow());
+    engine::World::BroadcastApplicationPause(false);
 }
 
 }  // namespace
