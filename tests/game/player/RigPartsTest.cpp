@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/app/DriverRegistry.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/ProceduralIcons.h"
 #include "game/models/GameSave.h"
 #include "game/models/GripModels.h"
@@ -13,6 +16,7 @@
 #include "game/player/OutsideCalls.h"
 #include "game/player/PlayerDriverEntries.h"
 #include "game/player/SettingAim_UI.h"
+#include "game/templates/GunTemplate.h"
 #include "tests/game/player/RigScene.h"
 
 namespace {
@@ -134,6 +138,44 @@ TEST_F(RigPartsTest, TheDriverReadsTheCharacterAndClicksTheButtons) {
     ASSERT_TRUE(click->live());
     EXPECT_FALSE(click->call(nlohmann::json::array()).has_value());
     EXPECT_TRUE(character->IsAiming());
+}
+
+// Shots and the flash leave from the Muzzle socket, so it has to sit at the barrel's far end, with
+// no part of the model reaching past it.
+TEST_F(RigPartsTest, EveryGunsMuzzleSitsAtTheFarEndOfItsBarrel) {
+    for (const GunSettings& settings : GunSettings::All()) {
+        SCOPED_TRACE(settings.WeaponName);
+        engine::GameObject* gun = engine::GameObject::Create("Gun");
+        GunTemplate::Build(*gun, settings);
+        engine::Transform* root = gun->transform();
+        engine::Transform* barrel = root->Find("Barrel");
+        engine::Transform* muzzle = root->Find("Muzzle");
+        ASSERT_NE(barrel, nullptr);
+        ASSERT_NE(muzzle, nullptr);
+        ASSERT_NE(root->Find("Magazine"), nullptr);
+        const Vector3 socket = muzzle->localPosition();
+        // Every renderer's box corners in the gun's space; the barrel's foremost one is its far end.
+        float barrelEnd = -1e9f;
+        for (int i = 0; i < root->childCount(); ++i) {
+            engine::Transform* part = root->GetChild(i);
+            auto* renderer = part->gameObject()->GetComponent<engine::MeshRenderer>();
+            if (renderer == nullptr)
+                continue;
+            const engine::Bounds& b = renderer->mesh()->bounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vector3 local{corner & 1 ? b.Max().x : b.Min().x, corner & 2 ? b.Max().y : b.Min().y,
+                                    corner & 4 ? b.Max().z : b.Min().z};
+                const Vector3 at = root->InverseTransformPoint(part->TransformPoint(local));
+                EXPECT_LE(at.z, socket.z + 1e-3f) << part->gameObject()->name() << " reaches past the muzzle";
+                if (part == barrel)
+                    barrelEnd = std::max(barrelEnd, at.z);
+            }
+        }
+        EXPECT_NEAR(socket.z, barrelEnd, 0.01f);
+        EXPECT_NEAR(socket.y, barrel->localPosition().y, 1e-4f);
+        EXPECT_NEAR(socket.x, barrel->localPosition().x, 1e-4f);
+        engine::Destroy(gun);
+    }
 }
 
 }  // namespace
