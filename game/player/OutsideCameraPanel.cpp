@@ -12,9 +12,18 @@ void OutsideCameraPanel::OnEnable() {
         g->SetActive(false);
         _hidden.push_back(target);
     }
+    Character* player = GameManager::Player;
+    if (player == nullptr)
+        return;
     // A finger on the fire area when its object went away never lifts for it.
-    if (Character* player = GameManager::Player)
-        player->SetFire(false);
+    player->SetFire(false);
+    // The arms camera draws over every other camera, the outside ones too.
+    engine::Camera* arms = player->GetCameraDepth();
+    if (arms != nullptr && arms->cullingMask() != 0) {
+        _armsCamera = arms;
+        _armsMask = arms->cullingMask();
+        arms->SetCullingMask(0);
+    }
 }
 
 void OutsideCameraPanel::OnDisable() {
@@ -22,4 +31,7 @@ void OutsideCameraPanel::OnDisable() {
         if (engine::GameObject* g = target.Get())
             g->SetActive(true);
     _hidden.clear();
+    if (engine::Camera* arms = _armsCamera.Get())
+        arms->SetCullingMask(_armsMask);
+    _armsCamera = nullptr;
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The overlay of the outside cameras (CameraRigManager's Panel): while it shows, the first-person
-// controls and the crosshair give way, since the view is no longer the player's, and a trigger held
-// when the cut came is let go. They come back as they were when the overlay hides.
+// controls, the crosshair and the player's arms and gun give way, since the view is no longer the
+// player's, and a trigger held when the cut came is let go. They come back as they were when the
+// overlay hides.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/render/Camera.h"
 
 class OutsideCameraPanel : public engine::Behaviour {
 public:
@@ -19,4 +21,7 @@ protected:
 
 private:
     std::vector<engine::Ref<engine::GameObject>> _hidden;  // what this overlay hid, to show again
+    // The camera that draws the arms over the view, and what it drew before the overlay silenced it.
+    engine::Ref<engine::Camera> _armsCamera;
+    int _armsMask = 0;
 };

@@ -258,15 +258,19 @@ TEST_F(TouchControlsLayoutTest, AnOutsideCameraPutsTheControlsAwayAndLetsGoOfThe
     ASSERT_TRUE(character->IsHoldFire());
     engine::FindObjectByPath("*/Crosshair")->SetActive(false);  // hidden by someone else already
 
+    const int armsMask = character->GetCameraDepth()->cullingMask();
+    ASSERT_NE(armsMask, 0);
     CameraRigManager::Instance()->ShowCameraHostage(character->transform());
     for (const char* path : {"*/LookArea", "*/PanelAim", "*/Crosshair"})
         EXPECT_FALSE(engine::FindObjectByPath(path)->activeInHierarchy()) << path;
+    EXPECT_EQ(character->GetCameraDepth()->cullingMask(), 0) << "no arms and gun over the outside view";
     EXPECT_FALSE(character->IsHoldFire()) << "the finger on the vanished fire area lets go";
     const int ammo = Gun()->GetAmmunitionCurrent();
     Seconds64(0.5f);
     EXPECT_EQ(Gun()->GetAmmunitionCurrent(), ammo);
 
     CameraRigManager::Instance()->Hide();
+    EXPECT_EQ(character->GetCameraDepth()->cullingMask(), armsMask);
     EXPECT_TRUE(engine::FindObjectByPath("*/LookArea")->activeInHierarchy());
     EXPECT_TRUE(engine::FindObjectByPath("*/PanelAim")->activeInHierarchy());
     EXPECT_FALSE(engine::FindObjectByPath("*/Crosshair")->activeSelf()) << "left as it was found";
