@@ -37,6 +37,12 @@ void Text::SetHorizontalOverflow(HorizontalWrapMode m) {
     _wrap = m;
     SetVerticesDirty();
 }
+void Text::SetShadow(bool on, Vector2 offset, Color color) {
+    _shadow = on;
+    _shadowOffset = offset;
+    _shadowColor = color;
+    SetVerticesDirty();
+}
 void Text::SetLineSpacing(float s) {
     _lineSpacing = s;
     SetVerticesDirty();
@@ -143,32 +149,41 @@ void Text::Populate(const Rect& rect, std::vector<QuadVertex>& out) {
                            : rect.y + block;
     const Texture& atlas = *f->texture();
     const float tw = static_cast<float>(atlas.width()), th = static_cast<float>(atlas.height());
-    const Color32 c = Color32::From(color());
     const std::string_view s = _text;
-    for (size_t li = 0; li < _lines.size(); ++li) {
-        const Line& line = _lines[li];
-        float x = column == 0   ? rect.x
-                  : column == 1 ? rect.x + (rect.width - line.width) * 0.5f
-                                : rect.x + rect.width - line.width;
-        // Whole pixels keep small text sharp on screen canvases.
-        x = std::round(x);
-        float baseline = std::round(top - static_cast<float>(li) * lineHeight - f->ascent() -
-                                    (lineHeight - f->lineHeight()) * 0.5f);
-        uint32_t prev = 0;
-        for (size_t i = line.begin; i < line.end;) {
-            uint32_t cp = Font::NextCodepoint(s, i);
-            if (prev)
-                x += f->Kerning(prev, cp);
-            const Glyph& g = f->GetGlyph(cp);
-            if (g.texels.width > 0) {
-                Vector2 uv0{g.texels.x / tw, g.texels.y / th};
-                Vector2 uv1{(g.texels.x + g.texels.width) / tw, (g.texels.y + g.texels.height) / th};
-                PushQuad(out, {x + g.x0, baseline + g.y0}, {x + g.x1, baseline + g.y1}, uv0, uv1, c);
+    // The glyphs once per layer: the shadow first, under them.
+    auto emit = [&](Vector2 offset, Color32 c) {
+        for (size_t li = 0; li < _lines.size(); ++li) {
+            const Line& line = _lines[li];
+            float x = column == 0   ? rect.x
+                      : column == 1 ? rect.x + (rect.width - line.width) * 0.5f
+                                    : rect.x + rect.width - line.width;
+            // Whole pixels keep small text sharp on screen canvases.
+            x = std::round(x) + offset.x;
+            float baseline = std::round(top - static_cast<float>(li) * lineHeight - f->ascent() -
+                                        (lineHeight - f->lineHeight()) * 0.5f) +
+                             offset.y;
+            uint32_t prev = 0;
+            for (size_t i = line.begin; i < line.end;) {
+                uint32_t cp = Font::NextCodepoint(s, i);
+                if (prev)
+                    x += f->Kerning(prev, cp);
+                const Glyph& g = f->GetGlyph(cp);
+                if (g.texels.width > 0) {
+                    Vector2 uv0{g.texels.x / tw, g.texels.y / th};
+                    Vector2 uv1{(g.texels.x + g.texels.width) / tw, (g.texels.y + g.texels.height) / th};
+                    PushQuad(out, {x + g.x0, baseline + g.y0}, {x + g.x1, baseline + g.y1}, uv0, uv1, c);
+                }
+                x += g.advance;
+                prev = cp;
             }
-            x += g.advance;
-            prev = cp;
         }
+    };
+    if (_shadow) {
+        Color shade = _shadowColor;
+        shade.a *= color().a;
+        emit(_shadowOffset, Color32::From(shade));
     }
+    emit({}, Color32::From(color()));
 }
 
 }  // namespace engine

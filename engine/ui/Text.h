@@ -43,6 +43,10 @@ public:
     void SetHorizontalOverflow(HorizontalWrapMode m);
     float lineSpacing() const { return _lineSpacing; }
     void SetLineSpacing(float s);
+    // A drop shadow under the glyphs, for labels over a busy scene: `offset` in canvas units (x right,
+    // y up); the shadow's alpha is scaled by the text's own, so it fades with the text. Off by default.
+    void SetShadow(bool on, Vector2 offset = {3, -3}, Color color = {0, 0, 0, 0.65f});
+    bool shadow() const { return _shadow; }
 
     // Size of the text on one line per explicit line break (no wrapping).
     float preferredWidth();
@@ -71,6 +75,9 @@ private:
     TextAnchor _alignment = TextAnchor::UpperLeft;
     HorizontalWrapMode _wrap = HorizontalWrapMode::Wrap;
     float _lineSpacing = 1.0f;
+    bool _shadow = false;
+    Vector2 _shadowOffset{3, -3};
+    Color _shadowColor{0, 0, 0, 0.65f};
     std::vector<Line> _lines;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/spline/SplineFollower.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/flow/AceMode.h"
 #include "game/flow/BossMode.h"
 #include "game/flow/EnviromentLight_UI.h"
@@ -160,8 +161,10 @@ void BuildMenuScene(engine::Scene& scene) {
     engine::Transform* c = canvas->transform();
     HudTemplate::BuildMenuBalances(*c);
     const engine::Vector2 side{300, 110};
+    GameObject* title = SceneKit::Label(c, "Title", "ROTORFALL", {0, 320}, {1200, 180}, 120);
+    title->GetComponent<engine::Text>()->SetShadow(true, {5, -5});  // over the backdrop's sky
     menuUi->UiList = {
-        SceneKit::Label(c, "Title", "ROTORFALL", {0, 320}, {1200, 180}, 120),
+        title,
         MenuButton(c, "ButtonPlay", "PLAY", {0, -330}, {520, 150}, &MenuManager::OnClickStartGame),
         MenuButton(c, "ButtonMap", "MAP", {-760, 200}, side, &MenuManager::OnClickMap),
         MenuButton(c, "ButtonGiant", "GIANT", {-760, 50}, side, &MenuManager::OnClickGiant),
@@ -216,6 +219,7 @@ void BuildGameScene(engine::Scene& scene) {
     killAll->Panel = ModePanel(c, "PanelKillAll");
     ZombieIndicatorTemplate::BuildKillAllArrow(*killAll->Panel->transform());
     GameObject* pointer = SceneKit::Label(c, "IndicatorTutorial", "KILL THEM ALL!", {0, 200}, {900, 120}, 70);
+    pointer->GetComponent<engine::Text>()->SetShadow(true);
     pointer->SetActive(false);
     killAll->IndicatorTutorial = pointer;
     GameObject::Create("AceMode", c)->AddComponent<AceMode>()->Panel = ModePanel(c, "PanelAce");

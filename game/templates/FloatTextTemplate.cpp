@@ -31,6 +31,7 @@ engine::PrefabRef Make() {
         text->SetAlignment(engine::TextAnchor::MiddleCenter);
         text->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
         text->SetRaycastTarget(false);
+        text->SetShadow(true, {4, -4});
 
         auto* floatText = root.AddComponent<FloatText>();
         floatText->TxtMessage = text;

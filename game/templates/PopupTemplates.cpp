@@ -268,6 +268,7 @@ void BuildMessages(Transform& canvas) {
     auto* tooltip = tipRoot->AddComponent<TooltipUI>();
     GameObject* tipPanel = SceneKit::Panel(tipRoot->transform(), "Panel", {0, 0}, {1200, 120}, {0, 0, 0, 0});
     tooltip->TxtMessage = Text(tipPanel->transform(), "TxtMessage", "", {0, 0}, {1200, 120}, 56);
+    tooltip->TxtMessage->SetShadow(true);  // it floats over the scene, whatever is behind it
     tipPanel->SetActive(false);
     tooltip->Panel = tipPanel;
 

@@ -190,6 +190,27 @@ TEST_F(TextLabel, WrapsAtSpacesToTheRectangle) {
     EXPECT_TRUE(t->Geometry().empty());
 }
 
+TEST_F(TextLabel, AShadowLiesUnderTheGlyphsAtItsOffsetAndFadesWithTheText) {
+    Text* t = MakeText("Hi");
+    const std::vector<QuadVertex> plain = t->Geometry();
+    ASSERT_FALSE(plain.empty());
+    t->SetShadow(true, {3, -2}, Color{0, 0, 0, 0.5f});
+    t->SetAlpha(0.5f);
+    const std::vector<QuadVertex>& shaded = t->Geometry();
+    ASSERT_EQ(shaded.size(), plain.size() * 2);
+    for (size_t i = 0; i < plain.size(); ++i) {
+        const QuadVertex& shadow = shaded[i];
+        const QuadVertex& glyph = shaded[i + plain.size()];
+        EXPECT_FLOAT_EQ(shadow.x, plain[i].x + 3);
+        EXPECT_FLOAT_EQ(shadow.y, plain[i].y - 2);
+        EXPECT_FLOAT_EQ(glyph.x, plain[i].x);
+        EXPECT_NEAR(shadow.color.a, 64, 1) << "half the shadow's half alpha";
+        EXPECT_NEAR(glyph.color.a, 128, 1);
+    }
+    t->SetShadow(false);
+    EXPECT_EQ(t->Geometry().size(), plain.size());
+}
+
 TEST_F(TextLabel, AlignmentPlacesTheBlock) {
     Text* t = MakeText("WAVE 11/10", {600, 200});
     t->SetAlignment(TextAnchor::MiddleCenter);
