@@ -76,14 +76,16 @@ engine::Color FacadeTint(size_t index) {
     return tints[(index * 7 + index / 3) % std::size(tints)];
 }
 
-void AddBox(GameObject& g, const CityBox& box, const std::shared_ptr<engine::Material>& material) {
+void AddBox(GameObject& g, const CityBox& box, const std::shared_ptr<engine::Material>& material,
+            bool solid) {
     g.transform()->SetPosition(box.Center);
     g.transform()->SetLocalScale(box.Size);
     auto* renderer = g.AddComponent<engine::MeshRenderer>();
     renderer->SetMesh(engine::MeshKit::Box());
     renderer->SetSharedMaterial(material);
     // A unit box: the collider takes the object's scale, like the mesh.
-    g.AddComponent<engine::BoxCollider>();
+    if (solid)
+        g.AddComponent<engine::BoxCollider>();
 }
 
 void ApplySettings(LevelManager& manager, const LevelSettings& s) {
@@ -190,11 +192,11 @@ void BuildPath(GameObject& root, LevelManager& manager, const LevelData& level,
 
 }  // namespace
 
-GameObject* LevelBuilder::BuildCity(engine::Transform* parent, const CityData& data) {
+GameObject* LevelBuilder::BuildCity(engine::Transform* parent, const CityData& data, bool playable) {
     const CityLayout layout(data);
     GameObject* city = GameObject::Create("City", parent);
     GameObject* ground = Child(*city, "Ground");
-    AddBox(*ground, layout.Ground(), Look().Ground);
+    AddBox(*ground, layout.Ground(), Look().Ground, playable);
     for (int row = 0; row < data.Rows; ++row) {
         for (int column = 0; column < data.Columns; ++column) {
             const auto [first, last] = layout.BlockRange(column, row);
@@ -204,12 +206,13 @@ GameObject* LevelBuilder::BuildCity(engine::Transform* parent, const CityData& d
             for (size_t i = first; i < last; ++i) {
                 GameObject* building = Child(*block, "Building_" + std::to_string(i - first + 1));
                 building->SetTag(std::string(Tags::Building));
-                AddBox(*building, layout.Buildings()[i], Look().Building);
+                AddBox(*building, layout.Buildings()[i], Look().Building, playable);
                 building->GetComponent<engine::MeshRenderer>()->SetTint(FacadeTint(i));
             }
         }
     }
-    city->AddComponent<CityNavigation>();
+    if (playable)
+        city->AddComponent<CityNavigation>();
     return city;
 }
 

@@ -16,5 +16,7 @@ class LevelBuilder {
 public:
     static void Build(engine::GameObject& root, const LevelData& level);
     // The city alone, under `parent` (the level checker and benchmarks build it without a level).
-    static engine::GameObject* BuildCity(engine::Transform* parent, const CityData& city);
+    // Scenery (`playable` false, the menu's backdrop) is drawn only: no colliders, no navigation mesh.
+    static engine::GameObject* BuildCity(engine::Transform* parent, const CityData& city,
+                                         bool playable = true);
 };

@@ -35,7 +35,7 @@ void BuildCity() {
     city.MinHeight = 8;
     city.MaxHeight = 34;
     city.EmptyLotChance = 0.05f;
-    LevelBuilder::BuildCity(nullptr, city);
+    LevelBuilder::BuildCity(nullptr, city, false);
 }
 
 }  // namespace

@@ -17,12 +17,10 @@ void PopupTryGun::Show() {
     const bool trialGun =
         std::any_of(offered.begin(), offered.end(), [](const WeaponConfig& g) { return g.IsTry; });
     const bool trialDue = trialGun && MissionModels::GetData().MapIndex == 2;
-    if (!trialDue && data.MaxLevelRescue > Constants::MaxLevelRescue) {
-        PopupComingSoon::Instance()->Show();
-        return;
-    }
+    // Past the last level, or at one this build does not have yet.
     if (!GameManager::LevelShipped(GameEnum::GameType::Rescue, data)) {
-        engine::Log::Info("PopupTryGun: level {} is not in this build yet", data.MaxLevelRescue);
+        if (data.MaxLevelRescue <= Constants::MaxLevelRescue)
+            engine::Log::Info("PopupTryGun: level {} is not in this build yet", data.MaxLevelRescue);
         PopupComingSoon::Instance()->Show();
         return;
     }
