@@ -3,6 +3,10 @@
 // run only on commands, on the simulated clock. The parts of the protocol that need other modules
 // (interface taps, screenshots, the event log, ads, the bot) go through hooks the application fills
 // in; an unfilled hook answers a clear error.
+//
+// Every command is one member function, listed in the table at the top of Driver.cpp under its "op";
+// docs/DRIVER.md describes each command, its answer and its errors. A new command adds a function
+// here, a row in the table and its section in docs/DRIVER.md.
 #include <functional>
 #include <optional>
 #include <string>
@@ -42,9 +46,47 @@ public:
     void RunStdio();
 
 private:
-    nlohmann::json Dispatch(const nlohmann::json& cmd);
-    nlohmann::json FrameAnswer() const;
-    nlohmann::json RunUntil(const std::function<bool()>& done, double timeoutSeconds);
+    using Json = nlohmann::json;
+    using Command = Json (Driver::*)(const Json& cmd);
+    struct CommandRow {
+        const char* op;
+        Command run;
+    };
+    static const CommandRow kCommands[];
+
+    Json Dispatch(const Json& cmd);
+    Json FrameAnswer() const;
+    Json RunUntil(const std::function<bool()>& done, double timeoutSeconds);
+
+    // Time.
+    Json Frames(const Json& cmd);
+    Json Wait(const Json& cmd);
+    Json WaitScene(const Json& cmd);
+    Json WaitFor(const Json& cmd);
+    Json WaitPopup(const Json& cmd);
+    // Looking.
+    Json Scene(const Json& cmd);
+    Json Find(const Json& cmd);
+    Json FindAll(const Json& cmd);
+    Json Text(const Json& cmd);
+    Json Get(const Json& cmd);
+    Json Prefs(const Json& cmd);
+    Json Events(const Json& cmd);
+    Json Timescale(const Json& cmd);
+    Json Screenshot(const Json& cmd);
+    // Acting.
+    Json Tap(const Json& cmd);
+    Json Press(const Json& cmd);
+    Json Release(const Json& cmd);
+    Json Call(const Json& cmd);
+    Json Stick(const Json& cmd);
+    Json SetPref(const Json& cmd);
+    Json Ads(const Json& cmd);
+    Json Autoplay(const Json& cmd);
+    Json Focus(const Json& cmd);
+    Json Quit(const Json& cmd);
+
+    Json Finger(const Json& cmd, const std::function<DriverHooks::Error(GameObject*)>& hook);
 
     DriverHooks _hooks;
     bool _quit = false;

@@ -12,6 +12,10 @@ std::map<Key, DriverRegistry::MethodEntry>& Methods() {
     static std::map<Key, DriverRegistry::MethodEntry> m;
     return m;
 }
+std::map<std::string, DriverRegistry::ComponentEntry, std::less<>>& Components() {
+    static std::map<std::string, DriverRegistry::ComponentEntry, std::less<>> c;
+    return c;
+}
 }  // namespace
 
 void DriverRegistry::RegisterValue(std::string target, std::string field, Getter getter) {
@@ -20,6 +24,14 @@ void DriverRegistry::RegisterValue(std::string target, std::string field, Getter
 
 void DriverRegistry::RegisterMethod(std::string target, std::string method, Live live, Method call) {
     Methods()[{std::move(target), std::move(method)}] = MethodEntry{std::move(live), std::move(call)};
+}
+
+void DriverRegistry::RegisterComponentCheck(std::string name, Carries carries) {
+    Components()[std::move(name)].carries = std::move(carries);
+}
+
+void DriverRegistry::RegisterComponentReader(std::string name, std::string field, FieldOf read) {
+    Components()[std::move(name)].fields[std::move(field)] = std::move(read);
 }
 
 const DriverRegistry::Getter* DriverRegistry::FindValue(std::string_view target, std::string_view field) {
@@ -38,6 +50,11 @@ bool DriverRegistry::HasTarget(std::string_view target) {
     for (auto& [k, v] : Methods())
         if (k.first == target) return true;
     return false;
+}
+
+const DriverRegistry::ComponentEntry* DriverRegistry::FindComponent(std::string_view name) {
+    auto it = Components().find(name);
+    return it == Components().end() || !it->second.carries ? nullptr : &it->second;
 }
 
 }  // namespace engine

@@ -340,6 +340,51 @@ bool World::Walk(GameObject* g, bool includeInactive, const std::function<bool(G
     return true;
 }
 
+namespace {
+
+using ObjectList = std::vector<std::unique_ptr<GameObject>>;
+
+// One path segment in a list of siblings: the first of that name, or "name[n]" for the n-th (from 0)
+// of that name when no sibling is called "name[n]" itself.
+GameObject* FindSegment(const ObjectList& list, std::string_view piece) {
+    for (auto& g : list)
+        if (g->name() == piece) return g.get();
+    if (!piece.ends_with(']')) return nullptr;
+    size_t open = piece.rfind('[');
+    if (open == std::string_view::npos || open + 2 > piece.size() - 1) return nullptr;
+    size_t index = 0;
+    for (char c : piece.substr(open + 1, piece.size() - open - 2)) {
+        if (c < '0' || c > '9' || index > 1'000'000) return nullptr;
+        index = index * 10 + static_cast<size_t>(c - '0');
+    }
+    std::string_view name = piece.substr(0, open);
+    for (auto& g : list)
+        if (g->name() == name && index-- == 0) return g.get();
+    return nullptr;
+}
+
+GameObject* FindBelow(GameObject* g, std::string_view path) {
+    while (g && !path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view piece = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (!piece.empty()) g = FindSegment(g->children(), piece);
+    }
+    return g;
+}
+
+// The segment that names `g` among its siblings: its name, with "[n]" when an earlier sibling shares it.
+std::string SegmentOf(const GameObject& g, const ObjectList& siblings) {
+    size_t before = 0;
+    for (auto& s : siblings) {
+        if (s.get() == &g) break;
+        if (s->name() == g.name()) ++before;
+    }
+    return before == 0 ? g.name() : g.name() + "[" + std::to_string(before) + "]";
+}
+
+}  // namespace
+
 GameObject* FindObjectByPath(std::string_view path, bool includeInactive) {
     if (path.starts_with("*/")) {
         std::string_view name = path.substr(2);
@@ -356,8 +401,8 @@ GameObject* FindObjectByPath(std::string_view path, bool includeInactive) {
                     found = g;
                     return false;
                 }
-                if (Transform* t = g->transform()->Find(rest)) {
-                    found = t->gameObject();
+                if (GameObject* below = FindBelow(g, rest); below && below != g) {
+                    found = below;
                     return false;
                 }
                 return true;
@@ -368,19 +413,30 @@ GameObject* FindObjectByPath(std::string_view path, bool includeInactive) {
     std::string_view first = path.substr(0, path.find('/'));
     std::string_view rest = path.size() > first.size() ? path.substr(first.size() + 1) : std::string_view{};
     for (Scene* s : {&SceneManager::GetActiveScene(), &SceneManager::PersistentScene()}) {
-        for (auto& root : s->roots()) {
-            if (root->name() != first) continue;
-            GameObject* g = root.get();
-            if (!rest.empty()) {
-                Transform* t = g->transform()->Find(rest);
-                if (!t) continue;
-                g = t->gameObject();
-            }
-            if (!includeInactive && !g->activeInHierarchy()) continue;
-            return g;
-        }
+        GameObject* root = FindSegment(s->roots(), first);
+        if (!root) continue;
+        GameObject* g = FindBelow(root, rest);
+        if (!g || (!rest.empty() && g == root)) continue;
+        if (!includeInactive && !g->activeInHierarchy()) continue;
+        return g;
     }
     return nullptr;
+}
+
+std::string PathOf(const GameObject& object) {
+    std::vector<std::string> segments;
+    for (const GameObject* g = &object; g;) {
+        Transform* parent = g->transform()->parent();
+        const GameObject* up = parent ? parent->gameObject() : nullptr;
+        segments.push_back(SegmentOf(*g, up ? up->children() : g->scene()->roots()));
+        g = up;
+    }
+    std::string path;
+    for (auto it = segments.rbegin(); it != segments.rend(); ++it) {
+        if (!path.empty()) path += '/';
+        path += *it;
+    }
+    return path;
 }
 
 // -- instantiation -----------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 // Object creation, destruction and lookup, and the behaviour phases the main loop calls.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -108,7 +109,11 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
 }
 
 // An object by path from the top of the active scene ("Canvas/PopupWin/PanelMain"); a path starting
-// with "*/" matches the first object of that name at any depth.
+// with "*/" matches the first object of that name at any depth. A segment "Name[n]" picks the n-th
+// (from 0) of several siblings called "Name".
 GameObject* FindObjectByPath(std::string_view path, bool includeInactive = true);
+// The path that finds `object` again: its names from the top of its scene, indexed where siblings
+// share a name.
+std::string PathOf(const GameObject& object);
 
 }  // namespace engine

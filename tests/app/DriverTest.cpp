@@ -104,6 +104,45 @@ TEST_F(DriverTest, RegisteredValuesAndHandlers) {
               "argument 'args' must be an array");
 }
 
+struct Crate : Component {
+    int Id = 0;
+};
+
+// Slots in a list share a name; the paths findAll answers must tell them apart and find them again.
+TEST_F(DriverTest, FindAllListsCarriersInSceneOrderWithPathsThatFindThemAgain) {
+    DriverRegistry::RegisterComponentField<Crate>("Crate", "Id", [](const Crate& c) { return c.Id; });
+    GameObject* shelf = GameObject::Create("Shelf");
+    for (int id : {7, 8, 9}) GameObject::Create("Slot", shelf->transform())->AddComponent<Crate>()->Id = id;
+    GameObject::Create("Slot", shelf->transform());  // no crate: not listed, but counted in the index
+    GameObject* last = GameObject::Create("Slot", shelf->transform());
+    last->AddComponent<Crate>()->Id = 10;
+    last->SetActive(false);
+
+    json a = Send(R"({"op":"findAll","component":"Crate","field":"Id"})");
+    ASSERT_EQ(a["ok"], true) << a;
+    ASSERT_EQ(a["objects"].size(), 4u);
+    const char* paths[] = {"Shelf/Slot", "Shelf/Slot[1]", "Shelf/Slot[2]", "Shelf/Slot[4]"};
+    for (size_t i = 0; i < 4; ++i) {
+        const json& o = a["objects"][i];
+        EXPECT_EQ(o["path"], paths[i]);
+        EXPECT_EQ(o["active"], i < 3);
+        EXPECT_EQ(o["value"], 7 + static_cast<int>(i));
+        GameObject* found = FindObjectByPath(o["path"].get<std::string>());
+        ASSERT_NE(found, nullptr) << o;
+        EXPECT_EQ(found->GetComponent<Crate>()->Id, o["value"]);
+    }
+    EXPECT_EQ(Send(R"({"op":"find","path":"*/Shelf/Slot[2]"})")["exists"], true);
+    EXPECT_EQ(Send(R"({"op":"find","path":"Shelf/Slot[5]"})")["exists"], false);
+
+    json pathsOnly = Send(R"({"op":"findAll","component":"Crate"})");
+    EXPECT_FALSE(pathsOnly["objects"][0].contains("value"));
+    EXPECT_EQ(Send(R"({"op":"findAll","component":"Crate","field":"Mass"})")["error"],
+              "unknown field 'Mass' of 'Crate'");
+    EXPECT_EQ(Send(R"({"op":"findAll","component":"Barrel"})")["error"], "unknown component 'Barrel'");
+    EXPECT_EQ(Send(R"({"op":"findAll","component":"Crate","field":3})")["error"],
+              "argument 'field' must be a string");
+}
+
 TEST_F(DriverTest, PrefsReadAndWrite) {
     EXPECT_EQ(Send(R"({"op":"prefs","key":"missing"})")["value"], nullptr);
     EXPECT_EQ(Send(R"({"op":"setPref","key":"a","int":3})")["ok"], true);
