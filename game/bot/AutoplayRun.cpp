@@ -17,6 +17,7 @@
 #include "game/models/GameModels.h"
 #include "game/ui/PanelKill_UI.h"
 #include "game/ui/PopupWin.h"
+#include "sdk/AdScreen.h"
 
 namespace {
 
@@ -92,6 +93,12 @@ void AutoplayRun::OnEndOfFrame() {
     }
     if (now - _sceneSince < SettleTime)
         return;
+    // An advertisement covers the game: wait for its close button and press it, as a player would.
+    if (sdk::AdScreen::IsOpen()) {
+        if (sdk::AdScreen::CanClose())
+            sdk::AdScreen::Close();
+        return;
+    }
     if (scene == Constants::MenuScene)
         InMenu();
     else if (scene == Constants::GameScene)

@@ -11,6 +11,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/resources/Resources.h"
+#include "game/ads/AdsDriverEntries.h"
+#include "game/ads/AdsManager.h"
 #include "game/bot/Autoplay.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
@@ -21,6 +23,7 @@
 #include "game/scenes/SceneBuilders.h"
 #include "game/templates/ZombieTemplate.h"
 #include "game/ui/UiDriverEntries.h"
+#include "sdk/AdSimulator.h"
 #include "sdk/EventLog.h"
 
 namespace GameSetup {
@@ -34,8 +37,9 @@ using nlohmann::json;
 // or unreadable file keeps the defaults (and says so); no value read here is ever logged.
 SceneBuilders::Settings ReadSettings(const engine::AppOptions& options) {
     SceneBuilders::Settings settings;
-    std::filesystem::path file = options.settings ? *options.settings
-                                                  : engine::Resources::ContentRoot().parent_path() / "config" / "settings.json";
+    std::filesystem::path file =
+        options.settings ? *options.settings
+                         : engine::Resources::ContentRoot().parent_path() / "config" / "settings.json";
     std::ifstream in(file);
     json doc = json::parse(in, nullptr, false);
     if (!in.is_open() || doc.is_discarded() || !doc.is_object()) {
@@ -46,6 +50,23 @@ SceneBuilders::Settings ReadSettings(const engine::AppOptions& options) {
         settings.AttributionKey = it->get<std::string>();
     if (auto it = doc.find("gameUrl"); it != doc.end() && it->is_string())
         Constants::SetGameUrl(it->get<std::string>());
+    auto text = [&doc](const char* key) {
+        auto it = doc.find(key);
+        return it != doc.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    AdsSettings ads;
+    ads.SdkKey = text("adsSdkKey");
+    ads.AdRewardId = text("adRewardId");
+    ads.AdInterId = text("adInterId");
+    ads.AdBannerId = text("adBannerId");
+    ads.AdAppOpenId = text("adAppOpenId");
+    ads.Platform = text("adPlatform");
+    AdsManager::Configure(std::move(ads));
+    if (auto it = doc.find("ads"); it != doc.end()) {
+        if (auto problem = sdk::AdSimulator::Apply(*it))
+            engine::Log::Error("settings: \"ads\" in {}: {}; the ad services keep their defaults",
+                               file.string(), *problem);
+    }
     return settings;
 }
 
@@ -99,6 +120,7 @@ void RegisterDriverEntries() {
 // and the bot.
 void FillDriverHooks(engine::DriverHooks& hooks) {
     hooks.events = [] { return sdk::EventLog::Current().EventsJson(); };
+    hooks.ads = [](const json& command) { return sdk::AdSimulator::Apply(command); };
     Autoplay::FillDriverHooks(hooks);
 }
 
@@ -117,6 +139,7 @@ void Register(const engine::AppOptions& options) {
     RegisterDriverEntries();
     PlayerDriverEntries::Register();
     UiDriverEntries::Register();
+    AdsDriverEntries::Register();
     Autoplay::SetUp(options);
 }
 

@@ -11,6 +11,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsCapping.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/AdsShow.h"
 #include "game/flow/AceMode.h"
 #include "game/flow/BossMode.h"
 #include "game/flow/EnviromentLight_UI.h"
@@ -110,6 +113,17 @@ GameObject* ModePanel(engine::Transform* canvas, const std::string& name) {
     return panel;
 }
 
+// The advertising controllers of a scene that shows advertisements: the ad manager, the interstitial
+// capping and the show switch the end-of-level popups ask.
+void AddAds(bool withInterstitials) {
+    GameObject* ads = GameObject::Create("AdsManager");
+    ads->AddComponent<AdsManager>();
+    if (!withInterstitials)
+        return;
+    ads->AddComponent<AdsCapping>()->Time = 30;
+    ads->AddComponent<AdsShow>()->Type = AdsShowType::Direct;
+}
+
 // Every scene that plays sound has its own sound manager and sound pool, made before the objects
 // that play on their creation (the menu's and the level's music).
 void AddSound(engine::Scene& scene) {
@@ -137,6 +151,7 @@ void BuildSplashScene(engine::Scene& scene) {
     bar->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-450, 0});
     bar->transform()->SetLocalScale({0.02f, 1, 1});
 
+    AddAds(false);
     auto* splash = GameObject::Create("SplashManager")->AddComponent<SplashManager>();
     splash->Bar = bar->transform();
 
@@ -155,6 +170,7 @@ void BuildMenuScene(engine::Scene& scene) {
     Enviroments();
     MenuShowcase::Build();
     GameObject::Create("MenuManager")->AddComponent<MenuManager>();
+    AddAds(true);
 
     GameObject* canvas = SceneKit::ScreenCanvas("Canvas");
     auto* menuUi = canvas->AddComponent<Menu_UI>();
@@ -190,6 +206,7 @@ void BuildGameScene(engine::Scene& scene) {
     engine::RenderSettings::Reset();
     engine::RenderSettings::fog = true;
     AddSound(scene);
+    AddAds(true);
     Enviroments();
 
     // The helicopter with the player's rig in it; the helicopter template fills in its body.

@@ -122,7 +122,7 @@ ButtonWatchAds* WatchAds(Transform* parent, const std::string& group, const std:
     Icon(face->transform(), "Icon", "advertisement", {-160, 0}, 70);
     GameObject* loading = SceneKit::Panel(button->transform(), "Loading", {0, 0}, {420, 110}, Track);
     Text(loading->transform(), "Text", "NO VIDEO", {0, 0}, {420, 110}, 40);
-    // Until the advertising service lands no advertisement is ever ready.
+    // The loading face shows until the button's first check finds an advertisement ready.
     face->SetActive(false);
     watch->Panel = face;
     watch->Loading = loading;

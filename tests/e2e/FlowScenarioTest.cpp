@@ -22,15 +22,33 @@ const json StartOfLevelOne = json::array(
     {Analytics("Play_Rescue_1"), Analytics("PlayRescue", json::array({json::array({"LevelRescue", 1})})),
      Analytics("Weapon", json::array({json::array({"WeaponEquip", 1})}))});
 
+// The advertising services report on their own clock (loads, banner impressions); these tests
+// follow the play events around them.
+bool IsAdvertising(const std::string& service, const std::string& name) {
+    return service == "attribution" || name == "ad_impression" || name.starts_with("i_");
+}
+
+json PlayEvents(const json& events) {
+    json play = json::array();
+    for (const json& e : events)
+        if (!IsAdvertising(e["service"].get<std::string>(), e["name"].get<std::string>()))
+            play.push_back(e);
+    return play;
+}
+
 std::vector<std::string> TableNames(const std::filesystem::path& file) {
     std::vector<std::string> names;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
         return names;
     sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT name FROM events ORDER BY id", -1, &s, nullptr) == SQLITE_OK)
-        while (sqlite3_step(s) == SQLITE_ROW)
-            names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    if (sqlite3_prepare_v2(db, "SELECT service, name FROM events ORDER BY id", -1, &s, nullptr) == SQLITE_OK)
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            const std::string service = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+            const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+            if (!IsAdvertising(service, name))
+                names.push_back(name);
+        }
     sqlite3_finalize(s);
     sqlite3_close(db);
     return names;
@@ -49,7 +67,7 @@ TEST(FlowScenarioTest, FreshPlayerGoesFromTheSplashToTheFirstLevel) {
     json menu = game.Send(R"({"op":"waitScene","name":"MenuScene","timeout":1})");
     ASSERT_EQ(menu["ok"], true) << menu.dump();
     EXPECT_NEAR(menu["time"].get<double>(), 2.1, 0.05);
-    EXPECT_EQ(game.Send(R"({"op":"events"})")["events"], json::array());
+    EXPECT_EQ(PlayEvents(game.Send(R"({"op":"events"})")["events"]), json::array());
 
     EXPECT_EQ(game.Send(R"({"op":"get","target":"LevelManager","field":"GameChildType"})")["error"],
               "not in scene");
@@ -68,7 +86,7 @@ TEST(FlowScenarioTest, FreshPlayerGoesFromTheSplashToTheFirstLevel) {
     EXPECT_EQ(game.Send(R"({"op":"get","target":"LevelManager","field":"GameChildType"})")["value"],
               "Hostage");
     EXPECT_EQ(game.Send(R"({"op":"get","target":"GameManager","field":"IsEndGame"})")["value"], false);
-    EXPECT_EQ(game.Send(R"({"op":"events"})")["events"], StartOfLevelOne);
+    EXPECT_EQ(PlayEvents(game.Send(R"({"op":"events"})")["events"]), StartOfLevelOne);
     // The menu's handlers are gone with the menu.
     EXPECT_EQ(game.Send(R"({"op":"call","target":"MenuManager","method":"OnClickMap"})")["error"],
               "not in scene");
@@ -86,7 +104,7 @@ TEST(FlowScenarioTest, FreshPlayerGoesFromTheSplashToTheFirstLevel) {
         e.erase("time");
         fromFile.push_back(e);
     }
-    EXPECT_EQ(fromFile, StartOfLevelOne);
+    EXPECT_EQ(PlayEvents(fromFile), StartOfLevelOne);
 }
 
 TEST(FlowScenarioTest, TappingThePlayButtonStartsTheLevelLikeItsHandler) {
@@ -109,7 +127,7 @@ TEST(FlowScenarioTest, ASecondRunOfTheSamePlayerKeepsItsProgressAndAddsToTheTabl
         game.Send(R"({"op":"call","target":"MenuManager","method":"OnClickStartGame"})");
         ASSERT_EQ(game.Send(R"({"op":"waitScene","name":"GameScene","timeout":3})")["ok"], true);
         // Only this run's events are in the answer.
-        EXPECT_EQ(game.Send(R"({"op":"events"})")["events"], StartOfLevelOne);
+        EXPECT_EQ(PlayEvents(game.Send(R"({"op":"events"})")["events"]), StartOfLevelOne);
         EXPECT_EQ(game.Finish(), 0);
     }
     EXPECT_EQ(TableNames(dir / "events.db").size(), 6u);

@@ -1,0 +1,20 @@
+#pragma once
+// Where the stand-in services deliver their notifications and continuations: on the engine's main
+// thread, after every behaviour's Update of a later frame, never inside the call that caused them
+// (the real services answer asynchronously too). Post may be called from any thread. Delays count
+// unscaled seconds: an outside service does not slow down with the game's slow motion.
+#include <functional>
+
+namespace sdk {
+
+class MainThread {
+public:
+    static void Post(std::function<void()> fn, double delaySeconds = 0);
+    // Runs what is due; the frame loop calls this (tests may too).
+    static void Drain();
+    // Drops everything pending (the clock went back to zero between tests).
+    static void Clear();
+    static bool HasPending();
+};
+
+}  // namespace sdk
