@@ -14,6 +14,7 @@
 #include "game/actors/SpawnerTrigger.h"
 #include "game/flow/CityLayout.h"
 #include "game/flow/CityNavigation.h"
+#include "game/flow/LevelBoss.h"
 #include "game/flow/LevelKillAll.h"
 #include "game/flow/LevelManager.h"
 #include "game/foundation/Tags.h"
@@ -192,7 +193,8 @@ void BuildPath(GameObject& root, LevelManager& manager, const LevelData& level,
 
 }  // namespace
 
-GameObject* LevelBuilder::BuildCity(engine::Transform* parent, const CityData& data, bool playable) {
+GameObject* LevelBuilder::BuildCity(engine::Transform* parent, const CityData& data, bool playable,
+                                    bool navigation) {
     const CityLayout layout(data);
     GameObject* city = GameObject::Create("City", parent);
     GameObject* ground = Child(*city, "Ground");
@@ -211,17 +213,48 @@ GameObject* LevelBuilder::BuildCity(engine::Transform* parent, const CityData& d
             }
         }
     }
-    if (playable)
+    if (playable && navigation)
         city->AddComponent<CityNavigation>();
     return city;
+}
+
+void LevelBuilder::BuildRoad(GameObject& segment, unsigned seed) {
+    // Two columns of blocks with the avenue between them: its centre lies at
+    // origin.x + streetWidth / 2 + blockSize + streetWidth = RoadAvenueX, and four rows of blocks with
+    // their streets span exactly one segment along z.
+    CityData city;
+    city.Seed = seed;
+    city.Columns = 2;
+    city.Rows = 4;
+    city.BlockSize = 65;
+    city.StreetWidth = 40;
+    city.LotsPerSide = 3;
+    city.MinHeight = 10;
+    city.MaxHeight = 48;
+    city.EmptyLotChance = 0.05f;
+    const float halfWidth = city.StreetWidth / 2 + city.BlockSize + city.StreetWidth;
+    city.Origin =
+        segment.transform()->TransformPoint({RoadAvenueX - halfWidth, 0, -LevelBoss::SegmentLength / 2});
+    BuildCity(segment.transform(), city, true, false);
+
+    GameObject* trigger = Child(segment, "RoadSpawnTrigger");
+    trigger->SetTag(std::string(Tags::RoadSpawnTrigger));
+    trigger->transform()->SetLocalPosition({RoadAvenueX, 30, LevelBoss::SegmentLength / 2});
+    trigger->AddComponent<engine::BoxCollider>(Vector3{}, Vector3{city.StreetWidth * 3, 60, 4})
+        ->SetTrigger(true);
 }
 
 void LevelBuilder::Build(GameObject& root, const LevelData& level) {
     auto* manager = root.AddComponent<LevelManager>();
     ApplySettings(*manager, level.Manager);
-    // The script that decides the win; the ace, boss and giant scripts come with their levels.
+    // The script that decides the win; the ace and giant scripts come with their levels.
     if (level.Manager.GameChildType == GameEnum::GameChildType::KillAll)
         root.AddComponent<LevelKillAll>();
+    LevelBoss* road = nullptr;
+    if (level.Manager.GameChildType == GameEnum::GameChildType::Boss) {
+        road = root.AddComponent<LevelBoss>();
+        road->HelicopterSpeed = level.Manager.HelicopterSpeed;
+    }
 
     std::map<std::string, GameObject*> groups;
     for (const GirlData& girl : level.Girls) BuildGirl(*Group(root, groups, "Girls"), girl);
@@ -233,6 +266,10 @@ void LevelBuilder::Build(GameObject& root, const LevelData& level) {
     for (const ActorData& actor : level.Actors) {
         GameObject* g = Child(*Group(root, groups, actor.Category), actor.Name);
         Place(*g, actor.Position, actor.Rotation);
+        if (actor.Category == "roads" && road) {
+            BuildRoad(*g, static_cast<unsigned>(actor.Fields.value("seed", 1)));
+            road->RoadList.emplace_back(g);
+        }
     }
     if (level.City)
         BuildCity(root.transform(), *level.City);

@@ -8,6 +8,7 @@
 //     Girls/<name>           the girl
 //     Spawners/<name>        SpawnerTrigger (its Arrow a child, inactive)
 //     <category>/<name>      the later actors: shooters, boss, superGiants, cars, ...
+//     roads/<name>           a boss level's road segment: City, RoadSpawnTrigger (LevelBoss.RoadList)
 //     City                   Ground, Block_<c>_<r>/Building_<n> (tag "Building")
 #include "engine/core/GameObject.h"
 #include "game/flow/LevelData.h"
@@ -17,6 +18,13 @@ public:
     static void Build(engine::GameObject& root, const LevelData& level);
     // The city alone, under `parent` (the level checker and benchmarks build it without a level).
     // Scenery (`playable` false, the menu's backdrop) is drawn only: no colliders, no navigation mesh.
+    // `navigation` false keeps the colliders but builds no navigation mesh (a city nobody walks).
     static engine::GameObject* BuildCity(engine::Transform* parent, const CityData& city,
-                                         bool playable = true);
+                                         bool playable = true, bool navigation = true);
+    // One segment of a boss level's endless road on `segment`, already placed: an avenue along z,
+    // SegmentLength long and centred on the segment, that the helicopter flies down, buildings
+    // either side, and the "RoadSpawnTrigger" at its far end.
+    static void BuildRoad(engine::GameObject& segment, unsigned seed);
+    // The avenue's middle in the segment's frame, where the boss level's helicopter flies.
+    static constexpr float RoadAvenueX = 45.0f;
 };

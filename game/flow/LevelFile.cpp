@@ -277,6 +277,14 @@ SpawnerData ReadSpawner(const Reader& r, size_t index) {
 
 ActorData ReadActor(const Reader& r, const std::string& category, size_t index) {
     r.RequireObject();
+    // The road's segments are built here, so their members are read strictly.
+    if (category == "roads") {
+        r.OnlyMembers({"name", "kind", "position", "rotation", "seed"});
+        if (r.Member("kind").String() != "Avenue")
+            r.Member("kind").Fail("'" + r.Member("kind").String() + "' is not one of Avenue");
+        if (r.Has("seed"))
+            r.Member("seed").Int(0, 2'000'000'000);
+    }
     ActorData a;
     a.Category = category;
     a.Name = Optional(r, "name", category + "_" + std::to_string(index + 1),

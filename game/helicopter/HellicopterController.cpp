@@ -5,7 +5,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tweens.h"
 #include "game/actors/GirBase.h"
-#include "game/actors/LevelBoss.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/foundation/Tags.h"
@@ -46,8 +45,7 @@ void HellicopterController::Update() {
 void HellicopterController::OnTriggerEnter(engine::Collider* other) {
     if (!other || !other->CompareTag(Tags::RoadSpawnTrigger) || _isDeath || !FliesStraight())
         return;
-    if (LevelBoss* level = LevelBoss::Existing())
-        level->MoveRoad();
+    RoadSpawnCallback.Invoke();
 }
 
 void HellicopterController::SetConfigByPath(engine::SplinePath* path, float speed, engine::Vector3 rotation,

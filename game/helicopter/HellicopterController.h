@@ -7,6 +7,7 @@
 //   the player's death    the rig tips over in 0.5 s, then the death cue and the loss
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -29,6 +30,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> ExplosionDeathList;
     // One seated figure per hostage id.
     std::vector<engine::Ref<engine::GameObject>> HostageList;
+    // In straight flight the helicopter met a "RoadSpawnTrigger": the boss level moves its road on.
+    engine::Event<> RoadSpawnCallback;
 
     bool IsDeath() const { return _isDeath; }
     float CurrentSpeed() const { return _currentSpeed; }

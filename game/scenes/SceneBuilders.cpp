@@ -15,7 +15,6 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/AdsShow.h"
 #include "game/flow/AceMode.h"
-#include "game/flow/BossMode.h"
 #include "game/flow/EnviromentLight_UI.h"
 #include "game/flow/EnviromentManager.h"
 #include "game/flow/GameManager.h"
@@ -32,6 +31,7 @@
 #include "game/scenes/SceneKit.h"
 #include "game/services/AttributionManager.h"
 #include "game/sound/SoundSetup.h"
+#include "game/templates/BossTemplate.h"
 #include "game/templates/CameraRigTemplate.h"
 #include "game/templates/HelicopterTemplate.h"
 #include "game/templates/HudTemplate.h"
@@ -225,7 +225,10 @@ void BuildGameScene(engine::Scene& scene) {
     engine::Transform* arms = player->transform()->Find("CameraWorld/Arms");
     controller->Player = arms ? arms->gameObject() : player;
     // The hit effects and floating labels the zombies take from the effect pool.
-    ZombieTemplate::AddEffects(engine::PoolManager::Of(scene).CreatePool(std::string(PoolUtils::EffectPool)));
+    engine::SpawnPool& effects =
+        engine::PoolManager::Of(scene).CreatePool(std::string(PoolUtils::EffectPool));
+    ZombieTemplate::AddEffects(effects);
+    effects.AddTemplate(BossTemplate::BulletHit(), 8);
 
     GameObject* canvas = SceneKit::ScreenCanvas("Canvas");
     engine::Transform* c = canvas->transform();
@@ -240,7 +243,7 @@ void BuildGameScene(engine::Scene& scene) {
     pointer->SetActive(false);
     killAll->IndicatorTutorial = pointer;
     GameObject::Create("AceMode", c)->AddComponent<AceMode>()->Panel = ModePanel(c, "PanelAce");
-    GameObject::Create("BossMode", c)->AddComponent<BossMode>()->Panel = ModePanel(c, "PanelBoss");
+    BossTemplate::BuildMode(*c, *helicopter);
     GameObject::Create("GiantMode", c)->AddComponent<GiantMode>()->Panel = ModePanel(c, "PanelGiant");
     ZombieIndicatorTemplate::BuildBloodWarning(*c);
     // The dialogs last, so they draw over the controls and panels.

@@ -7,6 +7,8 @@
 
 #include "engine/app/DriverRegistry.h"
 #include "engine/core/World.h"
+#include "game/actors/BossController.h"
+#include "game/flow/BossMode.h"
 #include "game/helicopter/HellicopterController.h"
 #include "game/ui/PanelKill_UI.h"
 #include "game/ui/PopupComingSoon.h"
@@ -75,6 +77,18 @@ void Register() {
             return std::nullopt;
         return json(helicopter->IsDeath());
     });
+    Value<BossMode>("BossMode", "_currentHealth",
+                    [](const BossMode& mode) { return json(mode.CurrentHealth()); });
+    auto boss = [](const char* field, bool (BossController::*read)() const) {
+        DriverRegistry::RegisterValue("BossController", field, [read]() -> std::optional<json> {
+            const BossController* live = engine::FindObjectOfType<BossController>();
+            if (!live)
+                return std::nullopt;
+            return json((live->*read)());
+        });
+    };
+    boss("IsDeath", &BossController::IsDeath);
+    boss("IsStartAttack", &BossController::IsStartAttack);
 }
 
 }  // namespace UiDriverEntries
