@@ -15,12 +15,10 @@
 #include "game/actors/GirlKillAll.h"
 #include "game/actors/Hostage.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/LevelManager.h"
 #include "game/foundation/PoolConstants.h"
 #include "game/foundation/PoolUtils.h"
-#include "game/player/PlayerTimeHandle.h"
+#include "game/session/GameSession.h"
 #include "game/sound/SoundUtils.h"
-#include "game/ui/PanelKill_UI.h"
 
 using engine::Vector3;
 
@@ -83,12 +81,7 @@ void EnemyController::Hurt(int damage, Vector3 point, GameEnum::HurtType hurtTyp
         StartRoutine("DeathRoutine", DeathRoutine(hurtType, direction));
     }
     DeActiveComponent();
-    if (hurtType == GameEnum::HurtType::Bullet)
-        PlayerTimeHandle::Instance()->SlowMotion(1.0f);
-    PanelKill_UI::Instance()->UpdateKill();
-    if (LevelManager* level = LevelManager::Existing())
-        level->EnemyDeathCallback.Invoke();
-    SoundUtils::Death();
+    GameSession::Current().EnemyDied.Invoke({this, point, hurtType, killType});
 }
 
 engine::Routine EnemyController::DeathRoutine(GameEnum::HurtType hurtType, Vector3 direction) {

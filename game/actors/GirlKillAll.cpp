@@ -1,8 +1,8 @@
 #include "game/actors/GirlKillAll.h"
 
 #include "engine/anim/Animator.h"
-#include "game/flow/GameManager.h"
 #include "game/player/CameraRigManager.h"
+#include "game/session/GameSession.h"
 
 void GirlKillAll::Start() {
     _anim = GetComponent<engine::Animator>();
@@ -21,5 +21,5 @@ void GirlKillAll::Death() {
 
 engine::Routine GirlKillAll::LoseRoutine() {
     co_await engine::WaitForSeconds{2.0f};
-    GameManager::Instance()->Lose();
+    GameSession::Current().LevelLost.Invoke();
 }

@@ -2,8 +2,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/spline/SplineFollower.h"
-#include "game/flow/GameManager.h"
 #include "game/player/CameraRigManager.h"
+#include "game/session/GameSession.h"
 #include "game/sound/SoundManager.h"
 
 void Hostage::Start() {
@@ -38,11 +38,11 @@ void Hostage::OnWin(double) {
     if (Follow)
         Follow->Follow = false;
     gameObject()->SetActive(false);
-    GameManager::Instance()->Win();
+    GameSession::Current().LevelWon.Invoke();
     StopAllRoutines();
 }
 
 engine::Routine Hostage::LoseRoutine() {
     co_await engine::WaitForSeconds{2.0f};
-    GameManager::Instance()->Lose();
+    GameSession::Current().LevelLost.Invoke();
 }

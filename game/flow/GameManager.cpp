@@ -36,6 +36,15 @@ void GameManager::Awake() {
     IsBlood = GameSave::IsBloodOn();
     IsEndGame = false;
     StartRoutine(TimeRoutineName, TimeRoutine());
+    engine::Ref<GameManager> self(this);
+    _onWon = GameSession::Listen(GameSession::Current().LevelWon, [self] {
+        if (self)
+            self->Win();
+    });
+    _onLost = GameSession::Listen(GameSession::Current().LevelLost, [self] {
+        if (self)
+            self->Lose();
+    });
 }
 
 std::string GameManager::LevelTemplateName(GameEnum::GameType type, const GameData& data) {

@@ -1,9 +1,10 @@
 #pragma once
 // The game scene's controller. When the scene opens it finds the player and the helicopter, puts the
 // level of the chosen game type and progress into the scene and counts the seconds played; it carries
-// the two outcomes of a level, Win and Lose. The statics outlive the scene: GameType carries the
-// menu's choice into the game scene and into replays; the others are set again each time the scene
-// opens and must not be read before that.
+// the two outcomes of a level, Win and Lose, which it runs when the session raises LevelWon or
+// LevelLost. The statics are the session's state (GameSession) under their own names and outlive the
+// scene: GameType carries the menu's choice into the game scene and into replays; the others are set
+// again each time the scene opens and must not be read before that.
 #include <string>
 #include <string_view>
 
@@ -12,18 +13,19 @@
 #include "game/foundation/GameEnum.h"
 #include "game/foundation/SingletonGame.h"
 #include "game/models/GameData.h"
+#include "game/session/GameSession.h"
 
 class Character;
 class HellicopterController;
 
 class GameManager : public SingletonGame<GameManager> {
 public:
-    static inline GameEnum::GameType GameType = GameEnum::GameType::Rescue;
-    static inline engine::Ref<Character> Player;
-    static inline engine::Ref<HellicopterController> Helicopter;
-    static inline bool IsBlood = false;
+    static inline GameEnum::GameType& GameType = GameSession::Current().GameType;
+    static inline engine::Ref<Character>& Player = GameSession::Current().Player;
+    static inline engine::Ref<HellicopterController>& Helicopter = GameSession::Current().Helicopter;
+    static inline bool& IsBlood = GameSession::Current().IsBlood;
     // Set by the first end-of-level popup to open; the other then refuses to open.
-    static inline bool IsEndGame = false;
+    static inline bool& IsEndGame = GameSession::Current().IsEndGame;
 
     static constexpr float WinPopupDelay = 3.0f;
 
@@ -56,4 +58,6 @@ private:
     void StopTime();
 
     int _time = 0;
+    GameSession::Subscription _onWon;
+    GameSession::Subscription _onLost;
 };

@@ -2,8 +2,8 @@
 
 #include "engine/core/World.h"
 #include "game/actors/SpawnerTrigger.h"
-#include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/session/GameSession.h"
 
 void LevelKillAll::Start() {
     _spawnList.clear();
@@ -22,5 +22,5 @@ void LevelKillAll::Start() {
 void LevelKillAll::OnEnemyDeath() {
     --_totalEnemies;
     if (_totalEnemies <= 0)
-        GameManager::Instance()->Win();
+        GameSession::Current().LevelWon.Invoke();
 }

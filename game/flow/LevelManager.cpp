@@ -17,6 +17,11 @@ void LevelManager::Awake() {
     SingletonGame::Awake();
     _girl = engine::FindObjectOfType<GirBase>();
     SoundUtils::Music(GameChildType);
+    _onEnemyDied = GameSession::Listen(GameSession::Current().EnemyDied,
+                                       [self = engine::Ref<LevelManager>(this)](const EnemyDeath&) {
+                                           if (self)
+                                               self->EnemyDeathCallback.Invoke();
+                                       });
 }
 
 void LevelManager::Start() {

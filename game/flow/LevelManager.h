@@ -9,6 +9,7 @@
 #include "engine/spline/SplinePath.h"
 #include "game/foundation/GameEnum.h"
 #include "game/foundation/SingletonGame.h"
+#include "game/session/GameSession.h"
 
 class GirBase;
 
@@ -25,7 +26,7 @@ public:
     int BossId = 0;
     // Above 0: spawners scale the ordinary zombies they create by it.
     float EnemyScale = 0;
-    // Raised by every enemy when it dies.
+    // Raised for every enemy death the session reports while the level is up.
     engine::Event<> EnemyDeathCallback;
 
     // The level's hostage or girl, found when the level was created; null for a level without one.
@@ -36,4 +37,5 @@ public:
 
 private:
     engine::Ref<GirBase> _girl;
+    GameSession::Subscription _onEnemyDied;
 };

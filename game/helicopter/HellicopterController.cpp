@@ -5,12 +5,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tweens.h"
 #include "game/actors/GirBase.h"
-#include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/foundation/Tags.h"
 #include "game/helicopter/HelicopterRules.h"
 #include "game/player/CameraRigManager.h"
 #include "game/player/PlayerTimeHandle.h"
+#include "game/session/GameSession.h"
 #include "game/sound/SoundUtils.h"
 
 using GameEnum::GameChildType;
@@ -25,8 +25,7 @@ bool FliesStraight() {
 }
 
 void Lose() {
-    if (GameManager* session = GameManager::Existing())
-        session->Lose();
+    GameSession::Current().LevelLost.Invoke();
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include "game/ads/Ads_HelicopterClaim.h"
 #include "game/flow/LevelManager.h"
 #include "game/helicopter/HelicopterRules.h"
-#include "game/models/GameModels.h"
 #include "game/models/HelicopterModels.h"
+#include "game/session/GameSession.h"
 #include "game/ui/EffectEnergyUI.h"
 #include "game/ui/EffectMatrixPhoneUI.h"
 #include "game/ui/PopupWin.h"
@@ -81,15 +81,11 @@ void ProgressHelicopter::PayBonus() {
         SetObjectActive(EnergyPanel, true);
         if (EffectEnergyUI* effect = EffectEnergyUI::Existing())
             effect->Show();
-        GameModels::SetEnergy(1);
-        if (PopupWin* popup = PopupWin::Existing())
-            popup->UpdateTotalEnergy();
+        GameSession::Current().ChangeCurrency(Currency::Energy, 1);
     } else if (level->GameChildType == GameChildType::Giant) {
         SetObjectActive(PhonePanel, true);
         if (EffectMatrixPhoneUI* effect = EffectMatrixPhoneUI::Existing())
             effect->Show();
-        GameModels::SetMatrixPhone(1);
-        if (PopupWin* popup = PopupWin::Existing())
-            popup->UpdateTotalPhone();
+        GameSession::Current().ChangeCurrency(Currency::MatrixPhone, 1);
     }
 }

@@ -2,6 +2,15 @@
 
 #include "engine/core/Time.h"
 
+void PlayerTimeHandle::Awake() {
+    SingletonGame::Awake();
+    _onEnemyDied = GameSession::Listen(GameSession::Current().EnemyDied,
+                                       [self = engine::Ref<PlayerTimeHandle>(this)](const EnemyDeath& death) {
+                                           if (self && death.HurtType == GameEnum::HurtType::Bullet)
+                                               self->SlowMotion(1.0f);
+                                       });
+}
+
 void PlayerTimeHandle::SlowMotion(float time) {
     if (_isLockTime)
         return;

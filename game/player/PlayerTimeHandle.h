@@ -4,9 +4,12 @@
 // more slowly the slower it already runs. While locked, requests leave the target alone.
 #include "engine/core/Routine.h"
 #include "game/foundation/SingletonGame.h"
+#include "game/session/GameSession.h"
 
 class PlayerTimeHandle : public SingletonGame<PlayerTimeHandle> {
 public:
+    // A zombie shot dead brings normal speed back.
+    void Awake() override;
     void SlowMotion(float time);
     // The target `time` now, and normal speed `timeReset` seconds of game time later; a second
     // call restarts the wait.
@@ -26,4 +29,5 @@ private:
 
     float _timeSlow = 1.0f;
     bool _isLockTime = false;
+    GameSession::Subscription _onEnemyDied;
 };

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "game/foundation/PoolUtils.h"
 #include "game/player/OutsideCalls.h"
+#include "game/session/GameSession.h"
 #include "game/sound/SoundSwitches.h"
 #include "game/sound/SoundUtils.h"
 
@@ -27,11 +28,14 @@ void SoundManager::Awake() {
         if (self)
             self->PlayVibration();
     });
+    _onEnemyDied =
+        GameSession::Listen(GameSession::Current().EnemyDied, [](const EnemyDeath&) { SoundUtils::Death(); });
 }
 
 void SoundManager::OnDestroy() {
     for (auto& [event, id] : _subscriptions) event->Unsubscribe(id);
     _subscriptions.clear();
+    _onEnemyDied = {};
 }
 
 SoundManager* SoundManager::Instance() {

@@ -16,6 +16,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "game/foundation/MonoBase.h"
+#include "game/session/GameSession.h"
 
 class SoundManager : public MonoBase {
 public:
@@ -71,4 +72,5 @@ private:
 
     static inline engine::Ref<SoundManager> ins;
     std::vector<std::pair<engine::Event<>*, engine::Event<>::Id>> _subscriptions;
+    GameSession::Subscription _onEnemyDied;
 };

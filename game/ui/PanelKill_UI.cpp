@@ -2,6 +2,15 @@
 
 #include <string>
 
+void PanelKill_UI::Awake() {
+    SingletonGame::Awake();
+    _onEnemyDied = GameSession::Listen(GameSession::Current().EnemyDied,
+                                       [self = engine::Ref<PanelKill_UI>(this)](const EnemyDeath&) {
+                                           if (self)
+                                               self->UpdateKill();
+                                       });
+}
+
 void PanelKill_UI::Start() {
     Draw();
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/SingletonGame.h"
+#include "game/session/GameSession.h"
 
 class PanelKill_UI : public SingletonGame<PanelKill_UI> {
 public:
@@ -10,6 +11,8 @@ public:
 
     int TotalKill() const { return _totalKill; }
 
+    // Counts every enemy death the session reports.
+    void Awake() override;
     void Start() override;
     void UpdateKill();
 
@@ -17,4 +20,5 @@ private:
     void Draw();
 
     int _totalKill = 0;
+    GameSession::Subscription _onEnemyDied;
 };

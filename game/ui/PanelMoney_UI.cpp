@@ -2,14 +2,25 @@
 
 #include <string>
 
-#include "game/models/GameModels.h"
+void PanelMoney_UI::Awake() {
+    SingletonGame::Awake();
+    engine::Ref<PanelMoney_UI> self(this);
+    _onChanged =
+        GameSession::Listen(GameSession::Current().CurrencyChanged, [self](Currency currency, int balance) {
+            if (self && currency == Currency::Money)
+                self->Draw(balance);
+        });
+}
 
 void PanelMoney_UI::Start() {
-    UpdateMoney(0);
+    Draw(GameSession::Balance(Currency::Money));
 }
 
 void PanelMoney_UI::UpdateMoney(int delta) {
-    GameModels::SetMoney(delta);
+    GameSession::Current().ChangeCurrency(Currency::Money, delta);
+}
+
+void PanelMoney_UI::Draw(int balance) {
     if (TxtMoney)
-        TxtMoney->SetText(std::to_string(GameModels::GetData().Money));
+        TxtMoney->SetText(std::to_string(balance));
 }

@@ -14,6 +14,7 @@
 #include "game/models/WeaponModels.h"
 #include "game/player/PlayerTimeHandle.h"
 #include "game/services/GameAnalytic.h"
+#include "game/session/GameSession.h"
 #include "game/ui/EndLevelRules.h"
 
 using EndLevelRules::WinOffer;
@@ -59,9 +60,9 @@ void PopupLose::OnSkipReward(int id) {
 
     GameModels::SetMaxLevel(gameType);
     if (gameType == GameType::Matrix)
-        GameModels::SetMatrixPhone(-1);
+        GameSession::Current().ChangeCurrency(Currency::MatrixPhone, -1);
     if (gameType == GameType::Giant)
-        GameModels::SetEnergy(-1);
+        GameSession::Current().ChangeCurrency(Currency::Energy, -1);
 
     switch (EndLevelRules::ItemUnlock(childType, gameType, mapIndex,
                                       {!guns.empty(), !scopes.empty(), !grips.empty()})) {

@@ -50,6 +50,26 @@ void PlayCoinEffect() {
 
 }  // namespace
 
+void PopupWin::Awake() {
+    SingletonGame::Awake();
+    _onCurrency = GameSession::Listen(GameSession::Current().CurrencyChanged,
+                                      [self = engine::Ref<PopupWin>(this)](Currency currency, int) {
+                                          if (!self)
+                                              return;
+                                          switch (currency) {
+                                              case Currency::Money:
+                                                  self->UpdateTotalMoney();
+                                                  break;
+                                              case Currency::Energy:
+                                                  self->UpdateTotalEnergy();
+                                                  break;
+                                              case Currency::MatrixPhone:
+                                                  self->UpdateTotalPhone();
+                                                  break;
+                                          }
+                                      });
+}
+
 void PopupWin::Show() {
     if (GameManager::IsEndGame)
         return;
@@ -117,12 +137,12 @@ void PopupWin::Init() {
     // Reported before the progress moves, so the event names the level just won.
     GameAnalytic::PlayLevelWin();
     GameModels::SetMaxLevel(gameType);
-    GameModels::SetMoney(_totalMoney);
-    UpdateTotalMoney();
+    GameSession& session = GameSession::Current();
+    session.ChangeCurrency(Currency::Money, _totalMoney);
     if (gameType == GameType::Matrix)
-        GameModels::SetMatrixPhone(-1);
+        session.ChangeCurrency(Currency::MatrixPhone, -1);
     if (gameType == GameType::Giant)
-        GameModels::SetEnergy(-1);
+        session.ChangeCurrency(Currency::Energy, -1);
     if (ButtonExit && !_exitHeldByOffer)
         ButtonExit->SetActive(true);
 }
@@ -164,8 +184,7 @@ void PopupWin::OnTripleReward(int id) {
             parent->gameObject()->SetActive(false);
     }
     PlayCoinEffect();
-    GameModels::SetMoney(2 * _totalMoney);
-    UpdateTotalMoney();
+    GameSession::Current().ChangeCurrency(Currency::Money, 2 * _totalMoney);
 }
 
 void PopupWin::UpdateTotalMoney() {

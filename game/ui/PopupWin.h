@@ -15,6 +15,7 @@
 #include "game/ads/ButtonWatchAds.h"
 #include "game/foundation/SingletonGame.h"
 #include "game/helicopter/ProgressHelicopter.h"
+#include "game/session/GameSession.h"
 #include "game/ui/EndLevelRules.h"
 #include "game/ui/PopupBase.h"
 
@@ -36,6 +37,7 @@ public:
     engine::Ref<engine::Text> TxtTotalEnergy;
     engine::Ref<engine::Text> TxtTotalPhone;
 
+    void Awake() override;
     void Show();
     void Init();
     void UpdateTotalMoney();
@@ -58,4 +60,5 @@ private:
     int _totalMoney = 0;
     bool _exitHeldByOffer = false;  // an offer (prize boxes) hides the way out until it is done
     EndLevelRules::WinOffer _offer = EndLevelRules::WinOffer::None;
+    GameSession::Subscription _onCurrency;
 };

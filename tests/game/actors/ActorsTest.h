@@ -48,6 +48,8 @@ protected:
         GameManager::IsBlood = true;
         ZombieTemplate::AddEffects(
             engine::PoolManager::Current().CreatePool(std::string(PoolUtils::EffectPool)));
+        // The HUD's kill counter, which hears every enemy death the session reports.
+        engine::GameObject::Create("PanelKill_UI")->AddComponent<PanelKill_UI>();
     }
     void TearDown() override {
         EngineTest::TearDown();
@@ -73,7 +75,7 @@ protected:
         zombie->Config(health, 3.0f);
         return zombie;
     }
-    static int Kills() { return PanelKill_UI::Instance()->TotalKill(); }
+    static int Kills() { return PanelKill_UI::Existing()->TotalKill(); }
     // Events of the log whose name starts with `prefix`.
     static int EventsNamed(std::string_view prefix) {
         int n = 0;

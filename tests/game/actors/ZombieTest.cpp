@@ -16,6 +16,7 @@
 #include "game/player/Character.h"
 #include "game/player/PlayerCameraManager.h"
 #include "game/player/PlayerLayers.h"
+#include "game/session/GameSession.h"
 #include "game/templates/PlayerRigTemplate.h"
 #include "tests/game/actors/ActorsTest.h"
 
@@ -121,8 +122,16 @@ TEST_F(Zombie, OnlyABulletKillRestoresNormalTime) {
 TEST_F(Zombie, TwoHitsInOneFrameCountOneKill) {
     EnemyController* weak = MakeZombie({2, 0, 20}, 30);
     Frames(1);
+    std::vector<EnemyDeath> reported;
+    auto listening = GameSession::Listen(GameSession::Current().EnemyDied,
+                                         [&](const EnemyDeath& death) { reported.push_back(death); });
+    Shoot(weak, 50, ShootKillType::HeadShot);
     Shoot(weak, 50);
-    Shoot(weak, 50);
+    ASSERT_EQ(reported.size(), 1u) << "one death, one report";
+    EXPECT_EQ(reported[0].Enemy.Get(), weak);
+    EXPECT_EQ(reported[0].KillType, ShootKillType::HeadShot);
+    EXPECT_EQ(reported[0].HurtType, HurtType::Bullet);
+    EXPECT_EQ(reported[0].Point, weak->transform()->position() + Vector3(0, 1, 0));
     EXPECT_EQ(weak->CurrentHealth(), -20);
     EXPECT_EQ(Kills(), 1);
     EXPECT_EQ(deaths, 1);

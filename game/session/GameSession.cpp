@@ -1,0 +1,49 @@
+#include "game/session/GameSession.h"
+
+#include "game/models/GameModels.h"
+
+GameSession& GameSession::Current() {
+    // Never destroyed: scene objects that listen may outlive static destruction order at exit.
+    static GameSession* session = new GameSession();
+    return *session;
+}
+
+void GameSession::ChangeCurrency(Currency currency, int delta) {
+    switch (currency) {
+        case Currency::Money:
+            GameModels::SetMoney(delta);
+            break;
+        case Currency::Energy:
+            GameModels::SetEnergy(delta);
+            break;
+        case Currency::MatrixPhone:
+            GameModels::SetMatrixPhone(delta);
+            break;
+    }
+    CurrencyChanged.Invoke(currency, Balance(currency));
+}
+
+int GameSession::Balance(Currency currency) {
+    const GameData& data = GameModels::GetData();
+    switch (currency) {
+        case Currency::Money:
+            return data.Money;
+        case Currency::Energy:
+            return data.Energy;
+        case Currency::MatrixPhone:
+            return data.MatrixPhone;
+    }
+    return 0;
+}
+
+void GameSession::Reset() {
+    GameType = GameEnum::GameType::Rescue;
+    Player = {};
+    Helicopter = {};
+    IsBlood = false;
+    IsEndGame = false;
+    LevelWon.Clear();
+    LevelLost.Clear();
+    EnemyDied.Clear();
+    CurrencyChanged.Clear();
+}

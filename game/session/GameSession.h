@@ -1,0 +1,91 @@
+#pragma once
+// The game session: the state that outlives a scene and the events through which the world tells the
+// rest of the game what happened. `GameManager`'s statics are this state under their own names.
+//
+//   GameSession::Current()     the process's one session (tests replace it through test::GameContext)
+//   State                      GameType, Player, Helicopter, IsBlood, IsEndGame
+//   LevelWon, LevelLost        raised once a level is decided (GameManager::Win / Lose)
+//   EnemyDied(EnemyDeath)      raised by an enemy as it dies, with what listeners need to know
+//   CurrencyChanged(c, total)  raised by ChangeCurrency after the balance was saved
+//   Listen(event, handler)     a Subscription that drops the handler when it is destroyed
+//
+// Listeners are the HUD (kill count, balances), the end-of-level flow (fade, popups), the time handle
+// (slow motion on a shot kill), the sound (death cries) and the level's own rules (kill-all counts).
+// Actors raise; they never call those listeners themselves.
+#include <functional>
+#include <utility>
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "game/foundation/GameEnum.h"
+
+class Character;
+class EnemyBase;
+class HellicopterController;
+
+// A balance of the player's purse.
+enum class Currency { Money, Energy, MatrixPhone };
+
+struct EnemyDeath {
+    engine::Ref<EnemyBase> Enemy;
+    engine::Vector3 Point;  // where the killing hit landed
+    GameEnum::HurtType HurtType = GameEnum::HurtType::Bullet;
+    GameEnum::ShootKillType KillType = GameEnum::ShootKillType::Body;
+};
+
+class GameSession {
+public:
+    // Drops its handler from the event when it goes (a listener keeps one per event as a field).
+    class Subscription {
+    public:
+        Subscription() = default;
+        template <class... Args>
+        Subscription(engine::Event<Args...>& event, typename engine::Event<Args...>::Handler handler)
+            : _drop([&event, id = event.Subscribe(std::move(handler))] { event.Unsubscribe(id); }) {}
+        Subscription(Subscription&& other) noexcept : _drop(std::exchange(other._drop, {})) {}
+        Subscription& operator=(Subscription&& other) noexcept {
+            if (this != &other) {
+                Drop();
+                _drop = std::exchange(other._drop, {});
+            }
+            return *this;
+        }
+        ~Subscription() { Drop(); }
+
+    private:
+        void Drop() {
+            if (_drop)
+                std::exchange(_drop, {})();
+        }
+        std::function<void()> _drop;
+    };
+
+    // The menu's choice of game type, carried into the game scene and its replays.
+    GameEnum::GameType GameType = GameEnum::GameType::Rescue;
+    // The game scene's player and helicopter; empty outside it.
+    engine::Ref<Character> Player;
+    engine::Ref<HellicopterController> Helicopter;
+    bool IsBlood = false;
+    // Set by the first end-of-level popup to open; the other then refuses to open.
+    bool IsEndGame = false;
+
+    engine::Event<> LevelWon;
+    engine::Event<> LevelLost;
+    engine::Event<const EnemyDeath&> EnemyDied;
+    engine::Event<Currency, int> CurrencyChanged;
+
+    static GameSession& Current();
+
+    template <class... Args, class F>
+    static Subscription Listen(engine::Event<Args...>& event, F&& handler) {
+        return Subscription(event, typename engine::Event<Args...>::Handler(std::forward<F>(handler)));
+    }
+
+    // Adds a signed amount to a balance (saved at once, never below 0) and raises CurrencyChanged.
+    void ChangeCurrency(Currency currency, int delta);
+    static int Balance(Currency currency);
+
+    // A fresh process's state and no listeners (a dropped listener's late Subscription stays harmless).
+    void Reset();
+};
