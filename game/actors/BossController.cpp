@@ -7,10 +7,10 @@
 #include "game/actors/BossGun.h"
 #include "game/actors/BossHealthCanvas.h"
 #include "game/actors/BossPoint.h"
-#include "game/flow/GameManager.h"
 #include "game/foundation/PoolConstants.h"
 #include "game/foundation/PoolUtils.h"
 #include "game/player/PlayerTimeHandle.h"
+#include "game/session/GameSession.h"
 #include "game/sound/SoundUtils.h"
 
 namespace {
@@ -87,6 +87,5 @@ engine::Routine BossController::ExplosionRoutine(engine::Ref<engine::ParticleSys
 
 engine::Routine BossController::DeathRoutine() {
     co_await engine::WaitForSeconds{WinDelay};
-    if (GameManager* session = GameManager::Existing())
-        session->Win();
+    GameSession::Current().LevelWon.Invoke();
 }
