@@ -34,6 +34,11 @@ bool NavMesh::Build(Scene& scene, const NavMeshBuildSettings& settings) {
     return scene.GetOrAddService<NavMeshWorld>().Build(scene, settings);
 }
 
+void NavMesh::MarkChanged(const Bounds& region) {
+    if (NavMeshWorld* world = World())
+        world->MarkChanged(region);
+}
+
 NavMeshWorld* NavMesh::World() {
     return SceneManager::GetActiveScene().GetService<NavMeshWorld>();
 }

@@ -28,6 +28,10 @@ public:
     // agents already in the scene are placed on it. False when nothing walkable was found.
     static bool Build(Scene& scene, const NavMeshBuildSettings& settings = {});
 
+    // The geometry in `region` changed (a static collider was removed or moved): the active scene's
+    // mesh is built again there, tiles touching the region only, before the crowd's next step.
+    static void MarkChanged(const Bounds& region);
+
     // The point of the mesh nearest to `source`, if one on the areas of `areaMask` lies within
     // `maxDistance`.
     static bool SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance, int areaMask);

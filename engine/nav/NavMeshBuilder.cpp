@@ -367,10 +367,9 @@ BuildInput Gather(Scene& scene, const NavMeshBuildSettings& settings) {
     return in;
 }
 
-BuildResult BuildTiled(const BuildInput& in, const NavMeshBuildSettings& s) {
-    BuildResult result;
-    if (in.triangleCount() == 0 && in.solids.empty())
-        return result;
+namespace {
+
+rcConfig MakeConfig(const NavMeshBuildSettings& s) {
     rcConfig cfg{};
     cfg.cs = std::max(0.05f, s.cellSize);
     cfg.ch = std::max(0.05f, s.cellHeight);
@@ -389,14 +388,97 @@ BuildResult BuildTiled(const BuildInput& in, const NavMeshBuildSettings& s) {
     // A sample spacing of 0 crashes this Recast release; a spacing wider than any polygon means the same.
     cfg.detailSampleDist = s.detailSampleDistance <= 0 ? 1e4f : std::max(s.detailSampleDistance, cfg.cs);
     cfg.detailSampleMaxError = cfg.ch;
+    return cfg;
+}
+
+float TileWorld(const rcConfig& cfg) {
+    return cfg.tileSize * cfg.cs;
+}
+
+// Every tile of the grid whose area, widened by the border Recast needs, overlaps the box lo..hi
+// (x, z); fn gets the tile's column and row.
+template <class Fn>
+void ForTiles(const rcConfig& cfg, const TileGrid& grid, const float* lo, const float* hi, Fn&& fn) {
+    const float tileWorld = TileWorld(cfg);
+    const float border = cfg.borderSize * cfg.cs;
+    auto clampTo = [](float v, int n) { return std::clamp(static_cast<int>(std::floor(v)), 0, n - 1); };
+    const int x0 = clampTo((lo[0] - border - grid.origin[0]) / tileWorld, grid.width);
+    const int x1 = clampTo((hi[0] + border - grid.origin[0]) / tileWorld, grid.width);
+    const int y0 = clampTo((lo[1] - border - grid.origin[2]) / tileWorld, grid.height);
+    const int y1 = clampTo((hi[1] + border - grid.origin[2]) / tileWorld, grid.height);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) fn(x, y);
+}
+
+// Hands each job the geometry that reaches into its tile, then builds the jobs on worker threads.
+void RunJobs(const BuildInput& in, const NavMeshBuildSettings& s, const rcConfig& cfg, const TileGrid& grid,
+             std::vector<TileJob>& jobs) {
+    if (jobs.empty())
+        return;
+    std::vector<int> jobAt(static_cast<size_t>(grid.width * grid.height), -1);
+    for (size_t i = 0; i < jobs.size(); ++i)
+        jobAt[static_cast<size_t>(jobs[i].y * grid.width + jobs[i].x)] = static_cast<int>(i);
+    auto each = [&](const float* lo, const float* hi, auto&& fn) {
+        ForTiles(cfg, grid, lo, hi, [&](int x, int y) {
+            const int j = jobAt[static_cast<size_t>(y * grid.width + x)];
+            if (j >= 0)
+                fn(jobs[static_cast<size_t>(j)]);
+        });
+    };
+    for (int t = 0; t < in.triangleCount(); ++t) {
+        float lo[2] = {1e30f, 1e30f}, hi[2] = {-1e30f, -1e30f};
+        for (int k = 0; k < 3; ++k) {
+            const float* v = &in.vertices[static_cast<size_t>(in.triangles[t * 3 + k]) * 3];
+            lo[0] = std::min(lo[0], v[0]);
+            hi[0] = std::max(hi[0], v[0]);
+            lo[1] = std::min(lo[1], v[2]);
+            hi[1] = std::max(hi[1], v[2]);
+        }
+        each(lo, hi,
+             [&](TileJob& j) { (in.areas[t] == RC_NULL_AREA ? j.blocking : j.walkable).push_back(t); });
+    }
+    for (size_t i = 0; i < in.solids.size(); ++i) {
+        const Solid& so = in.solids[i];
+        float lo[2] = {so.min.x, so.min.z}, hi[2] = {so.max.x, so.max.z};
+        each(lo, hi, [&](TileJob& j) { j.solids.push_back(static_cast<int>(i)); });
+    }
+
+    rcConfig base = cfg;
+    base.bmax[1] = grid.top;
+    int threads = s.threads > 0
+                      ? s.threads
+                      : static_cast<int>(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
+    threads = std::clamp(threads, 1, static_cast<int>(jobs.size()));
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++)
+            BuildTile(in, base, grid.origin, s.partition, jobs[i]);
+    };
+    std::vector<std::thread> pool;
+    for (int i = 1; i < threads; ++i) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
+}
+
+}  // namespace
+
+BuildResult BuildTiled(const BuildInput& in, const NavMeshBuildSettings& s) {
+    BuildResult result;
+    if (in.triangleCount() == 0 && in.solids.empty())
+        return result;
+    const rcConfig cfg = MakeConfig(s);
     // Recast puts a surface at the next voxel boundary above it. Voxels that start just under a cell
     // below the lowest point put surfaces at round heights (ground at 0) on a boundary, not a cell up.
-    float origin[3] = {in.min.x, in.min.y - cfg.ch * 0.995f, in.min.z};
-    cfg.bmax[1] = in.max.y;
+    TileGrid& grid = result.grid;
+    grid.origin[0] = in.min.x;
+    grid.origin[1] = in.min.y - cfg.ch * 0.995f;
+    grid.origin[2] = in.min.z;
+    grid.top = in.max.y;
 
-    const float tileWorld = cfg.tileSize * cfg.cs;
-    const int tw = std::max(1, static_cast<int>(std::ceil((in.max.x - in.min.x) / tileWorld)));
-    const int th = std::max(1, static_cast<int>(std::ceil((in.max.z - in.min.z) / tileWorld)));
+    const float tileWorld = TileWorld(cfg);
+    grid.width = std::max(1, static_cast<int>(std::ceil((in.max.x - in.min.x) / tileWorld)));
+    grid.height = std::max(1, static_cast<int>(std::ceil((in.max.z - in.min.z) / tileWorld)));
+    const int tw = grid.width, th = grid.height;
     const int tileBits = std::min(Log2(NextPow2(tw * th)), 14);
     if (tw * th > (1 << tileBits)) {
         Log::Error("navigation build: {}x{} tiles do not fit; use larger tiles or cells", tw, th);
@@ -409,53 +491,10 @@ BuildResult BuildTiled(const BuildInput& in, const NavMeshBuildSettings& s) {
             jobs[static_cast<size_t>(y * tw + x)].x = x;
             jobs[static_cast<size_t>(y * tw + x)].y = y;
         }
-    const float border = cfg.borderSize * cfg.cs;
-    // Every tile whose area, widened by the border Recast needs, overlaps the box lo..hi (x, z).
-    auto forTiles = [&](const float* lo, const float* hi, auto&& fn) {
-        int x0 =
-            std::clamp(static_cast<int>(std::floor((lo[0] - border - origin[0]) / tileWorld)), 0, tw - 1);
-        int x1 =
-            std::clamp(static_cast<int>(std::floor((hi[0] + border - origin[0]) / tileWorld)), 0, tw - 1);
-        int y0 =
-            std::clamp(static_cast<int>(std::floor((lo[1] - border - origin[2]) / tileWorld)), 0, th - 1);
-        int y1 =
-            std::clamp(static_cast<int>(std::floor((hi[1] + border - origin[2]) / tileWorld)), 0, th - 1);
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) fn(jobs[static_cast<size_t>(y * tw + x)]);
-    };
-    for (int t = 0; t < in.triangleCount(); ++t) {
-        float lo[2] = {1e30f, 1e30f}, hi[2] = {-1e30f, -1e30f};
-        for (int k = 0; k < 3; ++k) {
-            const float* v = &in.vertices[static_cast<size_t>(in.triangles[t * 3 + k]) * 3];
-            lo[0] = std::min(lo[0], v[0]);
-            hi[0] = std::max(hi[0], v[0]);
-            lo[1] = std::min(lo[1], v[2]);
-            hi[1] = std::max(hi[1], v[2]);
-        }
-        forTiles(lo, hi,
-                 [&](TileJob& j) { (in.areas[t] == RC_NULL_AREA ? j.blocking : j.walkable).push_back(t); });
-    }
-    for (size_t i = 0; i < in.solids.size(); ++i) {
-        const Solid& so = in.solids[i];
-        float lo[2] = {so.min.x, so.min.z}, hi[2] = {so.max.x, so.max.z};
-        forTiles(lo, hi, [&](TileJob& j) { j.solids.push_back(static_cast<int>(i)); });
-    }
-
-    int threads = s.threads > 0
-                      ? s.threads
-                      : static_cast<int>(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
-    threads = std::clamp(threads, 1, static_cast<int>(jobs.size()));
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i = next++; i < jobs.size(); i = next++) BuildTile(in, cfg, origin, s.partition, jobs[i]);
-    };
-    std::vector<std::thread> pool;
-    for (int i = 1; i < threads; ++i) pool.emplace_back(work);
-    work();
-    for (auto& t : pool) t.join();
+    RunJobs(in, s, cfg, grid, jobs);
 
     dtNavMeshParams params{};
-    rcVcopy(params.orig, origin);
+    rcVcopy(params.orig, grid.origin);
     params.tileWidth = tileWorld;
     params.tileHeight = tileWorld;
     params.maxTiles = 1 << tileBits;
@@ -481,6 +520,30 @@ BuildResult BuildTiled(const BuildInput& in, const NavMeshBuildSettings& s) {
             result.polygons += tile->header->polyCount;
     }
     return result;
+}
+
+std::vector<TileCoord> TilesTouching(const NavMeshBuildSettings& s, const TileGrid& grid, const Vector3& min,
+                                     const Vector3& max) {
+    std::vector<TileCoord> tiles;
+    if (grid.width <= 0 || grid.height <= 0)
+        return tiles;
+    const float lo[2] = {min.x, min.z}, hi[2] = {max.x, max.z};
+    ForTiles(MakeConfig(s), grid, lo, hi, [&](int x, int y) { tiles.push_back({x, y}); });
+    return tiles;
+}
+
+std::vector<TileData> BuildTiles(const BuildInput& in, const NavMeshBuildSettings& s, const TileGrid& grid,
+                                 const std::vector<TileCoord>& tiles) {
+    std::vector<TileJob> jobs(tiles.size());
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        jobs[i].x = tiles[i].x;
+        jobs[i].y = tiles[i].y;
+    }
+    RunJobs(in, s, MakeConfig(s), grid, jobs);
+    std::vector<TileData> out;
+    out.reserve(jobs.size());
+    for (const TileJob& j : jobs) out.push_back({j.x, j.y, j.data, j.size});
+    return out;
 }
 
 }  // namespace engine::nav_detail

@@ -282,7 +282,48 @@ NavMeshWorld::~NavMeshWorld() {
 }
 
 void NavMeshWorld::OnAfterUpdate() {
+    if (!_impl->dirty.empty())
+        RebuildChanged();
     _impl->Step(Time::deltaTime());
+}
+
+void NavMeshWorld::MarkChanged(const Bounds& region) {
+    if (_impl->mesh)
+        _impl->dirty.emplace_back(region.Min(), region.Max());
+}
+
+int NavMeshWorld::RebuildChanged() {
+    NavImpl& n = *_impl;
+    if (!n.mesh || !n.scene || n.dirty.empty()) {
+        n.dirty.clear();
+        return 0;
+    }
+    std::vector<TileCoord> tiles;
+    for (const auto& [lo, hi] : n.dirty)
+        for (TileCoord t : TilesTouching(n.settings, n.grid, lo, hi))
+            if (std::find_if(tiles.begin(), tiles.end(),
+                             [&](TileCoord o) { return o.x == t.x && o.y == t.y; }) == tiles.end())
+                tiles.push_back(t);
+    n.dirty.clear();
+    const BuildInput input = Gather(*n.scene, n.settings);
+    for (const TileData& built : BuildTiles(input, n.settings, n.grid, tiles)) {
+        if (const dtMeshTile* old = n.mesh->getTileAt(built.x, built.y, 0); old && old->header) {
+            n.polygons -= old->header->polyCount;
+            --n.tiles;
+            n.mesh->removeTile(n.mesh->getTileRef(old), nullptr, nullptr);
+        }
+        if (!built.data)
+            continue;
+        if (dtStatusFailed(n.mesh->addTile(built.data, built.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+            Log::Error("navigation: tile ({}, {}) could not be put back; agents avoid it", built.x, built.y);
+            dtFree(built.data);
+            continue;
+        }
+        ++n.tiles;
+        if (const dtMeshTile* tile = n.mesh->getTileAt(built.x, built.y, 0); tile && tile->header)
+            n.polygons += tile->header->polyCount;
+    }
+    return static_cast<int>(tiles.size());
 }
 
 void NavMeshWorld::Step(float dt) {
@@ -297,6 +338,8 @@ bool NavMeshWorld::Build(Scene& scene, const NavMeshBuildSettings& settings) {
     n.query.reset();
     n.mesh.reset();
     n.tiles = n.polygons = 0;
+    n.dirty.clear();
+    n.scene = &scene;
     n.settings = settings;
     BuildInput input = Gather(scene, settings);
     BuildResult result = BuildTiled(input, settings);
@@ -306,6 +349,7 @@ bool NavMeshWorld::Build(Scene& scene, const NavMeshBuildSettings& settings) {
         return false;
     }
     n.mesh = std::move(result.mesh);
+    n.grid = result.grid;
     n.tiles = result.tiles;
     n.polygons = result.polygons;
     n.query.reset(dtAllocNavMeshQuery());

@@ -45,6 +45,12 @@ public:
     bool SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance, int areaMask) const;
     bool CalculatePath(const Vector3& source, const Vector3& target, int areaMask, NavMeshPath& path) const;
     void CollectDebugLines(std::vector<DebugLine>& out) const;
+    // The level geometry in `region` changed (a building fell): the tiles that read it are built
+    // again before the crowd's next step. The crowd re-paths agents whose corridor crossed them and
+    // puts an agent whose polygon vanished on the nearest one left.
+    void MarkChanged(const Bounds& region);
+    // Builds the tiles of every region marked since the last step at once; the number of tiles built.
+    int RebuildChanged();
     // Called when area costs change.
     void RefreshAreaCosts();
     // Steps the crowd by `dt` as OnAfterUpdate does (benchmarks, tests).

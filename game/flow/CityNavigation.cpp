@@ -4,7 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/physics/Collider.h"
 
 engine::NavMeshBuildSettings CityNavigation::Settings() {
     engine::NavMeshBuildSettings settings;
@@ -26,4 +28,18 @@ void CityNavigation::Awake() {
         engine::Log::Info("city: navigation mesh built in {:.1f} ms", ms);
     else
         engine::Log::Error("city '{}': no walkable ground for the navigation mesh", gameObject()->name());
+}
+
+void CityNavigation::Demolish(engine::GameObject& building) {
+    engine::Bounds region{building.transform()->position(), {}};
+    for (engine::Collider* collider : building.GetComponentsInChildren<engine::Collider>()) {
+        if (!collider->isActiveAndEnabled())
+            continue;
+        const engine::Bounds b = collider->bounds();
+        region.Encapsulate(b.Min());
+        region.Encapsulate(b.Max());
+    }
+    building.SetActive(false);
+    engine::Destroy(&building);
+    engine::NavMesh::MarkChanged(region);
 }

@@ -1,6 +1,25 @@
 #pragma once
-// The giant sub-mode's interface: its panel and the ordinary level's elements it hides.
-// Partial: the rest of the mode comes with its levels.
+// The giant sub-mode's interface: its panel with the count of hostages still alive. Each car a giant
+// destroys lowers the count; at 0 the level is lost, whatever giants still walk.
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
 #include "game/flow/PanelMode.h"
 
-class GiantMode : public PanelMode<GiantMode> {};
+class GiantMode : public PanelMode<GiantMode> {
+public:
+    engine::Ref<engine::Text> TxtNumberHostage;
+
+    // Shows the panel and the number of cars of the level's giant script, and listens for lost
+    // hostages.
+    void Show();
+    // One more hostage lost.
+    void UpdateNumberHostage();
+
+    int TotalHostage() const { return _totalHostage; }
+
+private:
+    void ShowCount();
+
+    int _totalHostage = 0;
+    bool _listening = false;
+};

@@ -3,14 +3,19 @@
 #include <map>
 #include <memory>
 
+#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/FacadeTexture.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshKit.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/spline/SplineFollower.h"
 #include "engine/spline/SplinePath.h"
+#include "game/actors/CarGiant.h"
+#include "game/actors/EnemySuperGiantController.h"
 #include "game/actors/GirBase.h"
+#include "game/actors/LevelGiant.h"
 #include "game/actors/SpawnerTrigger.h"
 #include "game/flow/CityLayout.h"
 #include "game/flow/CityNavigation.h"
@@ -191,6 +196,39 @@ void BuildPath(GameObject& root, LevelManager& manager, const LevelData& level,
     }
 }
 
+// Fills `g` from the template the actor names; false (and logged) when this build has no such template.
+bool FromTemplate(GameObject& g, const ActorData& actor) {
+    const engine::PrefabRef prefab = engine::Resources::Load(actor.Kind);
+    if (!prefab || !prefab->build) {
+        engine::Log::Error("level: {} '{}' names the template '{}', which this build does not have",
+                           actor.Category, actor.Name, actor.Kind);
+        return false;
+    }
+    prefab->build(g);
+    return true;
+}
+
+template <class T>
+T FieldOr(const ActorData& actor, const char* name, T fallback) {
+    auto it = actor.Fields.find(name);
+    return it != actor.Fields.end() && it->is_number() ? it->template get<T>() : fallback;
+}
+
+// The super giants and cars of a giant level, handed to its script.
+void BuildGiantActor(GameObject& g, const ActorData& actor, LevelGiant* script) {
+    if (!FromTemplate(g, actor))
+        return;
+    if (auto* giant = g.GetComponent<EnemySuperGiantController>()) {
+        giant->Health = FieldOr(actor, "health", giant->Health);
+        giant->Speed = FieldOr(actor, "speed", giant->Speed);
+        if (script)
+            script->EnemyList.emplace_back(giant);
+    } else if (auto* car = g.GetComponent<CarGiant>()) {
+        if (script)
+            script->CarList.emplace_back(car);
+    }
+}
+
 }  // namespace
 
 GameObject* LevelBuilder::BuildCity(engine::Transform* parent, const CityData& data, bool playable,
@@ -247,7 +285,7 @@ void LevelBuilder::BuildRoad(GameObject& segment, unsigned seed) {
 void LevelBuilder::Build(GameObject& root, const LevelData& level) {
     auto* manager = root.AddComponent<LevelManager>();
     ApplySettings(*manager, level.Manager);
-    // The script that decides the win; the ace and giant scripts come with their levels.
+    // The script that decides the win; the ace script comes with its levels.
     if (level.Manager.GameChildType == GameEnum::GameChildType::KillAll)
         root.AddComponent<LevelKillAll>();
     LevelBoss* road = nullptr;
@@ -255,6 +293,9 @@ void LevelBuilder::Build(GameObject& root, const LevelData& level) {
         road = root.AddComponent<LevelBoss>();
         road->HelicopterSpeed = level.Manager.HelicopterSpeed;
     }
+    LevelGiant* giantScript = level.Manager.GameChildType == GameEnum::GameChildType::Giant
+                                  ? root.AddComponent<LevelGiant>()
+                                  : nullptr;
 
     std::map<std::string, GameObject*> groups;
     for (const GirlData& girl : level.Girls) BuildGirl(*Group(root, groups, "Girls"), girl);
@@ -270,6 +311,8 @@ void LevelBuilder::Build(GameObject& root, const LevelData& level) {
             BuildRoad(*g, static_cast<unsigned>(actor.Fields.value("seed", 1)));
             road->RoadList.emplace_back(g);
         }
+        if (actor.Category == "superGiants" || actor.Category == "cars")
+            BuildGiantActor(*g, actor, giantScript);
     }
     if (level.City)
         BuildCity(root.transform(), *level.City);

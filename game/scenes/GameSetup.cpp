@@ -21,6 +21,8 @@
 #include "game/foundation/Constants.h"
 #include "game/player/PlayerDriverEntries.h"
 #include "game/scenes/SceneBuilders.h"
+#include "game/templates/CarTemplate.h"
+#include "game/templates/GiantTemplate.h"
 #include "game/templates/ZombieTemplate.h"
 #include "game/ui/UiDriverEntries.h"
 #include "sdk/AdSimulator.h"
@@ -134,6 +136,8 @@ void Register(const engine::AppOptions& options) {
     engine::SceneManager::RegisterScene(std::string(Constants::GameScene), SceneBuilders::BuildGameScene);
     SceneBuilders::SetSettings(ReadSettings(options));
     ZombieTemplate::RegisterAll();
+    GiantTemplate::RegisterAll();
+    CarTemplate::RegisterAll();
     LevelTemplates::RegisterAll();
     OpenEventLog(options);
     RegisterDriverEntries();

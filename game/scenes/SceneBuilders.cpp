@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/pool/PoolManager.h"
+#include "engine/pool/SpawnPool.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/spline/SplineFollower.h"
@@ -33,6 +34,7 @@
 #include "game/sound/SoundSetup.h"
 #include "game/templates/BossTemplate.h"
 #include "game/templates/CameraRigTemplate.h"
+#include "game/templates/GiantTemplate.h"
 #include "game/templates/HelicopterTemplate.h"
 #include "game/templates/HudTemplate.h"
 #include "game/templates/PlayerRigTemplate.h"
@@ -41,6 +43,7 @@
 #include "game/templates/ZombieIndicatorTemplate.h"
 #include "game/templates/ZombieTemplate.h"
 #include "game/ui/FadeOut_UI.h"
+#include "game/ui/Tutorial_Giant_UI.h"
 
 namespace SceneBuilders {
 
@@ -229,6 +232,7 @@ void BuildGameScene(engine::Scene& scene) {
         engine::PoolManager::Of(scene).CreatePool(std::string(PoolUtils::EffectPool));
     ZombieTemplate::AddEffects(effects);
     effects.AddTemplate(BossTemplate::BulletHit(), 8);
+    GiantTemplate::AddEffects(effects);
 
     GameObject* canvas = SceneKit::ScreenCanvas("Canvas");
     engine::Transform* c = canvas->transform();
@@ -244,7 +248,17 @@ void BuildGameScene(engine::Scene& scene) {
     killAll->IndicatorTutorial = pointer;
     GameObject::Create("AceMode", c)->AddComponent<AceMode>()->Panel = ModePanel(c, "PanelAce");
     BossTemplate::BuildMode(*c, *helicopter);
-    GameObject::Create("GiantMode", c)->AddComponent<GiantMode>()->Panel = ModePanel(c, "PanelGiant");
+    auto* giant = GameObject::Create("GiantMode", c)->AddComponent<GiantMode>();
+    giant->Panel = ModePanel(c, "PanelGiant");
+    SceneKit::Label(giant->Panel->transform(), "TxtHostageTitle", "HOSTAGES", {-90, 0}, {340, 80}, 50);
+    GameObject* hostages =
+        SceneKit::Label(giant->Panel->transform(), "TxtNumberHostage", "0", {170, 0}, {160, 80}, 64);
+    giant->TxtNumberHostage = hostages->GetComponent<engine::Text>();
+    auto* tutorialGiant = GameObject::Create("Tutorial_Giant_UI", c)->AddComponent<Tutorial_Giant_UI>();
+    tutorialGiant->Panel = SceneKit::Label(c, "PanelTutorialGiant", "AIM, THEN LIFT YOUR FINGER TO SHOOT",
+                                           {0, -260}, {1400, 110}, 60);
+    tutorialGiant->Panel->GetComponent<engine::Text>()->SetShadow(true);
+    tutorialGiant->Panel->SetActive(false);
     ZombieIndicatorTemplate::BuildBloodWarning(*c);
     // The dialogs last, so they draw over the controls and panels.
     PopupTemplates::BuildEndOfLevelPopups(*c);

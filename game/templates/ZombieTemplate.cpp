@@ -206,10 +206,11 @@ engine::Ragdoll* BuildRagdoll(GameObject& root, int look) {
     return ragdoll;
 }
 
-GameObject* WorldCanvas(GameObject& parent, const char* name, float height, Vector2 size) {
+GameObject* WorldCanvas(GameObject& parent, const char* name, float height, Vector2 size,
+                        float scale = CanvasScale) {
     GameObject* g = GameObject::Create(name, parent.transform());
     g->transform()->SetLocalPosition({0, height, 0});
-    g->transform()->SetLocalScale(Vector3::one() * CanvasScale);
+    g->transform()->SetLocalScale(Vector3::one() * scale);
     g->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
     g->AddComponent<engine::RectTransform>()->SetSizeDelta(size);
     return g;
@@ -227,22 +228,6 @@ GameObject* Picture(GameObject& parent, const char* name, std::string_view sprit
     image->SetColor(color);
     image->SetRaycastTarget(false);
     return g;
-}
-
-EnemyHealthCanvas* BuildHealthBar(GameObject& root) {
-    constexpr Vector2 size{100, 12};
-    GameObject* canvas = WorldCanvas(root, "EnemyHealth", 2.15f, size);
-    GameObject* bar = GameObject::Create("Bar", canvas->transform());
-    bar->AddComponent<engine::RectTransform>()->SetSizeDelta(size);
-    Picture(*bar, "Back", "white", Color(0, 0, 0, 0.6f), size);
-    // Pivot on the left edge, so the fill shrinks toward it as its x scale falls.
-    GameObject* fill =
-        Picture(*bar, "HealthBar", "white", Color::Hex(0xe53935), size, {0, 0.5f}, {-size.x / 2, 0});
-    bar->SetActive(false);
-    auto* health = canvas->AddComponent<EnemyHealthCanvas>();
-    health->Bar = bar;
-    health->HealthBar = fill->transform();
-    return health;
 }
 
 void BuildWarning(GameObject& body) {
@@ -287,7 +272,7 @@ void Build(GameObject& root, int look) {
     auto* zombie = root.AddComponent<EnemyController>();
     zombie->TargetPoint = target->transform();
     zombie->NormalCharacter = living;
-    zombie->EnemyHealth = BuildHealthBar(root);
+    zombie->EnemyHealth = HealthBar(root, 2.15f, CanvasScale);
     zombie->RagdollCharacter = BuildRagdoll(root, look);
     zombie->CatchRadius = 1.0f;
     zombie->Mask = ActorLayers::HostageMask;
@@ -314,6 +299,22 @@ void Spray(GameObject& g, const Color& from, const Color& to) {
 }
 
 }  // namespace
+
+EnemyHealthCanvas* HealthBar(GameObject& root, float height, float canvasScale) {
+    constexpr Vector2 size{100, 12};
+    GameObject* canvas = WorldCanvas(root, "EnemyHealth", height, size, canvasScale);
+    GameObject* bar = GameObject::Create("Bar", canvas->transform());
+    bar->AddComponent<engine::RectTransform>()->SetSizeDelta(size);
+    Picture(*bar, "Back", "white", Color(0, 0, 0, 0.6f), size);
+    // Pivot on the left edge, so the fill shrinks toward it as its x scale falls.
+    GameObject* fill =
+        Picture(*bar, "HealthBar", "white", Color::Hex(0xe53935), size, {0, 0.5f}, {-size.x / 2, 0});
+    bar->SetActive(false);
+    auto* health = canvas->AddComponent<EnemyHealthCanvas>();
+    health->Bar = bar;
+    health->HealthBar = fill->transform();
+    return health;
+}
 
 std::string Name(int look) {
     return "Zombie_" + std::to_string(look);

@@ -15,8 +15,10 @@
 #include "engine/core/Prefab.h"
 
 namespace engine {
+class GameObject;
 class SpawnPool;
-}
+}  // namespace engine
+class EnemyHealthCanvas;
 
 namespace ZombieTemplate {
 
@@ -27,6 +29,9 @@ std::string Name(int look);
 engine::PrefabRef Make(int look);
 // Registers every look with the resources under its name; safe to call more than once.
 void RegisterAll();
+
+// The health bar over an enemy, `height` above its feet, `canvasScale` world units per canvas unit.
+EnemyHealthCanvas* HealthBar(engine::GameObject& root, float height, float canvasScale);
 
 // The hit effects "FX_Blood" (a red spray) and "FX_No_Blood" (grey dust, with the blood setting off),
 // each back in the pool a second after it shows.

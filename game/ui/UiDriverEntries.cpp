@@ -9,10 +9,14 @@
 #include "engine/core/World.h"
 #include "game/actors/BossController.h"
 #include "game/flow/BossMode.h"
+#include "game/actors/LevelGiant.h"
+#include "game/flow/GiantMode.h"
+#include "game/flow/MenuManager.h"
 #include "game/helicopter/HellicopterController.h"
 #include "game/ui/PanelKill_UI.h"
 #include "game/ui/PopupComingSoon.h"
 #include "game/ui/PopupConfirm.h"
+#include "game/ui/PopupGiantMap.h"
 #include "game/ui/PopupLose.h"
 #include "game/ui/PopupPause.h"
 #include "game/ui/PopupWin.h"
@@ -70,6 +74,18 @@ void Register() {
                     [](const PopupWin& popup) { return json(popup.TotalMoney()); });
     Value<PanelKill_UI>("PanelKill_UI", "TotalKill",
                         [](const PanelKill_UI& panel) { return json(panel.TotalKill()); });
+
+    Value<GiantMode>("GiantMode", "_totalHostage",
+                     [](const GiantMode& mode) { return json(mode.TotalHostage()); });
+    Value<LevelGiant>("LevelGiant", "_totalEnemy",
+                      [](const LevelGiant& level) { return json(level.TotalEnemy()); });
+    // Until the menu has the Giant map, its play button is reached while the menu is up.
+    DriverRegistry::RegisterMethod(
+        "PopupGiantMap", "OnClickPlay", [] { return MenuManager::Existing() != nullptr; },
+        [](const json&) -> std::optional<std::string> {
+            PopupGiantMap::Instance()->OnClickPlay();
+            return std::nullopt;
+        });
 
     DriverRegistry::RegisterValue("HellicopterController", "IsDeath", []() -> std::optional<json> {
         const HellicopterController* helicopter = engine::FindObjectOfType<HellicopterController>();

@@ -40,12 +40,32 @@ bool LayerMaskHas(uint32_t mask, int layer);
 
 BuildInput Gather(Scene& scene, const NavMeshBuildSettings& settings);
 
+struct TileCoord {
+    int x = 0, y = 0;
+};
+
+// A built tile: Detour data (null when nothing in the tile is walkable), dtAlloc'ed, for the caller to
+// add to the mesh or free.
+struct TileData {
+    int x = 0, y = 0;
+    unsigned char* data = nullptr;
+    int size = 0;
+};
+
 struct BuildResult {
     std::unique_ptr<dtNavMesh, MeshDeleter> mesh;
     int tiles = 0;
     int polygons = 0;
+    TileGrid grid;
 };
 
 BuildResult BuildTiled(const BuildInput& input, const NavMeshBuildSettings& settings);
+// The tiles whose build reads geometry in the box min..max (x and z): those it overlaps and those
+// whose border reaches it.
+std::vector<TileCoord> TilesTouching(const NavMeshBuildSettings& settings, const TileGrid& grid,
+                                     const Vector3& min, const Vector3& max);
+// Builds the given tiles of `grid` again from `input`.
+std::vector<TileData> BuildTiles(const BuildInput& input, const NavMeshBuildSettings& settings,
+                                 const TileGrid& grid, const std::vector<TileCoord>& tiles);
 
 }  // namespace engine::nav_detail

@@ -14,7 +14,8 @@
 
 namespace engine {
 class NavMeshAgent;
-}
+class Scene;
+}  // namespace engine
 
 namespace engine::nav_detail {
 
@@ -37,6 +38,14 @@ inline int EngineArea(unsigned char detourArea) {
     return static_cast<int>(detourArea) - 1;
 }
 
+// Where the tiles of a built mesh lie, kept so that single tiles can be built again on the same grid.
+struct TileGrid {
+    float origin[3] = {};
+    float top = 0;   // the highest point of the level
+    int width = 0;   // tiles along x
+    int height = 0;  // tiles along z
+};
+
 struct NavImpl {
     NavMeshBuildSettings settings;
     std::unique_ptr<dtNavMesh, MeshDeleter> mesh;
@@ -47,6 +56,10 @@ struct NavImpl {
     std::vector<NavMeshAgent*> agents;
     int tiles = 0;
     int polygons = 0;
+    TileGrid grid;
+    Scene* scene = nullptr;  // the scene the mesh was built from
+    // Regions whose geometry changed since the last step, as world boxes (min, max).
+    std::vector<std::pair<Vector3, Vector3>> dirty;
 
     bool MakeCrowd(int capacity);
     void Place(NavMeshAgent* a);
