@@ -20,18 +20,18 @@ bool IsProp(std::string_view tag) {
     return tag == "Target" || tag == "ExplosiveBarrel" || tag == "GasTank";
 }
 
-bool ApplyDamage(engine::GameObject& struck, const engine::Vector3& point, int damage) {
+bool ApplyDamage(engine::GameObject& struck, const engine::Vector3& point, int damage, HurtType hurtType) {
     if (struck.CompareTag(Tags::Head)) {
         engine::GameObject* body = struck.parentObject();
         if (EnemyBase* enemy = body != nullptr ? body->GetComponent<EnemyBase>() : nullptr) {
-            enemy->Hurt(HeadShotDamage(damage), point, HurtType::Bullet, engine::Vector3::zero(),
+            enemy->Hurt(HeadShotDamage(damage), point, hurtType, engine::Vector3::zero(),
                         ShootKillType::HeadShot);
         }
         return true;
     }
     if (struck.CompareTag(Tags::Enemy)) {
         if (EnemyBase* enemy = struck.GetComponent<EnemyBase>()) {
-            enemy->Hurt(damage, point, HurtType::Bullet, engine::Vector3::zero(), ShootKillType::Body);
+            enemy->Hurt(damage, point, hurtType, engine::Vector3::zero(), ShootKillType::Body);
         }
         return true;
     }

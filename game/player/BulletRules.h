@@ -5,16 +5,19 @@
 //   "Enemy" the EnemyBase on the collider's object is hurt `damage`, as a body shot
 //   "Gas"   the Gas on the collider's object explodes
 //   "Boss"  the BossGun on the collider's object is hurt, or else the BossController on it
+// Enemies are hurt with the shot's hurt type.
 // A tagged collider without the expected behaviour is left alone.
 #include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "game/foundation/GameEnum.h"
 
 namespace BulletRules {
 
 // Returns whether the tag is one of the four above (whether or not anything was hurt).
-bool ApplyDamage(engine::GameObject& struck, const engine::Vector3& point, int damage);
+bool ApplyDamage(engine::GameObject& struck, const engine::Vector3& point, int damage,
+                 GameEnum::HurtType hurtType = GameEnum::HurtType::Bullet);
 
 // A head shot's damage: `damage` times 2 or 3, drawn uniformly.
 int HeadShotDamage(int damage);

@@ -85,7 +85,7 @@ public:
     const ::WeaponConfig* WeaponConfig() const { return weaponConfig; }
     bool IsDeath() const { return isDeath; }
     bool IsStopFire() const { return isStopFire; }
-    int TotalDamage() const { return totalDamage; }
+    int TotalDamage() const override { return totalDamage; }
     int TotalFireRate() const { return totalFireRate; }
     bool IsHoldFire() const { return holdingButtonFire; }
 

@@ -13,6 +13,8 @@ class InventoryBehaviour;
 class CharacterBehaviour : public MonoBase {
 public:
     virtual engine::Camera* GetCameraWorld() const = 0;
+    // What one bullet of the gun in the hands deals.
+    virtual int TotalDamage() const = 0;
     virtual engine::Camera* GetCameraDepth() const = 0;
     virtual InventoryBehaviour* GetInventory() const = 0;
     virtual int GetGrenadesCurrent() const = 0;

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/foundation/PoolUtils.h"
 #include "game/player/AnimatorCalls.h"
@@ -13,6 +14,8 @@
 #include "game/player/MuzzleBehaviour.h"
 #include "game/player/ScopeBehaviour.h"
 #include "game/player/WeaponAttachmentManager.h"
+#include "game/player/legacy/Projectile.h"
+#include "game/player/legacy/ProjectileScript.h"
 
 using engine::Quaternion;
 using engine::Vector3;
@@ -87,6 +90,11 @@ void Weapon::Fire(float spreadMultiplier) {
     const Vector3 look = playerCamera->forward();
     engine::RaycastHit hit;
     const bool aimed = engine::Physics::Raycast(eye, look, hit, maximumDistance, mask);
+    Shot shot;
+    if (const CharacterBehaviour* shooter = characterBehaviour.Get()) {
+        shot.Damage = shooter->TotalDamage();
+        shot.Shooter = shooter->GetComponent<engine::Collider>();
+    }
     for (int i = 0; i < shotCount; ++i) {
         Vector3 deviation = engine::Random::insideUnitSphere();
         deviation.z = 0.0f;
@@ -97,6 +105,10 @@ void Weapon::Fire(float spreadMultiplier) {
         engine::Transform* bullet = PoolUtils::Spawn(prefabProjectile, from, rotation);
         if (bullet == nullptr)
             continue;
+        if (auto* projectile = bullet->GetComponent<Legacy::Projectile>())
+            projectile->Launch(shot);
+        else if (auto* rocket = bullet->GetComponent<Legacy::ProjectileScript>())
+            rocket->Launch(shot);
         if (auto* body = bullet->GetComponent<engine::Rigidbody>()) {
             body->SetVelocity(bullet->forward() * projectileImpulse);
         }

@@ -6,23 +6,24 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/flow/GameManager.h"
 #include "game/foundation/PoolUtils.h"
 #include "game/player/BulletRules.h"
-#include "game/player/Character.h"
 #include "game/player/ImpactEffect.h"
 #include "game/player/ShootableProp.h"
 #include "game/player/ShotSweep.h"
 
 namespace Legacy {
 
+void Projectile::Launch(const Shot& fired) {
+    shot = fired;
+    engine::Collider* own = GetComponent<engine::Collider>();
+    if (own != nullptr && shot.Shooter)
+        engine::Physics::IgnoreCollision(own, shot.Shooter.Get());
+}
+
 void Projectile::OnEnable() {
     StopAllRoutines();
-    engine::Collider* own = GetComponent<engine::Collider>();
-    Character* player = GameManager::Player;
-    engine::Collider* playerCollider = player != nullptr ? player->GetComponent<engine::Collider>() : nullptr;
-    if (own != nullptr && playerCollider != nullptr)
-        engine::Physics::IgnoreCollision(own, playerCollider);
+    shot = {};
     flightLeft = destroyAfter;
 }
 
@@ -68,8 +69,7 @@ void Projectile::OnCollisionEnter(const engine::Collision& collision) {
         if (auto* prop = struck->GetComponent<ShootableProp>())
             prop->MarkHit();
     } else {
-        Character* player = GameManager::Player;
-        matched = BulletRules::ApplyDamage(*struck, point, player != nullptr ? player->TotalDamage() : 0);
+        matched = BulletRules::ApplyDamage(*struck, point, shot.Damage, shot.HurtType);
     }
     if (matched)
         ReturnToPool();

@@ -5,16 +5,21 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
-#include "game/flow/GameManager.h"
 #include "game/foundation/PoolUtils.h"
 #include "game/foundation/Tags.h"
 #include "game/player/BulletRules.h"
-#include "game/player/Character.h"
 #include "game/player/ShotSweep.h"
 
 namespace Legacy {
 
 using engine::Vector3;
+
+void ProjectileScript::Launch(const Shot& fired) {
+    shot = fired;
+    engine::Collider* own = GetComponent<engine::Collider>();
+    if (own != nullptr && shot.Shooter)
+        engine::Physics::IgnoreCollision(own, shot.Shooter.Get());
+}
 
 void ProjectileScript::OnEnable() {
     hasCollided = false;
@@ -24,14 +29,9 @@ void ProjectileScript::OnEnable() {
         r->SetEnabled(true);
     if (auto* body = GetComponent<engine::Rigidbody>())
         body->SetKinematic(false);
-    if (auto* c = GetComponent<engine::Collider>()) {
+    if (auto* c = GetComponent<engine::Collider>())
         c->SetTrigger(false);
-        Character* player = GameManager::Player;
-        engine::Collider* playerCollider =
-            player != nullptr ? player->GetComponent<engine::Collider>() : nullptr;
-        if (playerCollider != nullptr)
-            engine::Physics::IgnoreCollision(c, playerCollider);
-    }
+    shot = {};
     if (usesParticles)
         SetTrails(true);
     StartRoutine("DespawnAfter", DespawnAfter(despawnTime));
@@ -74,10 +74,8 @@ void ProjectileScript::OnCollisionEnter(const engine::Collision& collision) {
     if (explosionPrefab)
         PoolUtils::Spawn(explosionPrefab, point, facing);
 
-    Character* player = GameManager::Player;
-    const int damage = player != nullptr ? player->TotalDamage() : 0;
     for (engine::Collider* c : engine::Physics::OverlapSphere(transform()->position(), radius)) {
-        if (BulletRules::ApplyDamage(*c->gameObject(), point, damage))
+        if (BulletRules::ApplyDamage(*c->gameObject(), point, shot.Damage, shot.HurtType))
             PoolUtils::Despawn(transform());
     }
 }

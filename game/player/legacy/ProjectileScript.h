@@ -1,5 +1,6 @@
 #pragma once
-// The rocket of a rocket-launching gun, taken from the pool "Pools" by the gun's shot like a bullet.
+// The rocket of a rocket-launching gun, taken from the pool "Pools" and launched by the gun's shot
+// like a bullet, with the shot's damage.
 // It flies nose first; when it strikes anything but the player it hides, bursts where it struck and
 // applies the bullet rules to every collider within `radius`, so one rocket can hurt many enemies.
 //
@@ -11,6 +12,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/foundation/MonoBase.h"
+#include "game/player/Shot.h"
 
 namespace Legacy {
 
@@ -29,6 +31,8 @@ public:
     engine::Ref<engine::Transform> flameParticles;
     float destroyDelay = 0.0f;
 
+    // Arms the rocket just taken from the pool; one that is never launched deals no damage.
+    void Launch(const Shot& shot);
     void OnEnable() override;
     void FixedUpdate() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
@@ -45,6 +49,7 @@ private:
     bool hasStartedExplode = false;
     bool hasCollided = false;
     bool launchPending = false;
+    Shot shot;
     engine::Collision sweep;
 };
 

@@ -13,6 +13,7 @@
 namespace {
 
 using engine::Vector3;
+using GameEnum::HurtType;
 using player_test::RecordingEnemy;
 using player_test::RigTest;
 
@@ -66,6 +67,24 @@ TEST_F(BulletTest, ABulletIgnoresAnotherBulletAndLeavesAMarkOnTheImpactSurfaces)
     auto* prop = target->AddComponent<ShootableProp>();
     Bullet()->OnCollisionEnter(Hit(target, {0, 1, 5.5f}, {0, 0, -1}));
     EXPECT_TRUE(prop->IsHit());
+}
+
+TEST_F(BulletTest, ABulletDealsTheDamageOfTheShotThatLaunchedItAndAReusedOneForgetsIt) {
+    SpawnRig();
+    RecordingEnemy* zombie = Target("Zombie", {0, 0, 20});
+    Legacy::Projectile* bullet = Bullet();
+    bullet->Launch({45, HurtType::Grenade, {}});
+    bullet->OnCollisionEnter(Hit(zombie->gameObject(), {0, 1, 19.5f}, {0, 0, -1}));
+    ASSERT_EQ(zombie->hits.size(), 1u);
+    EXPECT_EQ(zombie->hits[0].damage, 45);
+    EXPECT_EQ(zombie->hits[0].type, HurtType::Grenade);
+
+    // The same pooled copy, out again without a shot: it hurts for nothing.
+    Legacy::Projectile* again = Bullet();
+    ASSERT_EQ(again, bullet);
+    again->OnCollisionEnter(Hit(zombie->gameObject(), {0, 1, 19.5f}, {0, 0, -1}));
+    ASSERT_EQ(zombie->hits.size(), 2u);
+    EXPECT_EQ(zombie->hits[1].damage, 0);
 }
 
 TEST_F(BulletTest, ABulletReturnsToThePoolAtTheEndOfItsFlight) {
