@@ -1,19 +1,18 @@
 #include "engine/resources/Resources.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/resources/TextFile.h"
 
 namespace engine {
 
 namespace {
 
 // Level files are a few kilobytes; anything far larger is not one.
-constexpr std::uintmax_t kMaxLevelBytes = 16u << 20;
+constexpr std::uintmax_t kMaxLevelBytes = 1u << 20;
 constexpr size_t kMaxNameLength = 256;
 
 std::map<std::string, PrefabRef, std::less<>>& Registry() {
@@ -24,15 +23,6 @@ std::map<std::string, PrefabRef, std::less<>>& Registry() {
 std::optional<std::filesystem::path>& ContentRootOverride() {
     static std::optional<std::filesystem::path> root;
     return root;
-}
-
-// Names land in the log: keep them short and printable.
-std::string Printable(std::string_view name) {
-    std::string out;
-    for (char c : name.substr(0, 80)) out += (c >= 0x20 && c < 0x7f) ? c : '?';
-    if (name.size() > 80)
-        out += "...";
-    return out;
 }
 
 bool NameChar(char c) {
@@ -83,7 +73,7 @@ std::optional<std::string> Resources::NormalizeName(std::string_view name) {
 bool Resources::Register(std::string_view path, PrefabRef prefab) {
     auto key = NormalizeName(path);
     if (!key) {
-        Log::Error("Resources: rejected template path '{}'", Printable(path));
+        Log::Error("Resources: rejected template path '{}'", Log::Printable(path, 80));
         return false;
     }
     if (!prefab) {
@@ -97,7 +87,7 @@ bool Resources::Register(std::string_view path, PrefabRef prefab) {
 PrefabRef Resources::Load(std::string_view path) {
     auto key = NormalizeName(path);
     if (!key) {
-        Log::Error("Resources: rejected template path '{}'", Printable(path));
+        Log::Error("Resources: rejected template path '{}'", Log::Printable(path, 80));
         return nullptr;
     }
     auto it = Registry().find(*key);
@@ -117,7 +107,7 @@ std::vector<PrefabRef> Resources::LoadAll(std::string_view folder) {
     std::vector<PrefabRef> out;
     auto key = NormalizeName(folder);
     if (!key) {
-        Log::Error("Resources: rejected folder '{}'", Printable(folder));
+        Log::Error("Resources: rejected folder '{}'", Log::Printable(folder, 80));
         return out;
     }
     const std::string prefix = *key + '/';
@@ -147,28 +137,16 @@ std::filesystem::path Resources::ContentRoot() {
 std::optional<std::string> Resources::LoadLevelText(std::string_view name) {
     auto key = NormalizeName(name);
     if (!key) {
-        Log::Error("Resources: rejected level name '{}'", Printable(name));
+        Log::Error("Resources: rejected level name '{}'", Log::Printable(name, 80));
         return std::nullopt;
     }
     const std::filesystem::path file = ContentRoot() / "levels" / (*key + ".json");
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        Log::Error("Resources: no level '{}' at {}", *key, file.string());
+    TextFileRead read = ReadTextFile(file, kMaxLevelBytes);
+    if (!read) {
+        Log::Error("Resources: level '{}' at {} {}", *key, file.string(), read.Error);
         return std::nullopt;
     }
-    const std::uintmax_t size = std::filesystem::file_size(file, ec);
-    if (ec || size > kMaxLevelBytes) {
-        Log::Error("Resources: level file {} is {}", file.string(), ec ? ec.message() : "too large");
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in.good() && !in.eof()) {
-        Log::Error("Resources: cannot read level file {}", file.string());
-        return std::nullopt;
-    }
-    return text.str();
+    return std::move(*read.Text);
 }
 
 }  // namespace engine

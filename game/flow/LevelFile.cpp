@@ -1,10 +1,11 @@
 #include "game/flow/LevelFile.h"
 
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
+
+#include "engine/resources/TextFile.h"
 
 namespace {
 
@@ -406,6 +407,10 @@ LevelFile::Result LevelFile::Parse(std::string_view text, std::string_view fileN
     } catch (const json::parse_error& e) {
         result.Failure = Error{file, "", "is not valid JSON (at byte " + std::to_string(e.byte) + ")"};
         return result;
+    } catch (const json::exception&) {
+        // A number too large for a double ("1e400") is the one range error the parser raises.
+        result.Failure = Error{file, "", "holds a number out of range"};
+        return result;
     }
     const std::string stem = std::filesystem::path(file).stem().string();
     try {
@@ -417,13 +422,11 @@ LevelFile::Result LevelFile::Parse(std::string_view text, std::string_view fileN
 }
 
 LevelFile::Result LevelFile::Read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    engine::TextFileRead read = engine::ReadTextFile(file, MaxBytes);
+    if (!read) {
         Result result;
-        result.Failure = Error{file.string(), "", "cannot be read"};
+        result.Failure = Error{file.string(), "", read.Error};
         return result;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.filename().string());
+    return Parse(*read.Text, file.filename().string());
 }

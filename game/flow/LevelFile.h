@@ -2,6 +2,7 @@
 // Reads a level file (format in content/levels/README.md). Strict: a missing required member, a
 // value of the wrong type or range, an unknown member or enumeration name, a trigger naming a spawner
 // that does not exist, all fail with the file and the member named, and no level comes back.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,6 +13,8 @@
 class LevelFile {
 public:
     static constexpr int Format = 1;
+    // Level files are a few kilobytes; anything larger is refused before it is read.
+    static constexpr std::uintmax_t MaxBytes = std::uintmax_t{1} << 20;
 
     struct Error {
         std::string File;

@@ -16,9 +16,11 @@ LevelTemplates::Report LevelTemplates::RegisterFolder(const std::filesystem::pat
     Report report;
     std::error_code error;
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        if (entry.is_regular_file() && entry.path().extension() == ".json")
-            files.push_back(entry.path());
+    // Every ".json" entry goes to the reader, which refuses what is not a regular file (a folder, a
+    // pipe, a symlink loop) with the reason, so nothing here tests file types and nothing can throw.
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (it->path().extension() == ".json")
+            files.push_back(it->path());
     if (error) {
         engine::Log::Error("levels: cannot list {}: {}", folder.string(), error.message());
         return report;

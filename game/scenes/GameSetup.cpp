@@ -1,7 +1,6 @@
 #include "game/scenes/GameSetup.h"
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/TextFile.h"
 #include "game/ads/AdsDriverEntries.h"
 #include "game/ads/AdsManager.h"
 #include "game/bot/Autoplay.h"
@@ -42,10 +42,16 @@ SceneBuilders::Settings ReadSettings(const engine::AppOptions& options) {
     std::filesystem::path file =
         options.settings ? *options.settings
                          : engine::Resources::ContentRoot().parent_path() / "config" / "settings.json";
-    std::ifstream in(file);
-    json doc = json::parse(in, nullptr, false);
-    if (!in.is_open() || doc.is_discarded() || !doc.is_object()) {
-        engine::Log::Error("settings: cannot read {}; using the defaults", file.string());
+    // A few hundred bytes in practice; a directory, a pipe or a huge file is refused without blocking.
+    constexpr std::uintmax_t MaxSettingsBytes = 64 * 1024;
+    engine::TextFileRead read = engine::ReadTextFile(file, MaxSettingsBytes);
+    if (!read) {
+        engine::Log::Error("settings: cannot read {}: it {}; using the defaults", file.string(), read.Error);
+        return settings;
+    }
+    json doc = json::parse(*read.Text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        engine::Log::Error("settings: {} is not a JSON object; using the defaults", file.string());
         return settings;
     }
     if (auto it = doc.find("attributionKey"); it != doc.end() && it->is_string())

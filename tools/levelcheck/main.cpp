@@ -15,17 +15,25 @@ int main(int argc, char** argv) {
     std::vector<std::filesystem::path> inputs(argv + 1, argv + argc);
     if (inputs.empty())
         inputs.push_back(engine::Resources::ContentRoot() / "levels");
+    int bad = 0;
     for (const auto& input : inputs) {
-        if (std::filesystem::is_directory(input)) {
-            for (const auto& entry : std::filesystem::directory_iterator(input))
-                if (entry.path().extension() == ".json")
-                    files.push_back(entry.path());
-        } else {
+        // The error-code forms throughout: a symlink loop or an unreadable folder is a problem to
+        // report, not a crash.
+        std::error_code error;
+        if (!std::filesystem::is_directory(input, error)) {
             files.push_back(input);
+            continue;
+        }
+        for (std::filesystem::directory_iterator it(input, error), end; !error && it != end;
+             it.increment(error))
+            if (it->path().extension() == ".json")
+                files.push_back(it->path());
+        if (error) {
+            std::cout << input.string() << ": cannot be listed: " << error.message() << "\n";
+            ++bad;
         }
     }
     std::sort(files.begin(), files.end());
-    int bad = 0;
     for (const auto& file : files) {
         auto problems = LevelCheck::CheckFile(file);
         bad += !problems.empty();

@@ -1,4 +1,6 @@
 // The level object built from a file, its city, and the level manager's first steps.
+#include <sys/stat.h>
+
 #include "engine/core/World.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/spline/SplineFollower.h"
@@ -137,14 +139,28 @@ TEST_F(LevelBuildTest, AMalformedFileIsRejectedWithItsMemberAndNeverBuilt) {
     std::ofstream(folder / "Level_5.json")
         << R"({"format":1,"name":"Level_5","LevelManager":{"GameChildType":"Boss","HelicopterSpeed":3,)"
            R"("HelicopterMoveType":"Transform"}})";
+    // What a modder or a damaged folder can hold; none of it may stop the game from starting.
+    std::ofstream(folder / "Level_6.json") << R"({"format":1,"name":"Level_6","x":[1e400, 0, 80]})";
+    std::filesystem::create_symlink(folder / "Level_7.json", folder / "Level_7.json");
+    std::filesystem::create_directories(folder / "Level_8.json");
+    ASSERT_EQ(::mkfifo((folder / "Level_9.json").c_str(), 0600), 0);
+    std::ofstream(folder / "Level_10.json") << std::string(LevelFile::MaxBytes + 1, ' ');
     LevelTemplates::Report report = LevelTemplates::RegisterFolder(folder);
     std::filesystem::remove_all(folder);
 
     EXPECT_EQ(report.Registered, std::vector<std::string>{"Level_5"});
-    ASSERT_EQ(report.Rejected.size(), 2u);
-    EXPECT_NE(report.Rejected[0].find("Level_2.json: member 'LevelManager.HelicopterSpeed' is missing"),
-              std::string::npos);
-    EXPECT_NE(report.Rejected[1].find("Level_3.json: is not valid JSON"), std::string::npos);
+    const std::vector<std::string> reasons = {
+        "Level_10.json: is 1048577 bytes, over the limit of 1048576",
+        "Level_2.json: member 'LevelManager.HelicopterSpeed' is missing",
+        "Level_3.json: is not valid JSON",
+        "Level_6.json: holds a number out of range",
+        "Level_7.json: cannot be examined",
+        "Level_8.json: is a directory",
+        "Level_9.json: is a named pipe",
+    };
+    ASSERT_EQ(report.Rejected.size(), reasons.size());
+    for (size_t i = 0; i < reasons.size(); ++i)
+        EXPECT_NE(report.Rejected[i].find(reasons[i]), std::string::npos) << report.Rejected[i];
     EXPECT_EQ(PrefapUtils::LoadPrefab("Level_2", true, nullptr), nullptr);
     EXPECT_TRUE(engine::SceneManager::GetActiveScene().roots().empty());
     // A level that moves directly needs no path.

@@ -163,7 +163,7 @@ TEST(LevelFileTest, TextThatIsNotJsonOrAFileThatIsMissing) {
 
     r = LevelFile::Read("/nonexistent/Level_3.json");
     ASSERT_FALSE(r);
-    EXPECT_EQ(r.Failure->Message, "cannot be read");
+    EXPECT_EQ(r.Failure->Message, "does not exist");
 }
 
 TEST(LevelFileTest, EveryLevelOfTheGameReads) {
