@@ -16,10 +16,13 @@
 // Members may be bool, int (32-bit), float, double, std::string, nested records, std::vector and
 // std::array of those, and std::optional of those (an absent optional is left out of the text).
 //
-// Reading starts from a new record and is forgiving member by member: a member the text lacks keeps
-// its new-record value, and so does a member of the wrong JSON type, which is reported. Text that is
-// not a JSON object, is larger than MaxTextSize or nests deeper than MaxDepth is unreadable as a whole;
-// the depth is checked by a scan before the text reaches the parser.
+// Reading starts from a new record (or a given base record) and is forgiving member by member: a
+// member the text lacks keeps its starting value, and so does a member of the wrong JSON type, which
+// is reported; a whole number beyond 32 bits is clamped to the nearest 32-bit value and reported. Text
+// that is not a JSON object, is larger than MaxTextSize or nests deeper than MaxDepth is unreadable as
+// a whole; the depth is checked by a scan before the text reaches the parser. Members the record does
+// not list (written by a newer build) can be collected on reading and put back on writing, so they
+// survive a round trip unchanged.
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -43,10 +46,12 @@ inline constexpr int MaxDepth = 64;
 struct ReadIssues {
     // Why the text as a whole could not be read; empty when it was read.
     std::string Unreadable;
-    // One entry per member that kept its new-record value, e.g. "GameData.Money: expected ...".
+    // One entry per member that kept its starting value, e.g. "GameData.Money: expected ...".
     std::vector<std::string> Members;
+    // One entry per whole number brought into the 32-bit range, e.g. "GameData.Money: 2147483648 ...".
+    std::vector<std::string> Clamped;
 
-    bool Any() const { return !Unreadable.empty() || !Members.empty(); }
+    bool Any() const { return !Unreadable.empty() || !Members.empty() || !Clamped.empty(); }
 };
 
 namespace Detail {
@@ -158,7 +163,8 @@ bool FromJson(const Json& json, V& out, const std::string& path, ReadIssues& iss
             auto& field = out.*member;
             using Field = std::remove_cvref_t<decltype(field)>;
             if constexpr (IsOptional<Field>::value) {
-                typename Field::value_type read{};
+                // Members the text lacks keep the starting record's values, when it has this sub-record.
+                typename Field::value_type read = field ? *field : typename Field::value_type{};
                 if (FromJson(*found, read, Join(path, name), issues)) {
                     field = std::move(read);
                 }
@@ -220,6 +226,14 @@ bool FromJson(const Json& json, V& out, const std::string& path, ReadIssues& iss
                 return true;
             }
         }
+        if (json.is_number_integer()) {
+            // A count past the limit (coins saturate there) is the nearest value, not a reason to drop it.
+            const bool high = json.is_number_unsigned() || json.get<std::int64_t>() > 0;
+            out = high ? max : min;
+            issues.Clamped.push_back(path + ": " + json.dump() + " is beyond 32 bits; clamped to " +
+                                     std::to_string(out));
+            return true;
+        }
         return mismatch("a 32-bit integer");
     } else if constexpr (std::is_floating_point_v<V>) {
         if (!json.is_number()) {
@@ -238,22 +252,73 @@ bool FromJson(const Json& json, V& out, const std::string& path, ReadIssues& iss
     }
 }
 
-}  // namespace Detail
-
-// The record as one JSON object, members by name in their listed order.
-template <class T>
-std::string ExportDataString(const T& inputDataObj) {
-    // Replacing invalid UTF-8 keeps a bad string from failing the whole write.
-    return Detail::ToJson(inputDataObj).dump(-1, ' ', false, Json::error_handler_t::replace);
+// The members of `json` that record type V does not list, at every level of nested records (lists
+// are taken whole by their record, so nothing inside them is collected); an empty object if none.
+template <class V>
+Json UnknownMembers(const Json& json) {
+    Json unknown = Json::object();
+    if constexpr (Record<V>) {
+        if (!json.is_object()) {
+            return unknown;
+        }
+        for (auto it = json.begin(); it != json.end(); ++it) {
+            bool listed = false;
+            V::Fields([&](const char* name, auto member) {
+                if (it.key() != name) {
+                    return;
+                }
+                listed = true;
+                using Field = std::remove_cvref_t<decltype(std::declval<V&>().*member)>;
+                using Inner = typename std::conditional_t<IsOptional<Field>::value, Field,
+                                                          std::optional<Field>>::value_type;
+                if constexpr (Record<Inner>) {
+                    Json inner = UnknownMembers<Inner>(it.value());
+                    if (!inner.empty()) {
+                        unknown[it.key()] = std::move(inner);
+                    }
+                }
+            });
+            if (!listed) {
+                unknown[it.key()] = it.value();
+            }
+        }
+    }
+    return unknown;
 }
 
-// A new record filled from the text. Problems go into *issues when given; otherwise they are logged.
-// Unreadable text yields a new record.
+// Puts members of `extra` into `into` where `into` has no member of that name, object by object.
+inline void MergeMissing(Json& into, const Json& extra) {
+    for (auto it = extra.begin(); it != extra.end(); ++it) {
+        const auto found = into.find(it.key());
+        if (found == into.end()) {
+            into[it.key()] = it.value();
+        } else if (found->is_object() && it->is_object()) {
+            MergeMissing(*found, *it);
+        }
+    }
+}
+
+}  // namespace Detail
+
+// The record as one JSON object, members by name in their listed order, followed by the members of
+// `unknown` (as ParserDataFromJsonString collected them) that the record does not write itself.
 template <class T>
-T ParserDataFromJsonString(std::string_view json, ReadIssues* issues = nullptr) {
+std::string ExportDataString(const T& inputDataObj, const Json& unknown = Json::object()) {
+    Json json = Detail::ToJson(inputDataObj);
+    if (unknown.is_object()) {
+        Detail::MergeMissing(json, unknown);
+    }
+    // Replacing invalid UTF-8 keeps a bad string from failing the whole write.
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// `base` filled from the text. Problems go into *issues when given; otherwise they are logged.
+// Unreadable text yields `base`. Members the record does not list go into *unknown when given.
+template <class T>
+T ParserDataFromJsonString(std::string_view json, ReadIssues* issues, Json* unknown, const T& base) {
     ReadIssues local;
     ReadIssues& found = issues != nullptr ? *issues : local;
-    T record{};
+    T record = base;
     if (json.size() > MaxTextSize) {
         found.Unreadable = "text of " + std::to_string(json.size()) + " bytes is over the limit of " +
                            std::to_string(MaxTextSize);
@@ -269,6 +334,9 @@ T ParserDataFromJsonString(std::string_view json, ReadIssues* issues = nullptr) 
         if (found.Unreadable.empty()) {
             if (root.is_object()) {
                 Detail::FromJson(root, record, "", found);
+                if (unknown != nullptr) {
+                    *unknown = Detail::UnknownMembers<T>(root);
+                }
             } else {
                 found.Unreadable = std::string{"root is "} + root.type_name() + ", not an object";
             }
@@ -281,8 +349,17 @@ T ParserDataFromJsonString(std::string_view json, ReadIssues* issues = nullptr) 
         for (const auto& member : found.Members) {
             engine::Log::Error("JSON member skipped, keeping its new-record value: {}", member);
         }
+        for (const auto& member : found.Clamped) {
+            engine::Log::Warn("JSON member clamped: {}", member);
+        }
     }
     return record;
+}
+
+// A new record filled from the text (see above).
+template <class T>
+T ParserDataFromJsonString(std::string_view json, ReadIssues* issues = nullptr) {
+    return ParserDataFromJsonString<T>(json, issues, nullptr, T{});
 }
 
 }  // namespace JsonUtils

@@ -6,6 +6,7 @@
 
 #include "engine/prefs/PreferenceStore.h"
 #include "game/foundation/JsonUtils.h"
+#include "game/models/GameModels.h"
 #include "game/models/GameSave.h"
 #include "game/models/VeskSave.h"
 #include "game/sound/SoundSwitches.h"
@@ -53,21 +54,27 @@ TEST_F(VeskSaveTest, SecondStartWritesNothing) {
     EXPECT_FALSE(GameSave::IsAimLeft());
 }
 
-TEST_F(VeskSaveTest, MissingSubRecordIsCreatedEmptyWithoutDefaults) {
-    StartWith(
+TEST_F(VeskSaveTest, MissingMembersOfAPlayedRecordTakeTheirFirstRunValues) {
+    const std::string text =
         R"({"GameData":{"MaxLevelRescue":7,"Money":900},"WeaponData":{"EquipId":4,"TryGunId":-1,)"
-        R"("Owners":[1,4],"Opens":[4,5]},"MissionData":{"MapIndex":7,"MissionIndex":0},"IsFirst":true})");
+        R"("Owners":[1,4],"Opens":[4,5]},"MissionData":{"MapIndex":7,"MissionIndex":0},"IsFirst":true})";
+    StartWith(text);
     ASSERT_TRUE(Record().ScopeData && Record().GripData && Record().HelicopterData && Record().OutFitData);
     EXPECT_EQ(*Record().ScopeData, ScopeData{});
-    EXPECT_EQ(*Record().HelicopterData, HelicopterData{}) << "no helicopter 0 given again";
+    EXPECT_EQ(*Record().HelicopterData, *VeskSave::FirstRunRecord().HelicopterData) << "the first helicopter";
     EXPECT_EQ(Record().GameData->MaxLevelRescue, 7);
-    EXPECT_EQ(Record().GameData->MaxLevelGiant, 0) << "absent members keep new-record values";
+    EXPECT_EQ(Record().GameData->MaxLevelGiant, 1) << "a missing level is the first one, never 0";
     EXPECT_EQ(Record().GameData->Money, 900);
     EXPECT_EQ(Record().WeaponData->Owners, (std::vector<int>{1, 4}));
     EXPECT_EQ(Record().WeaponData->Opens, (std::vector<int>{4, 5}));
     EXPECT_EQ(Record().MissionData->MapIndex, 7);
-    EXPECT_EQ(Writes(), 1) << "only the test's own write: completing the record does not save";
-    EXPECT_FALSE(PlayerPrefs::HasKey(VeskSave::UnreadableKey));
+    EXPECT_EQ(PlayerPrefs::GetString(VeskSave::UnreadableKey), text) << "the original is kept aside";
+    EXPECT_EQ(Stored(), JsonUtils::ExportDataString(Record())) << "and the completed record written at once";
+}
+
+TEST_F(VeskSaveTest, AFreshRecordLoadsAsTheFirstRunRecord) {
+    Start();
+    EXPECT_EQ(Record(), VeskSave::FirstRunRecord());
 }
 
 TEST_F(VeskSaveTest, UnreadableFirstRunFlagDoesNotRunTheDefaultsAgain) {
@@ -123,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      "over the limit"}),
     [](const auto& info) { return std::string{info.param.Name}; });
 
-// A member of the wrong type keeps its new-record value; the rest of the record loads as stored.
+// A member of the wrong type keeps its starting value (in a played record, its first-run value) and the
+// record is then repaired where it must be; the rest loads as stored.
 struct BadMemberCase {
     const char* Name;
     const char* GameData;  // the stored GameData object
@@ -134,7 +142,7 @@ struct BadMemberCase {
 
 class BadMemberTest : public ModelsTest, public ::testing::WithParamInterface<BadMemberCase> {};
 
-TEST_P(BadMemberTest, KeepsItsNewRecordValueAndLoadsTheRest) {
+TEST_P(BadMemberTest, KeepsItsStartingValueAndLoadsTheRest) {
     const BadMemberCase& c = GetParam();
     const std::string text = std::string{R"({"GameData":)"} + c.GameData + R"(,"WeaponData":)" + c.Weapon +
                              R"(,"MissionData":{"MapIndex":4,"MissionIndex":1},"IsFirst":true})";
@@ -145,7 +153,7 @@ TEST_P(BadMemberTest, KeepsItsNewRecordValueAndLoadsTheRest) {
     EXPECT_TRUE(Record().IsFirst);
     EXPECT_NE(log.Text().find(c.Path), std::string::npos) << log.Text();
     EXPECT_EQ(PlayerPrefs::GetString(VeskSave::UnreadableKey), text) << "what was skipped is kept aside";
-    EXPECT_EQ(Stored(), text) << "loading alone does not rewrite the record";
+    EXPECT_EQ(Stored(), JsonUtils::ExportDataString(Record())) << "the loaded record replaces it at once";
 }
 
 constexpr const char* GoodGame = R"({"MaxLevelRescue":14,"Money":500})";
@@ -162,55 +170,76 @@ void GoodWeaponLoaded(const VeskConfig& r) {
 
 INSTANTIATE_TEST_SUITE_P(
     Members, BadMemberTest,
-    ::testing::Values(BadMemberCase{"StringForNumber", R"({"MaxLevelRescue":14,"Money":"500","Energy":3})",
-                                    GoodWeapon, "GameData.Money",
-                                    [](const VeskConfig& r) {
-                                        EXPECT_EQ(r.GameData->Money, 0);
-                                        EXPECT_EQ(r.GameData->Energy, 3);
-                                        EXPECT_EQ(r.GameData->MaxLevelRescue, 14);
-                                        GoodWeaponLoaded(r);
-                                    }},
-                      BadMemberCase{"AboveInt32", R"({"MaxLevelRescue":14,"Money":2147483648})", GoodWeapon,
-                                    "GameData.Money",
-                                    [](const VeskConfig& r) {
-                                        EXPECT_EQ(r.GameData->Money, 0);
-                                        EXPECT_EQ(r.GameData->MaxLevelRescue, 14);
-                                    }},
-                      BadMemberCase{"BelowInt32", R"({"MaxLevelRescue":14,"Money":-2147483649})", GoodWeapon,
-                                    "GameData.Money",
-                                    [](const VeskConfig& r) { EXPECT_EQ(r.GameData->Money, 0); }},
-                      BadMemberCase{"Fraction", R"({"MaxLevelRescue":14.5,"Money":500})", GoodWeapon,
-                                    "GameData.MaxLevelRescue",
-                                    [](const VeskConfig& r) {
-                                        EXPECT_EQ(r.GameData->MaxLevelRescue, 0);
-                                        EXPECT_EQ(r.GameData->Money, 500);
-                                    }},
-                      BadMemberCase{"ListNotArray", GoodGame, R"({"EquipId":3,"Owners":7,"Opens":[3]})",
-                                    "WeaponData.Owners",
-                                    [](const VeskConfig& r) {
-                                        EXPECT_TRUE(r.WeaponData->Owners.empty());
-                                        EXPECT_EQ(r.WeaponData->Opens, std::vector<int>{3});
-                                        GoodGameLoaded(r);
-                                    }},
-                      BadMemberCase{"StringInList", GoodGame, R"({"EquipId":3,"Owners":[1,"3"],"Opens":[3]})",
-                                    "WeaponData.Owners[1]",
-                                    [](const VeskConfig& r) {
-                                        EXPECT_TRUE(r.WeaponData->Owners.empty())
-                                            << "the list is taken whole or not at all";
-                                        EXPECT_EQ(r.WeaponData->EquipId, 3);
-                                    }},
-                      BadMemberCase{"NullInList", GoodGame, R"({"EquipId":3,"Owners":[1,3],"Opens":[null]})",
-                                    "WeaponData.Opens[0]",
-                                    [](const VeskConfig& r) {
-                                        EXPECT_TRUE(r.WeaponData->Opens.empty());
-                                        GoodWeaponLoaded(r);
-                                    }},
-                      BadMemberCase{"SubRecordNotObject", "[500]", GoodWeapon, "GameData",
-                                    [](const VeskConfig& r) {
-                                        EXPECT_EQ(*r.GameData, GameData{})
-                                            << "created empty like an absent one";
-                                        GoodWeaponLoaded(r);
-                                    }}),
+    ::testing::Values(
+        BadMemberCase{"StringForNumber", R"({"MaxLevelRescue":14,"Money":"500","Energy":3})", GoodWeapon,
+                      "GameData.Money",
+                      [](const VeskConfig& r) {
+                          EXPECT_EQ(r.GameData->Money, 0);
+                          EXPECT_EQ(r.GameData->Energy, 3);
+                          EXPECT_EQ(r.GameData->MaxLevelRescue, 14);
+                          GoodWeaponLoaded(r);
+                      }},
+        BadMemberCase{"AboveInt32", R"({"MaxLevelRescue":14,"Money":2147483648})", GoodWeapon,
+                      "GameData.Money",
+                      [](const VeskConfig& r) {
+                          EXPECT_EQ(r.GameData->Money, INT_MAX) << "clamped, not dropped";
+                          EXPECT_EQ(r.GameData->MaxLevelRescue, 14);
+                      }},
+        BadMemberCase{"BelowInt32", R"({"MaxLevelRescue":14,"Money":-2147483649})", GoodWeapon,
+                      "GameData.Money", [](const VeskConfig& r) { EXPECT_EQ(r.GameData->Money, 0); }},
+        BadMemberCase{"NegativeLevel", R"({"MaxLevelRescue":-5,"Money":500})", GoodWeapon,
+                      "GameData.MaxLevelRescue",
+                      [](const VeskConfig& r) {
+                          EXPECT_EQ(r.GameData->MaxLevelRescue, 1);
+                          EXPECT_EQ(r.GameData->Money, 500);
+                      }},
+        BadMemberCase{"GunNotInTheCatalogue", GoodGame,
+                      R"({"EquipId":99999,"TryGunId":77,"Owners":[99999,3],"Opens":[]})",
+                      "WeaponData.EquipId",
+                      [](const VeskConfig& r) {
+                          EXPECT_EQ(r.WeaponData->EquipId, 3) << "the first owned gun that exists";
+                          EXPECT_EQ(r.WeaponData->TryGunId, -1);
+                          GoodGameLoaded(r);
+                      }},
+        BadMemberCase{"NoGunAtAll", GoodGame, R"({"EquipId":4,"TryGunId":-1,"Owners":[],"Opens":[]})",
+                      "WeaponData.EquipId",
+                      [](const VeskConfig& r) {
+                          EXPECT_EQ(r.WeaponData->EquipId, 1) << "the starting gun";
+                          EXPECT_EQ(r.WeaponData->Owners, std::vector<int>{1});
+                      }},
+        BadMemberCase{"Fraction", R"({"MaxLevelRescue":14.5,"Money":500})", GoodWeapon,
+                      "GameData.MaxLevelRescue",
+                      [](const VeskConfig& r) {
+                          EXPECT_EQ(r.GameData->MaxLevelRescue, 1);
+                          EXPECT_EQ(r.GameData->Money, 500);
+                      }},
+        BadMemberCase{"ListNotArray", GoodGame, R"({"EquipId":3,"Owners":7,"Opens":[3]})",
+                      "WeaponData.Owners",
+                      [](const VeskConfig& r) {
+                          EXPECT_EQ(r.WeaponData->Owners, std::vector<int>{1});
+                          EXPECT_EQ(r.WeaponData->EquipId, 1) << "gun 3 is not owned";
+                          EXPECT_EQ(r.WeaponData->Opens, std::vector<int>{3});
+                          GoodGameLoaded(r);
+                      }},
+        BadMemberCase{"StringInList", GoodGame, R"({"EquipId":3,"Owners":[1,"3"],"Opens":[3]})",
+                      "WeaponData.Owners[1]",
+                      [](const VeskConfig& r) {
+                          EXPECT_EQ(r.WeaponData->Owners, std::vector<int>{1})
+                              << "the list is taken whole or not at all";
+                          EXPECT_EQ(r.WeaponData->EquipId, 1);
+                      }},
+        BadMemberCase{"NullInList", GoodGame, R"({"EquipId":3,"Owners":[1,3],"Opens":[null]})",
+                      "WeaponData.Opens[0]",
+                      [](const VeskConfig& r) {
+                          EXPECT_TRUE(r.WeaponData->Opens.empty());
+                          GoodWeaponLoaded(r);
+                      }},
+        BadMemberCase{"SubRecordNotObject", "[500]", GoodWeapon, "GameData",
+                      [](const VeskConfig& r) {
+                          EXPECT_EQ(*r.GameData, *VeskSave::FirstRunRecord().GameData)
+                              << "as the first run left it, like an absent one";
+                          GoodWeaponLoaded(r);
+                      }}),
     [](const auto& info) { return std::string{info.param.Name}; });
 
 TEST_F(VeskSaveTest, EverySaveWritesTheWholeRecordAtOnce) {
@@ -221,4 +250,60 @@ TEST_F(VeskSaveTest, EverySaveWritesTheWholeRecordAtOnce) {
     EXPECT_EQ(Writes(), writes + 1);
     const auto stored = JsonUtils::ParserDataFromJsonString<VeskConfig>(Stored());
     EXPECT_EQ(stored, Record());
+}
+
+// Every original a load could not take as it stands stays retrievable, each under its own key.
+TEST_F(VeskSaveTest, EachDamagedRecordIsKeptUnderItsOwnKey) {
+    StartWith("not json");
+    ExpectFirstRunState();
+    StartWith(R"({"GameData":{"Money":100},"IsFirst":true})");
+    EXPECT_EQ(Record().GameData->Money, 100);
+    PlayerPrefs::SetInt(VeskSave::Key, 42);
+    Start();
+    ExpectFirstRunState();
+    EXPECT_EQ(PlayerPrefs::GetString(VeskSave::KeptCopyKey(1)), "not json");
+    EXPECT_EQ(PlayerPrefs::GetString(VeskSave::KeptCopyKey(2)),
+              R"({"GameData":{"Money":100},"IsFirst":true})");
+    EXPECT_EQ(PlayerPrefs::GetString(VeskSave::KeptCopyKey(3)), "42") << "an integer in place of the record";
+    EXPECT_EQ(PlayerPrefs::GetInt(VeskSave::UnreadableCountKey), 3);
+}
+
+TEST_F(VeskSaveTest, OnlyTheFirstAndTheNewestCopiesAreKept) {
+    PlayerPrefs::SetString(VeskSave::UnreadableKey, "from an older build, before copies were counted");
+    for (int i = 2; i <= VeskSave::KeptCopies + 3; ++i) VeskSave::KeepAside("copy " + std::to_string(i));
+    EXPECT_EQ(PlayerPrefs::GetString(VeskSave::KeptCopyKey(1)),
+              "from an older build, before copies were counted");
+    int kept = 0;
+    for (int i = 2; i <= VeskSave::KeptCopies + 3; ++i) kept += PlayerPrefs::HasKey(VeskSave::KeptCopyKey(i));
+    EXPECT_EQ(kept, VeskSave::KeptCopies - 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey(VeskSave::KeptCopyKey(4)));
+    EXPECT_EQ(PlayerPrefs::GetString(VeskSave::KeptCopyKey(VeskSave::KeptCopies + 3)),
+              "copy " + std::to_string(VeskSave::KeptCopies + 3));
+}
+
+// What a newer build wrote comes back unchanged after this build has played and saved.
+TEST_F(VeskSaveTest, MembersThisBuildDoesNotKnowSurviveASave) {
+    std::string text(FirstRunRecord);
+    text.replace(text.find(R"("Money":0)"), 9, R"("Money":0,"Gems":{"Blue":3})");
+    text.insert(text.size() - 1, R"(,"Season":{"Pass":true,"Tier":[1,2]})");
+    LogCapture log;
+    StartWith(text);
+    GameModels::SetMoney(250);
+    GameModels::SetMaxLevel(GameEnum::GameType::Rescue);
+    const auto stored = JsonUtils::Json::parse(Stored());
+    EXPECT_EQ(stored["GameData"]["Money"], 250);
+    EXPECT_EQ(stored["GameData"]["Gems"], JsonUtils::Json::parse(R"({"Blue":3})"));
+    EXPECT_EQ(stored["Season"], JsonUtils::Json::parse(R"({"Pass":true,"Tier":[1,2]})"));
+    EXPECT_NE(log.Text().find("GameData.Gems, Season"), std::string::npos) << log.Text();
+    EXPECT_FALSE(PlayerPrefs::HasKey(VeskSave::UnreadableKey))
+        << "nothing was lost, so nothing is kept aside";
+}
+
+TEST_F(VeskSaveTest, ADamagedRecordsBytesReachTheLogEscaped) {
+    LogCapture log;
+    StartWith(std::string("{\"GameData\":\x01\xff\x1b[2J", 17));
+    const std::string text = log.Text();
+    EXPECT_EQ(text.find('\x1b'), std::string::npos) << text;
+    EXPECT_EQ(text.find('\xff'), std::string::npos) << text;
+    EXPECT_NE(text.find("unreadable"), std::string::npos) << text;
 }
