@@ -63,7 +63,14 @@ void EventLog::Close() {
     _lines.clear();
 }
 
-bool EventLog::OpenTable(const std::filesystem::path& file) {
+bool EventLog::OpenTable(const std::filesystem::path& given) {
+    // By absolute path: SQLite reads a name starting with "file:" as a URI; an absolute path never does.
+    std::error_code error;
+    const std::filesystem::path file = std::filesystem::absolute(given, error).lexically_normal();
+    if (error) {
+        engine::Log::Error("events: cannot open {}: {}", given.string(), error.message());
+        return false;
+    }
     _tableFile = file;
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

@@ -44,8 +44,17 @@ std::optional<std::filesystem::path> DataFolder(const std::optional<std::filesys
         return std::nullopt;
     }
     std::error_code error;
+    // Absolute and without dot segments, so every store in it opens the same file whatever the
+    // working folder, a name like "file:x" is never read as an SQLite URI, and ".." past the root
+    // stays at the root.
+    folder = std::filesystem::absolute(folder, error).lexically_normal();
+    if (error) {
+        Log::Error("prefs: no data folder: {}: {}", Log::Printable(override ? override->string() : ""),
+                   error.message());
+        return std::nullopt;
+    }
     std::filesystem::create_directories(folder, error);
-    if (error || !std::filesystem::is_directory(folder)) {
+    if (error || !std::filesystem::is_directory(folder, error)) {
         Log::Error("prefs: cannot make the data folder {}: {}", folder.string(),
                    error ? error.message() : "a file of that name is in the way");
         return std::nullopt;

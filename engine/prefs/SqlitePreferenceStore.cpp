@@ -1,5 +1,7 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 
+#include <unistd.h>
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -166,6 +168,14 @@ SqlitePreferenceStore::Outcome SqlitePreferenceStore::TryOpen(const std::filesys
             damage = sqlite3_errmsg(raw);
             return Outcome::Damaged;
         }
+        const int primary = code & 0xff;
+        if (primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY || primary == SQLITE_PERM) {
+            const bool folderWritable = ::access(file.parent_path().c_str(), W_OK) == 0;
+            Log::Error("prefs: cannot open {}: {}", name,
+                       folderWritable ? std::string(sqlite3_errmsg(raw))
+                                      : "the data folder cannot be written to (read-only or no permission)");
+            return Outcome::Failed;
+        }
         Log::Error("prefs: cannot open {}: {} failed: {}", name, what, sqlite3_errmsg(raw));
         return Outcome::Failed;
     };
@@ -239,8 +249,9 @@ std::optional<PrefValue> SqlitePreferenceStore::Get(std::string_view key) {
             result = PrefValue(std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, 1))));
         }
     } else if (rc != SQLITE_DONE) {
-        Log::Error("prefs: cannot read key '{}' from {}: {}; no change will be saved for the rest of this run",
-                   LogKey(key), _file.string(), sqlite3_errmsg(_db.get()));
+        Log::Error(
+            "prefs: cannot read key '{}' from {}: {}; no change will be saved for the rest of this run",
+            LogKey(key), _file.string(), sqlite3_errmsg(_db.get()));
         // The caller now takes the key for absent and may write a fresh value over a real one:
         // refuse writes from here on, so that nothing stored is lost.
         _readFailed = true;
@@ -269,7 +280,8 @@ bool SqlitePreferenceStore::Delete(std::string_view key) {
 
 bool SqlitePreferenceStore::Run(sqlite3_stmt* statement, std::string_view key, const char* what) {
     if (_readFailed) {
-        Log::Error("prefs: refused to {} key '{}' in {} after a failed read", what, LogKey(key), _file.string());
+        Log::Error("prefs: refused to {} key '{}' in {} after a failed read", what, LogKey(key),
+                   _file.string());
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
         return false;

@@ -42,8 +42,10 @@ TEST_P(DriverErrorTest, AnswersAnErrorAndGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, DriverErrorTest,
-    ::testing::Values(BadLine{"hello", "not JSON"}, BadLine{"", "not JSON"}, BadLine{"[1,2]", "a command must be a JSON object"},
-                      BadLine{R"({"op":"dance"})", "unknown op 'dance'"}, BadLine{R"({"n":3})", "missing argument 'op'"},
+    ::testing::Values(BadLine{"hello", "not JSON"}, BadLine{"", "not JSON"},
+                      BadLine{"[1,2]", "a command must be a JSON object"},
+                      BadLine{R"({"op":"dance"})", "unknown op 'dance'"},
+                      BadLine{R"({"n":3})", "missing argument 'op'"},
                       BadLine{R"({"op":7})", "argument 'op' must be a string"},
                       BadLine{R"({"op":"frames"})", "missing argument 'n'"},
                       BadLine{R"({"op":"frames","n":"3"})", "argument 'n' must be an integer"},
@@ -54,8 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{R"({"op":"call","target":"Nobody","method":"X"})", "unknown target 'Nobody'"},
                       BadLine{R"({"op":"text","path":"Nowhere"})", "unknown path 'Nowhere'"},
                       BadLine{R"({"op":"tap","path":"Nowhere"})", "unknown path 'Nowhere'"},
-                      BadLine{R"({"op":"setPref","key":"k","int":4294967296})", "argument 'int' must be a 32-bit integer"},
+                      BadLine{R"({"op":"setPref","key":"k","int":4294967296})",
+                              "argument 'int' must be a 32-bit integer"},
                       BadLine{R"({"op":"setPref","key":"k"})", "missing argument 'int' or 'string'"},
+                      BadLine{R"({"op":"setPref","key":"k","int":1,"string":"1"})",
+                              "give one of 'int' and 'string', not both"},
                       BadLine{R"({"op":"stick","x":2,"y":0})", "argument 'x' out of range"},
                       BadLine{R"({"op":"ads","rewarded":"maybe"})", "bad value 'maybe' for 'rewarded'"},
                       BadLine{R"({"op":"screenshot","file":"a.png"})", "no renderer"},
@@ -86,20 +91,23 @@ TEST_F(DriverTest, RegisteredValuesAndHandlers) {
     bool live = false;
     int calls = 0;
     DriverRegistry::RegisterValue("Probe", "Count", [&]() -> std::optional<json> {
-        if (!live) return std::nullopt;
+        if (!live)
+            return std::nullopt;
         return json(calls);
     });
-    DriverRegistry::RegisterMethod("Probe", "Bump", [&] { return live; },
-                                   [&](const json& args) -> std::optional<std::string> {
-                                       calls += args.empty() ? 1 : args[0].get<int>();
-                                       return std::nullopt;
-                                   });
+    DriverRegistry::RegisterMethod(
+        "Probe", "Bump", [&] { return live; },
+        [&](const json& args) -> std::optional<std::string> {
+            calls += args.empty() ? 1 : args[0].get<int>();
+            return std::nullopt;
+        });
     EXPECT_EQ(Send(R"({"op":"get","target":"Probe","field":"Count"})")["error"], "not in scene");
     EXPECT_EQ(Send(R"({"op":"call","target":"Probe","method":"Bump"})")["error"], "not in scene");
     live = true;
     EXPECT_EQ(Send(R"({"op":"call","target":"Probe","method":"Bump","args":[5]})")["ok"], true);
     EXPECT_EQ(Send(R"({"op":"get","target":"Probe","field":"Count"})")["value"], 5);
-    EXPECT_EQ(Send(R"({"op":"get","target":"Probe","field":"Nope"})")["error"], "unknown field 'Nope' of 'Probe'");
+    EXPECT_EQ(Send(R"({"op":"get","target":"Probe","field":"Nope"})")["error"],
+              "unknown field 'Nope' of 'Probe'");
     EXPECT_EQ(Send(R"({"op":"call","target":"Probe","method":"Bump","args":3})")["error"],
               "argument 'args' must be an array");
 }

@@ -51,6 +51,19 @@ TEST(DataFolder, IsMadeWhereTheOverrideOrTheUserDataHomeSays) {
     }
 }
 
+// Names that once opened the wrong file: a relative "file:" name (an SQLite URI to the event log) and
+// ".." climbing past the root. The folder comes back absolute and normal, so both stores agree.
+TEST(DataFolder, ComesBackAbsoluteAndWithoutDotSegments) {
+    prefs_test::TempDir dir;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    const auto relative = engine::DataFolder(std::filesystem::path("file:saves"));
+    const auto climbed = engine::DataFolder(std::filesystem::path("/../.." + dir.Path().string() + "/./x"));
+    std::filesystem::current_path(before);
+    EXPECT_EQ(relative, std::filesystem::path(dir.Path()) / "file:saves");
+    EXPECT_EQ(climbed, std::filesystem::path(dir.Path()) / "x");
+}
+
 TEST(DataFolder, FileInTheWayGivesNothingAndIsLogged) {
     prefs_test::TempDir dir;
     const auto blocker = dir / "taken";
