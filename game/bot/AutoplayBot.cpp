@@ -10,6 +10,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/PointerEventData.h"
+#include "game/actors/BossController.h"
+#include "game/actors/BossGun.h"
+#include "game/actors/BossWarningCanvas.h"
 #include "game/actors/EnemyBase.h"
 #include "game/actors/GirBase.h"
 #include "game/bot/BotAim.h"
@@ -43,6 +46,8 @@ constexpr double GrenadeCooldown = 6.0;
 constexpr float HeadShotRange = 15.0f;
 // How far beyond the aimed-at body the view may be when the finger goes down.
 constexpr float FireSlack = 1.5f;
+// Another gun's dial must be this much fuller to take over from the gun being shot.
+constexpr float DialMargin = 0.15f;
 
 engine::PointerEventData Finger() {
     engine::PointerEventData data;
@@ -88,6 +93,7 @@ void AutoplayBot::SetActive(bool on, float accuracy) {
 void AutoplayBot::OnReset() {
     _holdingFire = false;
     _target.Reset();
+    _bossPart.Reset();
     _player.Reset();
     _tracks.clear();
 }
@@ -311,6 +317,8 @@ void AutoplayBot::Play(Character& player) {
     if (!camera)
         return;
     const engine::Transform& eye = *camera->transform();
+    if (PlayBoss(player, eye))
+        return;
     TrackEnemies();
     bool inSight = false;
     EnemyBase* target = PickTarget(eye, inSight);
@@ -344,4 +352,78 @@ void AutoplayBot::Play(Character& player) {
     }
     if (onTarget)
         MaybeThrowGrenade(*target, distance);
+}
+
+engine::Collider* AutoplayBot::BossPart(BossController& boss) {
+    // A dial that has just fired stays full through the gun's pause but is the furthest from its
+    // next shot, so it counts as empty.
+    auto urgency = [](const BossGun& gun) {
+        const BossWarningCanvas* dial = gun.BossWarning.Get();
+        return dial && !dial->IsCanShoot() ? dial->Fill() : 0.0f;
+    };
+    BossGun* best = nullptr;
+    float bestUrgency = -1.0f;
+    float currentUrgency = -1.0f;
+    BossGun* current = nullptr;
+    for (const auto& ref : boss.GunList) {
+        BossGun* gun = ref.Get();
+        if (!gun || gun->IsDeath() || !gun->gameObject()->activeInHierarchy())
+            continue;
+        const float u = urgency(*gun);
+        if (_bossPart && _bossPart->gameObject() == gun->gameObject()) {
+            current = gun;
+            currentUrgency = u;
+        }
+        if (u > bestUrgency) {
+            bestUrgency = u;
+            best = gun;
+        }
+    }
+    if (current && currentUrgency + DialMargin >= bestUrgency)
+        best = current;
+    engine::GameObject* part = best ? best->gameObject() : boss.gameObject();
+    return part->GetComponent<engine::Collider>();
+}
+
+bool AutoplayBot::PlayBoss(Character& player, const engine::Transform& eye) {
+    BossController* boss = engine::FindObjectOfType<BossController>();
+    if (!boss || boss->IsDeath() || !boss->gameObject()->activeInHierarchy())
+        return false;
+    engine::Collider* part = boss->IsStartAttack() ? BossPart(*boss) : boss->GetComponent<engine::Collider>();
+    if (!part) {
+        LetGo();
+        return true;
+    }
+    const engine::Bounds bounds = part->bounds();
+    const double now = engine::Time::timeAsDouble();
+    if (part != _bossPart.Get()) {
+        _bossPart = part;
+        _bossTrack = {bounds.center, {}, now};
+    } else if (const double dt = now - _bossTrack.time; dt > 1e-6) {
+        const Vector3 measured = (bounds.center - _bossTrack.position) / static_cast<float>(dt);
+        _bossTrack = {bounds.center, Vector3::Lerp(_bossTrack.velocity, measured, 0.5f), now};
+    }
+    const Vector3 lead =
+        BotAim::LeadPoint(eye.position(), bounds.center, _bossTrack.velocity, ProjectileSpeed(player));
+    const Vector3 toLead = lead - eye.position();
+    const float distance = toLead.Magnitude();
+    const Vector3 wanted = WithError(toLead.Normalized());
+    Turn(BotAim::TurnToward(eye.InverseTransformDirection(wanted)));
+
+    // Rising, the boss cannot be hurt: the bot only follows it.
+    bool onTarget = false;
+    if (boss->IsStartAttack()) {
+        engine::RaycastHit hit;
+        const Vector3 to = bounds.center - eye.position();
+        const bool inSight =
+            engine::Physics::Raycast(eye.position(), to.Normalized(), hit, to.Magnitude() + 5.0f,
+                                     PlayerLayers::AimMask, engine::QueryTriggerInteraction::Ignore) &&
+            hit.collider == part;
+        const float radius = std::max(0.5f, std::min(bounds.extents.x, bounds.extents.y));
+        onTarget =
+            inSight && BotAim::OnTarget(Vector3::Angle(eye.forward(), wanted), distance, radius * FireSlack);
+    }
+    if (onTarget != _holdingFire)
+        HoldFire(onTarget);
+    return true;
 }

@@ -3,7 +3,8 @@
 // (where touches and the mouse arrive), it picks the enemy nearest to reaching the girl among those in
 // sight, turns the look toward where that enemy will be when a bullet gets there, and holds the fire
 // area while the view covers it. In Giant play it aims through the scope and lifts the finger for each
-// shot; it throws a grenade into a crowd. A lower accuracy adds a wandering aim error.
+// shot; it throws a grenade into a crowd. In a boss fight it shoots the boss's guns off first, the
+// one whose dial is fullest first, then the body. A lower accuracy adds a wandering aim error.
 //
 // It reads only what a player sees (the enemies, their motion, the view) and acts only through the
 // handlers that touches, clicks and the mouse reach: the look control's mouse input, PlayerTouchToFire,
@@ -16,8 +17,13 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
+class BossController;
 class EnemyBase;
 class Character;
+
+namespace engine {
+class Collider;
+}
 
 class AutoplayBot final : public engine::FrameHooks {
 public:
@@ -49,6 +55,10 @@ private:
     };
 
     void Play(Character& player);
+    // The boss fight, while a boss is in the level: whether it took the frame.
+    bool PlayBoss(Character& player, const engine::Transform& eye);
+    // The part to shoot: a working gun by fullest dial, then the body.
+    engine::Collider* BossPart(BossController& boss);
     void LetGo();
     // The enemy to shoot (in sight) or, with none in sight, the one to look toward.
     EnemyBase* PickTarget(const engine::Transform& eye, bool& inSight);
@@ -70,6 +80,8 @@ private:
     engine::Vector3 _errorAxis{1, 0, 0};
     float _errorDegrees = 0;
     engine::Ref<EnemyBase> _target;
+    engine::Ref<engine::Collider> _bossPart;
+    Track _bossTrack;
     engine::Ref<Character> _player;
     std::unordered_map<int, Track> _tracks;
     std::mt19937 _rng{0x5eed};
