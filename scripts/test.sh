@@ -17,11 +17,15 @@ if command -v clang++ >/dev/null 2>&1 && [ -d fuzz ] && ls fuzz/*/CMakeLists.txt
   for t in "${targets[@]}"; do
     cmake --build build/fuzz --target "$t" -j "$jobs"
     bin="$(find build/fuzz -type f -name "$t" -perm -u+x | head -n 1)"
-    corpus="$(dirname "$(grep -l "$t" fuzz/*/CMakeLists.txt | head -n 1)")/corpus"
+    folder="$(dirname "$(grep -l "$t" fuzz/*/CMakeLists.txt | head -n 1)")"
+    corpus="$folder/corpus"
+    # A target's dictionary is named after it without the prefix: fuzz_level_file uses level_file.dict.
+    dict="$folder/${t#fuzz_}.dict"
     work="build/fuzz/corpus-$t"
     mkdir -p "$work"
-    echo "fuzz: $t for 30 s"
-    "$bin" -max_total_time=30 -timeout=5 -rss_limit_mb=2048 "$work" $( [ -d "$corpus" ] && echo "$corpus" ) 2> "build/fuzz/$t.log" \
+    echo "fuzz: $t for 30 s (log: build/fuzz/$t.log)"
+    "$bin" -max_total_time=30 -timeout=5 -rss_limit_mb=2048 $( [ -f "$dict" ] && echo "-dict=$dict" ) \
+      "$work" $( [ -d "$corpus" ] && echo "$corpus" ) 2> "build/fuzz/$t.log" \
       || { tail -n 40 "build/fuzz/$t.log"; exit 1; }
   done
 fi

@@ -99,7 +99,7 @@ json Driver::Handle(const std::string& line) {
     } catch (const CommandError& e) {
         return Fail(e.message);
     } catch (const std::exception& e) {
-        Log::Error("driver: command failed: {}", e.what());
+        Log::Error("driver: command failed: {}", Log::Printable(e.what()));
         return Fail(std::string("command failed: ") + e.what());
     }
 }

@@ -122,6 +122,10 @@ void VeskSave::Init() {
     GameModels::SetMaxLevel(GameEnum::GameType::Rescue);
     GameModels::SetMaxLevel(GameEnum::GameType::Giant);
     GameModels::SetMaxLevel(GameEnum::GameType::Matrix);
+    // The defaults build on what an unfinished record held (a map index of -7 is still -6 after
+    // them), so the record is brought to a playable one here too.
+    for (const std::string& repair : Repair(VeskConfig))
+        engine::Log::Warn("Save record \"{}\" repaired: {}", Key, repair);
     SetFirst();
 }
 
