@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/DriverRegistry.h"
+#include "game/ads/AdsBossSlot.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/AdsPrizeSlot.h"
 
 namespace AdsDriverEntries {
 
@@ -25,6 +27,14 @@ void Register() {
             return (ads->*read)();
         });
     }
+    DriverRegistry::RegisterComponentField<AdsPrizeSlot>(
+        "AdsPrizeSlot", "_money", [](const AdsPrizeSlot& slot) { return slot.Money(); });
+    DriverRegistry::RegisterComponentField<AdsPrizeSlot>(
+        "AdsPrizeSlot", "IsOpened", [](const AdsPrizeSlot& slot) { return slot.IsOpened(); });
+    DriverRegistry::RegisterComponentField<AdsBossSlot>("AdsBossSlot", "_money",
+                                                        [](const AdsBossSlot& slot) { return slot.Money(); });
+    DriverRegistry::RegisterComponentField<AdsBossSlot>(
+        "AdsBossSlot", "IsOpened", [](const AdsBossSlot& slot) { return slot.IsOpened(); });
 }
 
 }  // namespace AdsDriverEntries

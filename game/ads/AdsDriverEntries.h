@@ -1,5 +1,6 @@
 #pragma once
-// The advertising values the automation driver may read.
+// The advertising values the automation driver may read: the ad manager's readiness and the prize
+// boxes (findAll).
 namespace AdsDriverEntries {
 
 void Register();

@@ -1,10 +1,13 @@
 #pragma once
-// A follow-up offer of the win popup.
-//
-// Partial stand-in: offers nothing until the rewarded offers land with the advertising issue.
-#include "game/foundation/MonoBase.h"
+// The win popup's offer of the grips the current mission has just made available, for coins.
+#include <vector>
 
-class Ads_Grip : public MonoBase {
+#include "game/ads/AdsGripSlot.h"
+#include "game/ads/AdsItemOffer.h"
+
+class Ads_Grip : public AdsItemOffer<AdsGripSlot> {
 public:
-    void Show() {}
+    std::vector<engine::Ref<AdsGripSlot>> GripList;
+
+    void Show() { ShowItems(GripList, GripModels::GetGripByMissionIndexList()); }
 };

@@ -1,10 +1,13 @@
 #pragma once
-// A follow-up offer of the win popup.
-//
-// Partial stand-in: offers nothing until the rewarded offers land with the advertising issue.
-#include "game/foundation/MonoBase.h"
+// The win popup's offer of the guns the current mission has just made available, for coins.
+#include <vector>
 
-class Ads_Gun : public MonoBase {
+#include "game/ads/AdsGunSlot.h"
+#include "game/ads/AdsItemOffer.h"
+
+class Ads_Gun : public AdsItemOffer<AdsGunSlot> {
 public:
-    void Show() {}
+    std::vector<engine::Ref<AdsGunSlot>> GunList;
+
+    void Show() { ShowItems(GunList, WeaponModels::GetGunByMissionIndexList()); }
 };

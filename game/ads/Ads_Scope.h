@@ -1,10 +1,13 @@
 #pragma once
-// A follow-up offer of the win popup.
-//
-// Partial stand-in: offers nothing until the rewarded offers land with the advertising issue.
-#include "game/foundation/MonoBase.h"
+// The win popup's offer of the scopes the current mission has just made available, for coins.
+#include <vector>
 
-class Ads_Scope : public MonoBase {
+#include "game/ads/AdsItemOffer.h"
+#include "game/ads/AdsScopeSlot.h"
+
+class Ads_Scope : public AdsItemOffer<AdsScopeSlot> {
 public:
-    void Show() {}
+    std::vector<engine::Ref<AdsScopeSlot>> ScopeList;
+
+    void Show() { ShowItems(ScopeList, ScopeModels::GetScopeByMissionIndexList()); }
 };

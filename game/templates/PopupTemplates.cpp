@@ -7,16 +7,10 @@
 #include "engine/ui/ProceduralIcons.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/ads/Ads_Boss.h"
-#include "game/ads/Ads_Grip.h"
-#include "game/ads/Ads_Gun.h"
-#include "game/ads/Ads_HelicopterClaim.h"
-#include "game/ads/Ads_Prize.h"
-#include "game/ads/Ads_Scope.h"
-#include "game/ads/ButtonWatchAds.h"
 #include "game/helicopter/ProgressHelicopter.h"
 #include "game/player/SettingAim_UI.h"
 #include "game/scenes/SceneKit.h"
+#include "game/templates/AdsOfferTemplates.h"
 #include "game/ui/ButtonNoEventUI.h"
 #include "game/ui/EffectCoinUI.h"
 #include "game/ui/EffectEnergyUI.h"
@@ -102,45 +96,18 @@ void FlyEffect(Transform* parent, const std::string& name, const char* sprite, T
     panel->SetActive(false);
 }
 
-template <class Offer>
-engine::Ref<Offer> OfferPanel(Transform* parent, const std::string& name) {
-    GameObject* panel = SceneKit::Panel(parent, name, {0, -150}, {900, 200}, {0, 0, 0, 0});
-    panel->SetActive(false);
-    return panel->AddComponent<Offer>();
-}
-
-// The watch-ad button inside its own group, which the triple prize hides once paid.
-ButtonWatchAds* WatchAds(Transform* parent, const std::string& group, const std::string& caption,
-                         Vector2 at) {
-    GameObject* holder = SceneKit::Panel(parent, group, at, {420, 110}, {0, 0, 0, 0});
-    GameObject* button =
-        SceneKit::Panel(holder->transform(), "ButtonWatchAds", {0, 0}, {420, 110}, {0, 0, 0, 0});
-    auto* watch = button->AddComponent<ButtonWatchAds>();
-    GameObject* face =
-        SceneKit::Panel(button->transform(), "Panel", {0, 0}, {420, 110}, Color::Hex(0x43a047));
-    Text(face->transform(), "Text", caption, {0, 0}, {420, 110}, 44);
-    Icon(face->transform(), "Icon", "advertisement", {-160, 0}, 70);
-    GameObject* loading = SceneKit::Panel(button->transform(), "Loading", {0, 0}, {420, 110}, Track);
-    Text(loading->transform(), "Text", "NO VIDEO", {0, 0}, {420, 110}, 40);
-    // The loading face shows until the button's first check finds an advertisement ready.
-    face->SetActive(false);
-    watch->Panel = face;
-    watch->Loading = loading;
-    return watch;
-}
-
 void BuildWin(Transform& canvas) {
     GameObject* root = Root(canvas, "PopupWin");
     auto* win = root->AddComponent<PopupWin>();
-    win->PopupBase = Popup(root, {1100, 860});
+    win->PopupBase = Popup(root, {1100, 1000});
     Transform* body = win->PopupBase->PanelMain;
 
-    Text(body, "Title", "LEVEL COMPLETE!", {0, 360}, {1000, 110}, 80);
-    Icon(body, "IconMoney", "coin", {-90, 250}, 80);
-    win->TxtMoney = Text(body, "TxtMoney", "0", {40, 250}, {260, 100}, 72);
+    Text(body, "Title", "LEVEL COMPLETE!", {0, 420}, {1000, 110}, 80);
+    Icon(body, "IconMoney", "coin", {-90, 310}, 80);
+    win->TxtMoney = Text(body, "TxtMoney", "0", {40, 310}, {260, 100}, 72);
 
     // Balances along the top of the body; the flying icons land on them.
-    GameObject* totals = SceneKit::Panel(body, "Totals", {0, 140}, {1000, 80}, {0, 0, 0, 0});
+    GameObject* totals = SceneKit::Panel(body, "Totals", {0, 200}, {1000, 80}, {0, 0, 0, 0});
     GameObject* coin = Icon(totals->transform(), "IconTotalMoney", "coin", {-380, 0}, 60);
     win->TxtTotalMoney = Text(totals->transform(), "TxtTotalMoney", "0", {-260, 0}, {200, 70}, 44);
     GameObject* energy = Icon(totals->transform(), "IconTotalEnergy", "energy", {-60, 0}, 60);
@@ -149,7 +116,7 @@ void BuildWin(Transform& canvas) {
     win->TxtTotalPhone = Text(totals->transform(), "TxtTotalPhone", "0", {380, 0}, {200, 70}, 44);
 
     // Progress toward the next helicopter.
-    GameObject* progressRoot = SceneKit::Panel(body, "ProgressHelicopter", {0, 20}, {900, 120}, {0, 0, 0, 0});
+    GameObject* progressRoot = SceneKit::Panel(body, "ProgressHelicopter", {0, 60}, {900, 120}, {0, 0, 0, 0});
     auto* progress = progressRoot->AddComponent<ProgressHelicopter>();
     Icon(progressRoot->transform(), "IconHelicopter", "helicopter_1", {-390, 0}, 100);
     GameObject* track = SceneKit::Panel(progressRoot->transform(), "Track", {40, 0}, {700, 44}, Track);
@@ -172,18 +139,19 @@ void BuildWin(Transform& canvas) {
     win->ProgressHelicopter = progress;
 
     // The follow-up offers and the triple prize.
-    GameObject* ads = SceneKit::Panel(body, "AdsPanel", {0, -120}, {1000, 360}, {0, 0, 0, 0});
+    GameObject* ads = SceneKit::Panel(body, "AdsPanel", {0, -100}, {1000, 420}, {0, 0, 0, 0});
     win->AdsPanel = ads;
-    win->ButtonWatchAds = WatchAds(ads->transform(), "WatchAdsX3", "x3 COINS", {0, 110});
-    win->AdsPrize = OfferPanel<Ads_Prize>(ads->transform(), "AdsPrize");
-    win->AdsBoss = OfferPanel<Ads_Boss>(ads->transform(), "AdsBoss");
-    win->AdsGun = OfferPanel<Ads_Gun>(ads->transform(), "AdsGun");
-    win->AdsScope = OfferPanel<Ads_Scope>(ads->transform(), "AdsScope");
-    win->AdsGrip = OfferPanel<Ads_Grip>(ads->transform(), "AdsGrip");
+    win->ButtonWatchAds = AdsOfferTemplates::WatchAds(ads->transform(), "WatchAdsX3", "x3 COINS", {0, 110});
+    const Vector2 offerAt{0, -150};
+    win->AdsPrize = AdsOfferTemplates::BuildPrize(ads->transform(), offerAt);
+    win->AdsBoss = AdsOfferTemplates::BuildBoss(ads->transform(), offerAt);
+    win->AdsGun = AdsOfferTemplates::BuildGun(ads->transform(), offerAt);
+    win->AdsScope = AdsOfferTemplates::BuildScope(ads->transform(), offerAt);
+    win->AdsGrip = AdsOfferTemplates::BuildGrip(ads->transform(), offerAt);
     ads->SetActive(false);
-    win->AdsHelicopterClaim = OfferPanel<Ads_HelicopterClaim>(body, "AdsHelicopterClaim");
+    win->AdsHelicopterClaim = AdsOfferTemplates::BuildHelicopterClaim(body, {0, -30});
 
-    win->ButtonExit = Button(body, "ButtonNext", "NEXT", {0, -360}, {380, 110}, [] {
+    win->ButtonExit = Button(body, "ButtonNext", "NEXT", {0, -430}, {380, 110}, [] {
         if (PopupWin* popup = PopupWin::Existing())
             popup->OnClickNext();
     });
@@ -204,7 +172,7 @@ void BuildLose(Transform& canvas) {
         if (PopupLose* popup = PopupLose::Existing())
             popup->OnClickReplay();
     });
-    lose->ButtonWatchAds = WatchAds(body, "WatchAdsSkip", "SKIP LEVEL", {0, -200});
+    lose->ButtonWatchAds = AdsOfferTemplates::WatchAds(body, "WatchAdsSkip", "SKIP LEVEL", {0, -200});
 }
 
 void BuildPause(Transform& canvas) {

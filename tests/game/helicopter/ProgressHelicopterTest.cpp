@@ -98,8 +98,12 @@ TEST_F(ProgressHelicopterTest, CompleteProgressOpensTheClaimInsteadOfTheCallback
     EXPECT_FLOAT_EQ(bar->Progress->fillAmount(), 1.0f);
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(bar->gameObject()->activeSelf());
-    // Until the offers land the claim is declined: the helicopter opens, progress starts again and
+    // The claim waits for the player; declining it opens the helicopter, progress starts again and
     // the popup goes on to its prize.
+    ASSERT_TRUE(popup->AdsHelicopterClaim->gameObject()->activeSelf());
+    EXPECT_EQ(popup->AdsHelicopterClaim->Row().Id, 1);
+    EXPECT_EQ(Stored().Money, 0);
+    popup->AdsHelicopterClaim->OnClickNoThanks();
     EXPECT_TRUE(HelicopterModels::IsOpen(1));
     EXPECT_FALSE(HelicopterModels::IsBuy(1));
     EXPECT_EQ(Helicopters().ProgressIndex, 1);
