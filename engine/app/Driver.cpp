@@ -122,6 +122,7 @@ const Driver::CommandRow Driver::kCommands[] = {
     {"events", &Driver::Events},
     {"timescale", &Driver::Timescale},
     {"screenshot", &Driver::Screenshot},
+    {"onscreen", &Driver::OnScreen},
     // Acting.
     {"tap", &Driver::Tap},
     {"press", &Driver::Press},
@@ -303,6 +304,12 @@ json Driver::Screenshot(const json& cmd) {
     if (auto err = _hooks.screenshot(file))
         return Fail(*err);
     return json{{"ok", true}};
+}
+
+json Driver::OnScreen(const json& cmd) {
+    std::string tag = StringArg(cmd, "tag");
+    if (!_hooks.onscreen) return Fail("no renderer");
+    return _hooks.onscreen(tag);
 }
 
 // -- acting ------------------------------------------------------------------------------------

@@ -28,6 +28,8 @@ struct DriverHooks {
     std::function<Error(const nlohmann::json& command)> ads;
     std::function<void(bool on, float accuracy)> autoplay;
     std::function<void(bool paused)> focus;
+    // What the picture shows of the objects with a tag (the whole answer); unset without a renderer.
+    std::function<nlohmann::json(const std::string& tag)> onscreen;
 };
 
 // Fills the hooks that go through the interface: text labels, and tap/press/release as a finger on
@@ -74,6 +76,7 @@ private:
     Json Events(const Json& cmd);
     Json Timescale(const Json& cmd);
     Json Screenshot(const Json& cmd);
+    Json OnScreen(const Json& cmd);
     // Acting.
     Json Tap(const Json& cmd);
     Json Press(const Json& cmd);

@@ -33,7 +33,7 @@ struct GunSettings {
     bool CanReloadWhenFull = false;
     float MaximumDistance = 1000.0f;
     // The iron sight, used when no scope is fitted.
-    float IronSightFieldOfViewAim = 0.85f;
+    float IronSightFieldOfViewAim = 0.33f;
     float IronSightFieldOfViewAimWeapon = 0.9f;
     float IronSightSpread = 0.7f;
     // How many of the catalogue's scopes and grips the gun carries, in catalogue order.

@@ -2,6 +2,7 @@
 
 #include "game/flow/GameManager.h"
 #include "game/player/Character.h"
+#include "game/player/PlayerLayers.h"
 
 void OutsideCameraPanel::OnEnable() {
     _hidden.clear();
@@ -17,6 +18,13 @@ void OutsideCameraPanel::OnEnable() {
         return;
     // A finger on the fire area when its object went away never lifts for it.
     player->SetFire(false);
+    // Outside, the player's own helicopter is part of the picture.
+    engine::Camera* world = player->GetCameraWorld();
+    if (world != nullptr) {
+        _worldCamera = world;
+        _worldMask = world->cullingMask();
+        world->SetCullingMask(~(1 << PlayerLayers::FirstPerson));
+    }
     // The arms camera draws over every other camera, the outside ones too.
     engine::Camera* arms = player->GetCameraDepth();
     if (arms != nullptr && arms->cullingMask() != 0) {
@@ -34,4 +42,7 @@ void OutsideCameraPanel::OnDisable() {
     if (engine::Camera* arms = _armsCamera.Get())
         arms->SetCullingMask(_armsMask);
     _armsCamera = nullptr;
+    if (engine::Camera* world = _worldCamera.Get())
+        world->SetCullingMask(_worldMask);
+    _worldCamera = nullptr;
 }

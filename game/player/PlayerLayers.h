@@ -10,6 +10,9 @@ namespace PlayerLayers {
 inline constexpr int Player = 8;
 inline constexpr int Bullet = 9;
 inline constexpr int FirstPerson = 10;
+// The shell of the player's own helicopter (cabin, nose, tail): drawn by every camera but the
+// gunner's, whose view it would otherwise fill. Only drawing reads it.
+inline constexpr int Airframe = 20;
 
 // Names the layers and sets their collisions; safe to call more than once.
 void Register();

@@ -14,7 +14,11 @@ void PlayerRotation::AnglePitch(bool isAnglePitch) {
         beginX = trans->localEulerAngles().x;
     } else {
         beginX = 0.0f;
-        trans->SetLocalEulerAngles({0.0f, -90.0f, 0.0f});
+        pitch = PitchStart;
+        trans->SetLocalEulerAngles({PitchStart, -90.0f, 0.0f});
+        // The heading just set is the one the look turns from, whether or not the rig's first frame
+        // came before this call: otherwise the first turn would swing the rig back to its old heading.
+        beginY = -90.0f;
     }
 }
 

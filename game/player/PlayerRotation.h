@@ -16,9 +16,12 @@ public:
     float PitchMax = 82.0f;
     float PitchMin = -8.0f;
     float ratio = 8.0f;
+    // The pitch of the default view where the level gives the rig none of its own: down into the
+    // street beside the helicopter, where the zombies run and the girl stands.
+    float PitchStart = 0.0f;
 
     // Called by the level on its first frame with the level's IsAnglePitch: true keeps the rig's
-    // present pitch as the level's offset; false faces the rig along Euler (0, -90, 0).
+    // present pitch as the level's offset; false faces the rig along Euler (PitchStart, -90, 0).
     void AnglePitch(bool isAnglePitch);
     // Extra look input for this frame only, in stick units (desktop mouse look).
     void AddLook(engine::Vector2 value) { extraLook += value; }

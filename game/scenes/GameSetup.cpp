@@ -20,6 +20,7 @@
 #include "game/flow/MenuManager.h"
 #include "game/foundation/Constants.h"
 #include "game/player/PlayerDriverEntries.h"
+#include "game/scenes/OnScreenReport.h"
 #include "game/scenes/SceneBuilders.h"
 #include "game/templates/CarTemplate.h"
 #include "game/templates/GiantTemplate.h"
@@ -129,6 +130,9 @@ void RegisterDriverEntries() {
 void FillDriverHooks(engine::DriverHooks& hooks) {
     hooks.events = [] { return sdk::EventLog::Current().EventsJson(); };
     hooks.ads = [](const json& command) { return sdk::AdSimulator::Apply(command); };
+    // Only a run that draws has a picture to report on.
+    if (hooks.screenshot)
+        hooks.onscreen = OnScreenReport::Report;
     Autoplay::FillDriverHooks(hooks);
 }
 

@@ -28,7 +28,7 @@
 namespace ArmsControllerTemplate {
 
 // Where the weapon bone rests under the arms.
-inline constexpr engine::Vector3 WeaponBoneRest{0.12f, -0.16f, 0.38f};
+inline constexpr engine::Vector3 WeaponBoneRest{0.14f, -0.15f, 0.44f};
 
 // Shared per family.
 const engine::AnimatorControllerRef& Arms(GunFamily family);

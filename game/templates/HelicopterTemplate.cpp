@@ -13,6 +13,7 @@
 #include "engine/spline/SplineFollower.h"
 #include "game/helicopter/HellicopterController.h"
 #include "game/helicopter/RotorSpin.h"
+#include "game/player/PlayerLayers.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -32,14 +33,21 @@ T* Ensure(GameObject& object) {
     return object.AddComponent<T>();
 }
 
-void Part(engine::Transform* parent, const char* name, std::shared_ptr<engine::Mesh> mesh, const Color& color,
-          const Vector3& at, const Vector3& euler = {}) {
+GameObject* Part(engine::Transform* parent, const char* name, std::shared_ptr<engine::Mesh> mesh,
+                 const Color& color, const Vector3& at, const Vector3& euler = {}) {
     GameObject* part = GameObject::Create(name, parent);
     part->transform()->SetLocalPosition(at);
     part->transform()->SetLocalEulerAngles(euler);
     auto* renderer = part->AddComponent<engine::MeshRenderer>();
     renderer->SetMesh(std::move(mesh));
     renderer->SetSharedMaterial(engine::Material::Create(engine::ShaderKind::Lit, color));
+    return part;
+}
+
+// A part of the shell round the cabin, which the gunner's own camera leaves out.
+void Shell(engine::Transform* parent, const char* name, std::shared_ptr<engine::Mesh> mesh,
+           const Color& color, const Vector3& at, const Vector3& euler = {}) {
+    Part(parent, name, std::move(mesh), color, at, euler)->SetLayer(PlayerLayers::Airframe);
 }
 
 engine::ParticleSystem* Fire(engine::Transform* parent, const std::string& name, const Vector3& at,
@@ -83,19 +91,20 @@ void BuildSeats(engine::Transform* root, HellicopterController& controller) {
 
 }  // namespace
 
-// Floor, roof and skids around the rig at the origin; the tail boom runs backwards.
+// Floor, roof and skids around the rig at the origin; the tail boom runs backwards. From the door
+// the gunner sees only the skids below and the rotor above: the shell would fill half the view.
 GameObject* BuildModel(engine::Transform* parent) {
     GameObject* frame = GameObject::Create("Airframe", parent);
     engine::Transform* f = frame->transform();
     const Color olive = Color::Hex(0x556b2f);
     const Color dark = Color::Hex(0x263238);
-    Part(f, "Floor", engine::MeshKit::Box({2.8f, 0.15f, 6.0f}), olive, {0, -1.4f, 0});
-    Part(f, "Roof", engine::MeshKit::Box({2.8f, 0.15f, 6.0f}), olive, {0, 1.7f, 0});
-    Part(f, "Nose", engine::MeshKit::RoundedBox({2.6f, 2.6f, 1.0f}, 0.3f), olive, {0, 0.1f, 3.4f});
-    Part(f, "Back", engine::MeshKit::Box({2.8f, 3.1f, 0.15f}), olive, {0, 0.15f, -3.0f});
-    Part(f, "TailBoom", engine::MeshKit::Cylinder(0.3f, 6.0f, 10), olive, {0, 1.0f, -6.0f}, {90, 0, 0});
-    Part(f, "TailFin", engine::MeshKit::Box({0.12f, 1.4f, 0.9f}), dark, {0, 1.7f, -8.8f});
-    Part(f, "RotorMast", engine::MeshKit::Cylinder(0.12f, 0.5f, 8), dark, {0, 2.0f, 0});
+    Shell(f, "Floor", engine::MeshKit::Box({2.8f, 0.15f, 6.0f}), olive, {0, -1.4f, 0});
+    Shell(f, "Roof", engine::MeshKit::Box({2.8f, 0.15f, 6.0f}), olive, {0, 1.7f, 0});
+    Shell(f, "Nose", engine::MeshKit::RoundedBox({2.6f, 2.6f, 1.0f}, 0.3f), olive, {0, 0.1f, 3.4f});
+    Shell(f, "Back", engine::MeshKit::Box({2.8f, 3.1f, 0.15f}), olive, {0, 0.15f, -3.0f});
+    Shell(f, "TailBoom", engine::MeshKit::Cylinder(0.3f, 6.0f, 10), olive, {0, 1.0f, -6.0f}, {90, 0, 0});
+    Shell(f, "TailFin", engine::MeshKit::Box({0.12f, 1.4f, 0.9f}), dark, {0, 1.7f, -8.8f});
+    Shell(f, "RotorMast", engine::MeshKit::Cylinder(0.12f, 0.5f, 8), dark, {0, 2.0f, 0});
     GameObject* rotor = GameObject::Create(RotorName, f);
     rotor->transform()->SetLocalPosition({0, 2.25f, 0});
     rotor->AddComponent<RotorSpin>();

@@ -61,16 +61,17 @@ GameObject* Limb(GameObject& parent, const std::string& name, const Vector3& at,
     return g;
 }
 
-// One arm from the shoulder toward +z: upper arm, forearm and hand, each bone 0.3 long.
+// One arm from the shoulder toward +z: upper arm, forearm and hand. The shoulders sit just below
+// and beside the eye, so both hands reach the gun and the one on the fore-end shows in the view.
 CharacterKinematics::Arm Arm(GameObject& arms, const char* side, float x,
                              const std::shared_ptr<engine::Material>& sleeve,
                              const std::shared_ptr<engine::Material>& skin) {
     CharacterKinematics::Arm arm;
     GameObject* upper =
-        Limb(arms, std::string("UpperArm_") + side, {x, -0.3f, -0.25f}, {0.09f, 0.09f, 0.28f}, sleeve);
+        Limb(arms, std::string("UpperArm_") + side, {x, -0.3f, -0.02f}, {0.09f, 0.09f, 0.32f}, sleeve);
     GameObject* lower =
-        Limb(*upper, std::string("Forearm_") + side, {0, 0, 0.28f}, {0.075f, 0.075f, 0.26f}, sleeve);
-    GameObject* hand = Limb(*lower, std::string("Hand_") + side, {0, 0, 0.26f}, {0.07f, 0.04f, 0.09f}, skin);
+        Limb(*upper, std::string("Forearm_") + side, {0, 0, 0.32f}, {0.075f, 0.075f, 0.32f}, sleeve);
+    GameObject* hand = Limb(*lower, std::string("Hand_") + side, {0, 0, 0.32f}, {0.07f, 0.045f, 0.1f}, skin);
     arm.upper = upper->transform();
     arm.lower = lower->transform();
     arm.hand = hand->transform();
@@ -95,11 +96,14 @@ void Build(GameObject& player) {
     footsteps->SetVolume(0.5f);
     Ensure<Movement>(player);
     auto* kinematics = Ensure<CharacterKinematics>(player);
-    Ensure<PlayerRotation>(player);
+    // Looking down past the door into the street the helicopter flies beside.
+    Ensure<PlayerRotation>(player)->PitchStart = 40.0f;
     Ensure<PlayerDesktopControls>(player);
     // The scene's time handle rides with the player, so every game scene starts at normal speed.
     Ensure<PlayerTimeHandle>(player);
     auto* character = Ensure<Character>(player);
+    // A street-level zombie 30 units away stands over 30 pixels tall at 720 lines.
+    character->fieldOfView = 45.0f;
 
     GameObject* targetPoint = Child(player, "TargetPoint", {0, -0.2f, 0}, PlayerLayers::Player);
     character->TargetPoint = targetPoint->transform();
@@ -125,7 +129,7 @@ void Build(GameObject& player) {
     world->SetFieldOfView(character->fieldOfView);
     world->SetNearClipPlane(0.1f);
     world->SetFarClipPlane(1200.0f);
-    world->SetCullingMask(~(1 << PlayerLayers::FirstPerson));
+    world->SetCullingMask(~((1 << PlayerLayers::FirstPerson) | (1 << PlayerLayers::Airframe)));
     cameraWorld->AddComponent<engine::CameraBrain>()->SetBlendTime(0.6f);
     cameraWorld->AddComponent<PlayerCameraManager>()->PlayerCamera = world;
     character->cameraWorld = world;
@@ -143,7 +147,7 @@ void Build(GameObject& player) {
     GameObject* arms = Child(*cameraWorld, "Arms", {0, 0, 0}, PlayerLayers::FirstPerson);
     const auto sleeve = engine::Material::Create(engine::ShaderKind::Lit, Color::Hex(0x3f4a36));
     const auto skin = engine::Material::Create(engine::ShaderKind::Lit, Color::Hex(0xc9a17e));
-    kinematics->armLeft = Arm(*arms, "L", -0.16f, sleeve, skin);
+    kinematics->armLeft = Arm(*arms, "L", -0.08f, sleeve, skin);
     kinematics->armRight = Arm(*arms, "R", 0.2f, sleeve, skin);
 
     GameObject* bone =

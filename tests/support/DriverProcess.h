@@ -11,8 +11,14 @@ namespace test {
 
 class DriverProcess {
 public:
-    // Starts `rotorfall --headless --driver --data-dir <dataDir> <extra...>`.
-    DriverProcess(const std::filesystem::path& dataDir, const std::vector<std::string>& extra = {});
+    // Headless runs draw nothing; offscreen ones draw every frame into a window nobody sees, for
+    // screenshots and for what the picture shows.
+    enum class Display { Headless, Offscreen };
+
+    // Starts `rotorfall --headless --driver --data-dir <dataDir> <extra...>` (--offscreen instead
+    // of --headless when asked).
+    DriverProcess(const std::filesystem::path& dataDir, const std::vector<std::string>& extra = {},
+                  Display display = Display::Headless);
     ~DriverProcess();
     DriverProcess(const DriverProcess&) = delete;
     DriverProcess& operator=(const DriverProcess&) = delete;

@@ -173,12 +173,18 @@ TEST_F(TouchControlsTest, TheLookStickTurnsTheRigWithinItsLimits) {
     SpawnRig();
     auto* look = character->GetComponent<PlayerRotation>();
     look->AnglePitch(false);
+    // The rig faces the door, looking down into the street by its default pitch.
     EXPECT_NEAR(engine::Quaternion::Angle(character->transform()->localRotation(),
-                                          engine::Quaternion::Euler(0, -90, 0)),
+                                          engine::Quaternion::Euler(look->PitchStart, -90, 0)),
                 0.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(look->Pitch(), look->PitchStart);
     engine::Input::HoldLook({1, 0});
     Seconds64(10.0f);
     EXPECT_FLOAT_EQ(look->Yaw(), 95.0f);
+    // Turned from the door's heading, not from the heading the rig had before the level set it.
+    EXPECT_NEAR(engine::Quaternion::Angle(character->transform()->localRotation(),
+                                          engine::Quaternion::Euler(look->PitchStart, -90 + 95, 0)),
+                0.0f, 0.5f);
     engine::Input::HoldLook({0, -1});
     Seconds64(10.0f);
     EXPECT_FLOAT_EQ(look->Pitch(), 82.0f);
