@@ -9,24 +9,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/flow/LevelData.h"
 #include "game/foundation/GameEnum.h"
 #include "game/foundation/MonoBase.h"
 
-class SpawnerTrigger : public MonoBase {
+// Its fields are the level file's spawner record (EnemyList names templates whose root carries an
+// EnemyController, EnemyGiantList ones with an EnemyGiantController).
+class SpawnerTrigger : public MonoBase, public SpawnerSetup {
 public:
-    bool IsShowArrow = false;
     engine::Ref<engine::GameObject> Arrow;
-    GameEnum::SpawnTriggerType TriggerType = GameEnum::SpawnTriggerType::ByTrigger;
-    float TimeDelay = 0;
-    GameEnum::SpawnEnemyType SpawnType = GameEnum::SpawnEnemyType::Normal;
-    int NumberSpawn = 0;
-    float Speed = 0;
-    int EnemyHealth = 0;
-    // Names of templates whose root carries an EnemyController.
-    std::vector<std::string> EnemyList;
-    int EnemyGiantHealth = 0;
-    // Names of templates whose root carries an EnemyGiantController.
-    std::vector<std::string> EnemyGiantList;
 
     void Start() override;
     void OnSpawn();

@@ -94,18 +94,6 @@ void AddBox(GameObject& g, const CityBox& box, const std::shared_ptr<engine::Mat
         g.AddComponent<engine::BoxCollider>();
 }
 
-void ApplySettings(LevelManager& manager, const LevelSettings& s) {
-    manager.GameChildType = s.GameChildType;
-    manager.FinishDir = s.FinishDir;
-    manager.HelicopterMoveType = s.HelicopterMoveType;
-    manager.HelicopterSpeed = s.HelicopterSpeed;
-    manager.HelicopterRotation = s.HelicopterRotation;
-    manager.IsMotionRotation = s.IsMotionRotation;
-    manager.IsAnglePitch = s.IsAnglePitch;
-    manager.BossId = s.BossId;
-    manager.EnemyScale = s.EnemyScale;
-}
-
 GirlTemplate::Kind KindOf(GirlKind kind) {
     switch (kind) {
         case GirlKind::Hostage:
@@ -138,22 +126,13 @@ SpawnerTrigger* BuildSpawner(GameObject& parent, const SpawnerData& data) {
     GameObject* g = Child(parent, data.Name);
     g->transform()->SetPosition(data.Position);
     auto* s = g->AddComponent<SpawnerTrigger>();
-    s->IsShowArrow = data.IsShowArrow;
+    static_cast<SpawnerSetup&>(*s) = data;
     if (data.Arrow) {
         GameObject* arrow = Child(*g, "Arrow");
         arrow->transform()->SetPosition(*data.Arrow);
         arrow->SetActive(false);
         s->Arrow = arrow;
     }
-    s->TriggerType = data.TriggerType;
-    s->TimeDelay = data.TimeDelay;
-    s->SpawnType = data.SpawnType;
-    s->NumberSpawn = data.NumberSpawn;
-    s->Speed = data.Speed;
-    s->EnemyHealth = data.EnemyHealth;
-    s->EnemyList = data.EnemyList;
-    s->EnemyGiantHealth = data.EnemyGiantHealth;
-    s->EnemyGiantList = data.EnemyGiantList;
     return s;
 }
 
@@ -284,7 +263,7 @@ void LevelBuilder::BuildRoad(GameObject& segment, unsigned seed) {
 
 void LevelBuilder::Build(GameObject& root, const LevelData& level) {
     auto* manager = root.AddComponent<LevelManager>();
-    ApplySettings(*manager, level.Manager);
+    static_cast<LevelSetup&>(*manager) = level.Manager;
     // The script that decides the win; the ace script comes with its levels.
     if (level.Manager.GameChildType == GameEnum::GameChildType::KillAll)
         root.AddComponent<LevelKillAll>();

@@ -18,17 +18,22 @@ struct LevelPath {
     bool Closed = false;
 };
 
-struct LevelSettings {
+// The level manager's own fields, which it holds as this record (LevelManager derives from it).
+struct LevelSetup {
     GameEnum::GameChildType GameChildType = GameEnum::GameChildType::Hostage;
     GameEnum::HelicopterFinishDirection FinishDir = GameEnum::HelicopterFinishDirection::Z;
     GameEnum::HelicopterMoveType HelicopterMoveType = GameEnum::HelicopterMoveType::FollowPath;
     float HelicopterSpeed = 0;
     engine::Vector3 HelicopterRotation;
-    std::optional<LevelPath> HelicopterPath;
     bool IsMotionRotation = true;
     bool IsAnglePitch = false;
     int BossId = 0;
+    // Above 0: spawners scale the ordinary zombies they create by it.
     float EnemyScale = 0;
+};
+
+struct LevelSettings : LevelSetup {
+    std::optional<LevelPath> HelicopterPath;
 };
 
 // A point on the helicopter's path, at a distance along it, that acts when the helicopter passes.
@@ -59,11 +64,9 @@ struct GirlData {
     std::vector<std::string> EnemyGroup;  // an ace girl's shooters, by name
 };
 
-struct SpawnerData {
-    std::string Name;
-    engine::Vector3 Position;
+// A spawner's own fields, which it holds as this record (SpawnerTrigger derives from it).
+struct SpawnerSetup {
     bool IsShowArrow = false;
-    std::optional<engine::Vector3> Arrow;  // world position of the arrow marker
     GameEnum::SpawnTriggerType TriggerType = GameEnum::SpawnTriggerType::ByTrigger;
     float TimeDelay = 0;
     GameEnum::SpawnEnemyType SpawnType = GameEnum::SpawnEnemyType::Normal;
@@ -73,6 +76,12 @@ struct SpawnerData {
     std::vector<std::string> EnemyList;  // zombie templates, by name
     int EnemyGiantHealth = 0;
     std::vector<std::string> EnemyGiantList;
+};
+
+struct SpawnerData : SpawnerSetup {
+    std::string Name;
+    engine::Vector3 Position;
+    std::optional<engine::Vector3> Arrow;  // world position of the arrow marker
 };
 
 // Actors that other subsystems build (shooter groups, the boss, super giants, cars, gas cylinders,

@@ -43,8 +43,12 @@ void LevelManager::Start() {
         case GameChildType::Hostage:
             break;
     }
-    if (engine::SplinePath* path = HelicopterPath.Get()) {
-        if (HellicopterController* helicopter = GameManager::Helicopter.Get())
-            helicopter->SetConfigByPath(path, HelicopterSpeed, HelicopterRotation, IsMotionRotation);
-    }
+    HellicopterController* helicopter = GameManager::Helicopter.Get();
+    if (!helicopter)
+        return;
+    const GirBase* girl = Girl();
+    helicopter->SetFinish(
+        {FinishDir, HelicopterRotation, GameChildType != GameChildType::Boss, girl ? girl->Id : -1});
+    if (engine::SplinePath* path = HelicopterPath.Get())
+        helicopter->SetConfigByPath(path, HelicopterSpeed, HelicopterRotation, IsMotionRotation);
 }

@@ -7,25 +7,17 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/spline/SplinePath.h"
+#include "game/flow/LevelData.h"
 #include "game/foundation/GameEnum.h"
 #include "game/foundation/SingletonGame.h"
 #include "game/session/GameSession.h"
 
 class GirBase;
 
-class LevelManager : public SingletonGame<LevelManager> {
+// Its fields are the level file's record of the level manager (LevelSetup).
+class LevelManager : public SingletonGame<LevelManager>, public LevelSetup {
 public:
-    GameEnum::GameChildType GameChildType = GameEnum::GameChildType::Hostage;
-    GameEnum::HelicopterFinishDirection FinishDir = GameEnum::HelicopterFinishDirection::X;
-    GameEnum::HelicopterMoveType HelicopterMoveType = GameEnum::HelicopterMoveType::FollowPath;
-    float HelicopterSpeed = 0;
-    engine::Vector3 HelicopterRotation;
     engine::Ref<engine::SplinePath> HelicopterPath;  // may be absent
-    bool IsMotionRotation = false;
-    bool IsAnglePitch = false;
-    int BossId = 0;
-    // Above 0: spawners scale the ordinary zombies they create by it.
-    float EnemyScale = 0;
     // Raised for every enemy death the session reports while the level is up.
     engine::Event<> EnemyDeathCallback;
 

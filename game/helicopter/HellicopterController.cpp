@@ -4,8 +4,6 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tweens.h"
-#include "game/actors/GirBase.h"
-#include "game/flow/LevelManager.h"
 #include "game/foundation/Tags.h"
 #include "game/helicopter/HelicopterRules.h"
 #include "game/player/CameraRigManager.h"
@@ -13,16 +11,9 @@
 #include "game/session/GameSession.h"
 #include "game/sound/SoundUtils.h"
 
-using GameEnum::GameChildType;
 using GameEnum::HelicopterFinishDirection;
-using GameEnum::HelicopterMoveType;
 
 namespace {
-
-bool FliesStraight() {
-    const LevelManager* level = LevelManager::Existing();
-    return level && level->HelicopterMoveType == HelicopterMoveType::Transform;
-}
 
 void Lose() {
     GameSession::Current().LevelLost.Invoke();
@@ -35,14 +26,14 @@ void HellicopterController::Start() {
 }
 
 void HellicopterController::Update() {
-    if (_isDeath || _currentSpeed <= 0.0f || !FliesStraight())
+    if (_isDeath || _currentSpeed <= 0.0f || !_fliesStraight)
         return;
     trans->Translate(engine::Vector3::left() * (_currentSpeed * engine::Time::deltaTime()),
                      engine::Space::Self);
 }
 
 void HellicopterController::OnTriggerEnter(engine::Collider* other) {
-    if (!other || !other->CompareTag(Tags::RoadSpawnTrigger) || _isDeath || !FliesStraight())
+    if (!other || !other->CompareTag(Tags::RoadSpawnTrigger) || _isDeath || !_fliesStraight)
         return;
     RoadSpawnCallback.Invoke();
 }
@@ -66,6 +57,7 @@ void HellicopterController::SetConfigByTransform(float speed, engine::Vector3 ro
         follower->SetEnabled(false);
         engine::Destroy(follower);
     }
+    _fliesStraight = true;
     _currentSpeed = speed;
     trans->SetRotation(engine::Quaternion::Euler(rotation));
     trans->SetPosition(HelicopterRules::DirectFlightStart);
@@ -143,12 +135,11 @@ void HellicopterController::FinishFlying() {
     if (Follow)
         Follow->SetEnabled(false);
 
-    const LevelManager* level = LevelManager::Existing();
-    if (!level)
+    if (!_finish)
         return;
     // Only the axis of the direction is tweened; the other two stay free.
-    const engine::Vector3 to = trans->position() + HelicopterRules::FinishOffset(level->FinishDir);
-    switch (level->FinishDir) {
+    const engine::Vector3 to = trans->position() + HelicopterRules::FinishOffset(_finish->Direction);
+    switch (_finish->Direction) {
         case HelicopterFinishDirection::X:
         case HelicopterFinishDirection::XA:
             engine::Tweens::MoveX(trans, to.x, HelicopterRules::FinishDuration);
@@ -162,15 +153,13 @@ void HellicopterController::FinishFlying() {
             engine::Tweens::MoveZ(trans, to.z, HelicopterRules::FinishDuration);
             break;
     }
-    if (level->GameChildType == GameChildType::Boss)
+    if (!_finish->SeatHostage)
         return;
 
-    if (const GirBase* girl = level->Girl()) {
-        const int id = girl->Id;
-        if (id >= 0 && static_cast<size_t>(id) < HostageList.size() && HostageList[id])
-            HostageList[id]->SetActive(true);
-    }
-    trans->SetRotation(engine::Quaternion::Euler(level->HelicopterRotation));
+    const int id = _finish->HostageId;
+    if (id >= 0 && static_cast<size_t>(id) < HostageList.size() && HostageList[id])
+        HostageList[id]->SetActive(true);
+    trans->SetRotation(engine::Quaternion::Euler(_finish->Rotation));
     if (CameraRigManager* rig = CameraRigManager::Existing())
         rig->ShowCameraHelicopter(TargetPoint.Get(), trans);
 }

@@ -5,6 +5,7 @@
 //   the finishing flight  follower off, tweened 100 units away over 60 s, outside camera, hostage seated
 //   the crash (Death)     IsDeath, explosions every 0.5 s, falls under gravity, loss 2 s later
 //   the player's death    the rig tips over in 0.5 s, then the death cue and the loss
+#include <optional>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -16,10 +17,21 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/spline/SplineFollower.h"
 #include "engine/spline/SplinePath.h"
+#include "game/foundation/GameEnum.h"
 #include "game/foundation/MonoBase.h"
 
 class HellicopterController : public MonoBase {
 public:
+    // How the finishing flight leaves, handed over by the level as it starts.
+    struct Finish {
+        GameEnum::HelicopterFinishDirection Direction = GameEnum::HelicopterFinishDirection::X;
+        engine::Vector3 Rotation;  // the heading of the flight away
+        // Off on the boss level: the helicopter only flies off, without a seated figure or the
+        // outside camera.
+        bool SeatHostage = true;
+        int HostageId = -1;  // the figure of HostageList to seat; -1 for none
+    };
+
     engine::Ref<engine::GameObject> Player;
     engine::Ref<engine::SplineFollower> Follow;
     engine::Ref<engine::GameObject> KissPanel;
@@ -42,7 +54,9 @@ public:
 
     void SetConfigByPath(engine::SplinePath* path, float speed, engine::Vector3 rotation,
                          bool isMotionRotation);
+    // Straight flight along the helicopter's own left axis, off the spline.
     void SetConfigByTransform(float speed, engine::Vector3 rotation);
+    void SetFinish(const Finish& finish) { _finish = finish; }
     void ContinueFlying();
     // 0 or less restores the level's speed instead of stopping.
     void SetSpeed(float speed);
@@ -59,4 +73,6 @@ private:
     float _currentSpeed = 0;
     engine::Ref<engine::Rigidbody> _rigid;
     bool _isDeath = false;
+    bool _fliesStraight = false;
+    std::optional<Finish> _finish;
 };
