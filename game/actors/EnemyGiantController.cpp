@@ -12,12 +12,11 @@
 #include "game/actors/GirlKillAll.h"
 #include "game/actors/Hostage.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/LevelManager.h"
 #include "game/foundation/PoolConstants.h"
 #include "game/foundation/PoolUtils.h"
 #include "game/player/PlayerTimeHandle.h"
+#include "game/session/GameSession.h"
 #include "game/sound/SoundUtils.h"
-#include "game/ui/PanelKill_UI.h"
 
 using engine::Vector3;
 
@@ -53,7 +52,7 @@ void EnemyGiantController::Config(int health, float speed) {
     _currentHealth = health;
 }
 
-void EnemyGiantController::Hurt(int damage, Vector3 point, GameEnum::HurtType, Vector3,
+void EnemyGiantController::Hurt(int damage, Vector3 point, GameEnum::HurtType hurtType, Vector3,
                                 GameEnum::ShootKillType killType) {
     if (_isDeath)
         return;
@@ -79,12 +78,11 @@ void EnemyGiantController::Hurt(int damage, Vector3 point, GameEnum::HurtType, V
     StartRoutine("DeathRoutine", DeathRoutine());
     if (!IgnoreSlowMotion)
         PlayerTimeHandle::Instance()->SlowMotion(0.2f);
-    PanelKill_UI::Instance()->UpdateKill();
     if (EnemyHealth)
         EnemyHealth->Hide();
-    if (LevelManager* level = LevelManager::Existing())
-        level->EnemyDeathCallback.Invoke();
-    SoundUtils::DeathGiant();
+    EnemyDeath death{this, point, hurtType, killType};
+    death.IsGiant = true;
+    GameSession::Current().EnemyDied.Invoke(death);
 }
 
 engine::Routine EnemyGiantController::DeathRoutine() {

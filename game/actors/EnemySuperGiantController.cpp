@@ -12,11 +12,11 @@
 #include "game/actors/LevelGiant.h"
 #include "game/flow/CityNavigation.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/LevelManager.h"
 #include "game/foundation/PoolConstants.h"
 #include "game/foundation/PoolUtils.h"
 #include "game/foundation/Tags.h"
 #include "game/player/PlayerTimeHandle.h"
+#include "game/session/GameSession.h"
 #include "game/sound/SoundUtils.h"
 
 using engine::Vector3;
@@ -103,7 +103,7 @@ void EnemySuperGiantController::OnTriggerEnter(engine::Collider* other) {
     CityNavigation::Demolish(*building);
 }
 
-void EnemySuperGiantController::Hurt(int damage, Vector3 point, GameEnum::HurtType, Vector3,
+void EnemySuperGiantController::Hurt(int damage, Vector3 point, GameEnum::HurtType hurtType, Vector3,
                                      GameEnum::ShootKillType killType) {
     if (_isDeath)
         return;
@@ -137,9 +137,11 @@ void EnemySuperGiantController::Hurt(int damage, Vector3 point, GameEnum::HurtTy
     PlayerTimeHandle::Instance()->SlowMotion(0.2f);
     if (EnemyHealth)
         EnemyHealth->Hide();
-    if (LevelManager* level = LevelManager::Existing())
-        level->EnemyDeathCallback.Invoke();
-    SoundUtils::DeathGiant();
+    // The level pays per super giant instead of counting it as a kill.
+    EnemyDeath death{this, point, hurtType, killType};
+    death.CountsKill = false;
+    death.IsGiant = true;
+    GameSession::Current().EnemyDied.Invoke(death);
 }
 
 engine::Routine EnemySuperGiantController::StaggerRoutine() {

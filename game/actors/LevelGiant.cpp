@@ -2,8 +2,8 @@
 
 #include "engine/core/Random.h"
 #include "game/actors/CarGiant.h"
-#include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/session/GameSession.h"
 
 void LevelGiant::Start() {
     _totalEnemy = static_cast<int>(EnemyList.size());
@@ -17,7 +17,7 @@ void LevelGiant::Start() {
 void LevelGiant::OnEnemyDeath() {
     --_totalEnemy;
     if (_totalEnemy <= 0)
-        GameManager::Instance()->Win();
+        GameSession::Current().LevelWon.Invoke();
 }
 
 engine::Transform* LevelGiant::GetCar() const {

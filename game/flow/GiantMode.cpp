@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/actors/LevelGiant.h"
-#include "game/flow/GameManager.h"
+#include "game/session/GameSession.h"
 #include "game/ui/TooltipUI.h"
 
 void GiantMode::Show() {
@@ -27,7 +27,7 @@ void GiantMode::UpdateNumberHostage() {
     --_totalHostage;
     ShowCount();
     if (_totalHostage <= 0)
-        GameManager::Instance()->Lose();
+        GameSession::Current().LevelLost.Invoke();
 }
 
 void GiantMode::ShowCount() {

@@ -4,11 +4,12 @@
 
 void PlayerTimeHandle::Awake() {
     SingletonGame::Awake();
-    _onEnemyDied = GameSession::Listen(GameSession::Current().EnemyDied,
-                                       [self = engine::Ref<PlayerTimeHandle>(this)](const EnemyDeath& death) {
-                                           if (self && death.HurtType == GameEnum::HurtType::Bullet)
-                                               self->SlowMotion(1.0f);
-                                       });
+    _onEnemyDied =
+        GameSession::Listen(GameSession::Current().EnemyDied,
+                            [self = engine::Ref<PlayerTimeHandle>(this)](const EnemyDeath& death) {
+                                if (self && !death.IsGiant && death.HurtType == GameEnum::HurtType::Bullet)
+                                    self->SlowMotion(1.0f);
+                            });
 }
 
 void PlayerTimeHandle::SlowMotion(float time) {

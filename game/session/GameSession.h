@@ -32,6 +32,10 @@ struct EnemyDeath {
     engine::Vector3 Point;  // where the killing hit landed
     GameEnum::HurtType HurtType = GameEnum::HurtType::Bullet;
     GameEnum::ShootKillType KillType = GameEnum::ShootKillType::Body;
+    // How a kind's death differs from the common zombie's: a super giant is no kill on the counter,
+    // and giants cry their own cry and set the time scale themselves.
+    bool CountsKill = true;
+    bool IsGiant = false;
 };
 
 class GameSession {

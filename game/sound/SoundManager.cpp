@@ -28,8 +28,12 @@ void SoundManager::Awake() {
         if (self)
             self->PlayVibration();
     });
-    _onEnemyDied =
-        GameSession::Listen(GameSession::Current().EnemyDied, [](const EnemyDeath&) { SoundUtils::Death(); });
+    _onEnemyDied = GameSession::Listen(GameSession::Current().EnemyDied, [](const EnemyDeath& death) {
+        if (death.IsGiant)
+            SoundUtils::DeathGiant();
+        else
+            SoundUtils::Death();
+    });
 }
 
 void SoundManager::OnDestroy() {

@@ -5,8 +5,8 @@
 void PanelKill_UI::Awake() {
     SingletonGame::Awake();
     _onEnemyDied = GameSession::Listen(GameSession::Current().EnemyDied,
-                                       [self = engine::Ref<PanelKill_UI>(this)](const EnemyDeath&) {
-                                           if (self)
+                                       [self = engine::Ref<PanelKill_UI>(this)](const EnemyDeath& death) {
+                                           if (self && death.CountsKill)
                                                self->UpdateKill();
                                        });
 }

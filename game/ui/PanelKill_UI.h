@@ -11,7 +11,7 @@ public:
 
     int TotalKill() const { return _totalKill; }
 
-    // Counts every enemy death the session reports.
+    // Counts every enemy death the session reports as a kill.
     void Awake() override;
     void Start() override;
     void UpdateKill();

@@ -1,3 +1,5 @@
+#include <DetourNavMesh.h>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -191,6 +193,62 @@ TEST_F(NavTest, ACrowdLargerThanItsFirstCapacityKeepsEveryAgent) {
     Seconds(1);
     EXPECT_GT(Vector3::Distance(agents.front()->transform()->position(), before), 1.0f);
     EXPECT_EQ(NavMesh::World()->agentCount(), 300u);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+using test::NavTest;
+
+TEST_F(NavTest, ARemovedBuildingRebuildsOnlyItsTilesAndAgentsWalkThroughWhereItStood) {
+    Ground(120);
+    GameObject* wall = Building({0, 0, 0}, {70, 10, 4});
+    ASSERT_TRUE(Bake());
+    NavMeshWorld* world = NavMesh::World();
+    const int tiles = world->tileCount();
+    const dtMeshTile* farTile = world->nativeMesh()->getTileAt(0, 0, 0);
+    ASSERT_NE(farTile, nullptr);
+    const unsigned char* farData = farTile->data;
+
+    NavMeshAgent* agent = Agent("Walker", {0, 0, -10});
+    agent->SetSpeed(4.0f);
+    agent->SetDestination({0, 0, 10});
+    Seconds(1.0f);
+    const Bounds stood = wall->GetComponent<BoxCollider>()->bounds();
+    wall->SetActive(false);
+    Destroy(wall);
+    world->MarkChanged(stood);
+    Frames(1);
+    EXPECT_EQ(world->tileCount(), tiles);
+    EXPECT_EQ(world->nativeMesh()->getTileAt(0, 0, 0)->data, farData) << "a tile away from the wall is kept";
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath({0, 0, -10}, {0, 0, 10}, NavMesh::AllAreas, path));
+    EXPECT_LT(path.corners.size(), 3u) << "straight through the wall's place";
+    // Around the wall it is more than 70 m; through its place 20, so the walker is there in time.
+    Seconds(6.0f);
+    EXPECT_LT(Vector3::Distance(agent->transform()->position(), {0, 0, 10}), 1.0f);
+}
+
+TEST_F(NavTest, RebuildChangedCountsTheTilesItBuilt) {
+    Ground(120);
+    GameObject* box = Building({30, 0, 30}, {4, 6, 4});
+    ASSERT_TRUE(Bake());
+    NavMeshWorld* world = NavMesh::World();
+    EXPECT_EQ(world->RebuildChanged(), 0) << "nothing marked";
+    const Bounds stood = box->GetComponent<BoxCollider>()->bounds();
+    box->SetActive(false);
+    world->MarkChanged(stood);
+    world->MarkChanged(stood);
+    const int built = world->RebuildChanged();
+    EXPECT_GT(built, 0);
+    EXPECT_LE(built, 4) << "a small box touches at most the four tiles around a corner";
+    EXPECT_LT(built, world->tileCount());
+    NavMeshHit hit;
+    EXPECT_TRUE(NavMesh::SamplePosition({30, 0, 30}, hit, 0.3f, NavMesh::AllAreas))
+        << "its ground is walkable";
 }
 
 }  // namespace
