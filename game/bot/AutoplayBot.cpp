@@ -1,5 +1,6 @@
 #include "game/bot/AutoplayBot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -13,8 +14,10 @@
 #include "game/actors/BossController.h"
 #include "game/actors/BossGun.h"
 #include "game/actors/BossWarningCanvas.h"
+#include "game/actors/CarGiant.h"
 #include "game/actors/EnemyBase.h"
 #include "game/actors/GirBase.h"
+#include "game/actors/LevelGiant.h"
 #include "game/bot/BotAim.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
@@ -64,6 +67,33 @@ float ProjectileSpeed(const Character& player) {
 
 bool Alive(const EnemyBase* enemy) {
     return enemy && enemy->gameObject()->activeInHierarchy() && !enemy->IsDeath();
+}
+
+// Where the enemies are headed: the girl, or in a giant level every car still holding its hostage.
+std::vector<Vector3> Goals() {
+    std::vector<Vector3> goals;
+    if (const LevelGiant* giant = LevelGiant::Existing()) {
+        for (const auto& ref : giant->CarList)
+            if (const CarGiant* car = ref.Get(); car && !car->IsDeath())
+                goals.push_back(car->transform()->position());
+        if (!goals.empty())
+            return goals;
+    }
+    const LevelManager* level = LevelManager::Existing();
+    if (const GirBase* girl = level ? level->Girl() : nullptr)
+        goals.push_back(girl->transform()->position());
+    return goals;
+}
+
+// Flat distance from `at` to the nearest goal.
+float NearestGoal(const std::vector<Vector3>& goals, const Vector3& at) {
+    float best = engine::Mathf::Infinity;
+    for (const Vector3& goal : goals) {
+        Vector3 d = at - goal;
+        d.y = 0.0f;
+        best = std::min(best, d.Magnitude());
+    }
+    return best;
 }
 
 }  // namespace
@@ -180,9 +210,7 @@ bool AutoplayBot::InSight(const Vector3& eye, const EnemyBase& enemy, const Vect
 }
 
 EnemyBase* AutoplayBot::PickTarget(const engine::Transform& eye, bool& inSight) {
-    LevelManager* level = LevelManager::Existing();
-    GirBase* girl = level ? level->Girl() : nullptr;
-    const Vector3 girlAt = girl ? girl->transform()->position() : Vector3{};
+    const std::vector<Vector3> goals = Goals();
     const PlayerRotation* look = engine::FindObjectOfType<PlayerRotation>();
 
     // The best in sight, and the best of all (where to look while nothing is in sight).
@@ -200,15 +228,9 @@ EnemyBase* AutoplayBot::PickTarget(const engine::Transform& eye, bool& inSight) 
         if (look &&
             (look->Yaw() + turn.x > look->YawMax + 1.0f || look->Yaw() + turn.x < look->YawMin - 1.0f))
             continue;  // beyond what the look control can reach
-        // Nearest to reaching the girl; without one, the least turn away.
-        float score;
-        if (girl) {
-            Vector3 d = enemy->transform()->position() - girlAt;
-            d.y = 0.0f;
-            score = d.Magnitude();
-        } else {
-            score = std::fabs(turn.x) + std::fabs(turn.y);
-        }
+        // Nearest to reaching the girl (a giant level's nearest car); without one, the least turn away.
+        const float score = goals.empty() ? std::fabs(turn.x) + std::fabs(turn.y)
+                                          : NearestGoal(goals, enemy->transform()->position());
         const bool visible = InSight(eye.position(), *enemy, aim.point);
         for (Pick* pick : {&any, visible ? &seen : nullptr}) {
             if (!pick)
