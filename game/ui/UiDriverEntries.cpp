@@ -8,8 +8,10 @@
 #include "engine/app/DriverRegistry.h"
 #include "engine/core/World.h"
 #include "game/actors/BossController.h"
-#include "game/flow/BossMode.h"
+#include "game/actors/CarGiant.h"
+#include "game/actors/EnemySuperGiantController.h"
 #include "game/actors/LevelGiant.h"
+#include "game/flow/BossMode.h"
 #include "game/flow/GiantMode.h"
 #include "game/flow/MenuManager.h"
 #include "game/helicopter/HellicopterController.h"
@@ -79,6 +81,11 @@ void Register() {
                      [](const GiantMode& mode) { return json(mode.TotalHostage()); });
     Value<LevelGiant>("LevelGiant", "_totalEnemy",
                       [](const LevelGiant& level) { return json(level.TotalEnemy()); });
+    DriverRegistry::RegisterComponentField<EnemySuperGiantController>(
+        "EnemySuperGiantController", "IsDeath",
+        [](const EnemySuperGiantController& giant) { return giant.IsDeath(); });
+    DriverRegistry::RegisterComponentField<CarGiant>("CarGiant", "IsDeath",
+                                                     [](const CarGiant& car) { return car.IsDeath(); });
     // Until the menu has the Giant map, its play button is reached while the menu is up.
     DriverRegistry::RegisterMethod(
         "PopupGiantMap", "OnClickPlay", [] { return MenuManager::Existing() != nullptr; },
