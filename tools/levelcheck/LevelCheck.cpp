@@ -9,11 +9,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/resources/Resources.h"
 #include "engine/spline/SplinePath.h"
 #include "game/flow/CityLayout.h"
 #include "game/flow/CityNavigation.h"
 #include "game/flow/LevelBuilder.h"
 #include "game/flow/LevelFile.h"
+#include "game/templates/CarTemplate.h"
+#include "game/templates/GiantTemplate.h"
 
 namespace LevelCheck {
 
@@ -81,6 +84,62 @@ void CheckReach(const LevelData& level, Fail&& fail) {
             if (target && (!engine::NavMesh::CalculatePath(*from, *target, engine::NavMesh::AllAreas, path) ||
                            path.status != engine::NavMeshPathStatus::PathComplete))
                 fail("spawner '" + s.Name + "' cannot reach girl '" + girl.Name +
+                     "' over the navigation mesh");
+        }
+    }
+    engine::SceneManager::Reset();
+}
+
+std::vector<const ActorData*> ActorsOf(const LevelData& level, const std::string& category) {
+    std::vector<const ActorData*> out;
+    for (const ActorData& a : level.Actors)
+        if (a.Category == category)
+            out.push_back(&a);
+    return out;
+}
+
+// A giant level needs super giants and cars of templates this build has, on open ground, and every
+// giant able to walk to every car.
+template <class Fail>
+void CheckGiants(const LevelData& level, const CityLayout* city, Fail&& fail) {
+    const auto giants = ActorsOf(level, "superGiants");
+    const auto cars = ActorsOf(level, "cars");
+    if (level.Manager.GameChildType != GameChildType::Giant) {
+        if (!giants.empty() || !cars.empty())
+            fail("has super giants or cars, which only a Giant level plays");
+        return;
+    }
+    if (giants.empty())
+        fail("is a Giant level without super giants");
+    if (cars.empty())
+        fail("is a Giant level without cars");
+    GiantTemplate::RegisterAll();
+    CarTemplate::RegisterAll();
+    for (const auto* list : {&giants, &cars})
+        for (const ActorData* a : *list) {
+            const char* prefix = list == &giants ? "SuperGiant_" : "Car_";
+            if (!engine::Resources::Has(a->Kind) || a->Kind.rfind(prefix, 0) != 0)
+                fail(a->Category + " '" + a->Name + "' is of kind '" + a->Kind +
+                     "', which this build does not have");
+            if (city && !city->IsOpenGround(a->Position.x, a->Position.z))
+                fail(a->Category + " '" + a->Name + "' stands at " + Describe(a->Position) +
+                     ", not on open ground");
+        }
+    if (!city)
+        return;
+    {
+        engine::World::ActivationBatch batch;
+        LevelBuilder::BuildCity(nullptr, *level.City);
+    }
+    for (const ActorData* giant : giants) {
+        const auto from = OnMesh(giant->Position);
+        for (const ActorData* car : cars) {
+            const auto to = OnMesh(car->Position);
+            engine::NavMeshPath path;
+            if (from && to &&
+                (!engine::NavMesh::CalculatePath(*from, *to, engine::NavMesh::AllAreas, path) ||
+                 path.status != engine::NavMeshPathStatus::PathComplete))
+                fail("super giant '" + giant->Name + "' cannot reach car '" + car->Name +
                      "' over the navigation mesh");
         }
     }
@@ -162,6 +221,9 @@ std::vector<Problem> CheckLevel(const LevelData& level, const std::string& file)
             if (!onGround(s.Position))
                 fail("spawner '" + s.Name + "' stands at " + Describe(s.Position) + ", not on open ground");
         CheckReach(level, fail);
+        CheckGiants(level, &city, fail);
+    } else {
+        CheckGiants(level, nullptr, fail);
     }
     return problems;
 }

@@ -108,4 +108,52 @@ TEST(LevelCheckTest, EachBrokenRuleIsReported) {
     }
 }
 
+// A giant wave: giants and cars of known kinds on open ground, each car in reach of each giant.
+json GoodGiantLevel() {
+    json d = GoodLevel();
+    d["name"] = "G_Level_2";
+    d["LevelManager"]["GameChildType"] = "Giant";
+    d.erase("girls");
+    d.erase("spawners");
+    d["triggers"] = json::array();
+    d["superGiants"] = {
+        {{"name", "G1"}, {"kind", "SuperGiant_1"}, {"position", {6, 0, 6}}, {"health", 4000}}};
+    d["cars"] = {{{"name", "C1"}, {"kind", "Car_1"}, {"position", {90, 0, 132}}}};
+    return d;
+}
+
+TEST(LevelCheckTest, AGiantLevelNeedsGiantsAndCarsItCanBuildAndReach) {
+    for (const auto& p : Check(GoodGiantLevel())) ADD_FAILURE() << p.Message;
+    struct Case {
+        const char* What;
+        std::function<void(json&)> Break;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {"no giants", [](json& d) { d.erase("superGiants"); }, "is a Giant level without super giants"},
+        {"no cars", [](json& d) { d["cars"] = json::array(); }, "is a Giant level without cars"},
+        {"unknown giant", [](json& d) { d["superGiants"][0]["kind"] = "Zombie_1"; },
+         "superGiants 'G1' is of kind 'Zombie_1', which this build does not have"},
+        {"car in a building",
+         [](json& d) {
+             d["cars"][0]["position"] = {25, 0, 25};
+         },
+         "cars 'C1' stands at [25, 0, 25], not on open ground"},
+        {"giants in a hostage level",
+         [](json& d) {
+             d["name"] = "Level_1";
+             d["LevelManager"]["GameChildType"] = "Hostage";
+         },
+         "has super giants or cars, which only a Giant level plays"},
+    };
+    for (const Case& c : cases) {
+        json doc = GoodGiantLevel();
+        c.Break(doc);
+        auto problems = Check(doc);
+        bool found = false;
+        for (const auto& p : problems) found = found || p.Message.find(c.Message) != std::string::npos;
+        EXPECT_TRUE(found) << c.What << ": " << (problems.empty() ? "no problem" : problems.front().Message);
+    }
+}
+
 }  // namespace
