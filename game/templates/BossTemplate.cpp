@@ -42,7 +42,10 @@ namespace BossTemplate {
 namespace {
 
 // World units per canvas unit of the bars and dials: readable from the cabin 75 units away.
-constexpr float CanvasScale = 0.05f;
+constexpr float CanvasScale = 0.12f;
+// The designs below are drawn at a handy size and built this much larger, so a boss fills a good
+// part of the view from 75 units off.
+constexpr float ModelScale = 1.8f;
 
 struct GunMount {
     Vector3 At;  // on the body, in its frame
@@ -100,8 +103,8 @@ void GunshipHull(MeshBuilder& b, const Design& d) {
     b.SetRotation(Quaternion::identity());
     b.Box({-25, 4.5f, 0}, {2.5f, 7, 0.8f});  // tail fin
     b.SetColor(d.Trim);
-    b.Box({0, -1.5f, 5.5f}, {6, 1, 5});  // stub wings toward the helicopter
-    b.Box({0, -1.5f, -5.5f}, {6, 1, 5});
+    b.Box({0, -1.5f, 5.5f}, {16, 1, 5});  // stub wings toward the helicopter
+    b.Box({0, -1.5f, -5.5f}, {16, 1, 5});
     b.Cylinder({0, 4.6f, 0}, 0.6f, 2.2f, 8);     // rotor mast
     b.Box({-6, -4.8f, 2.8f}, {12, 0.5f, 0.5f});  // skids
     b.Box({-6, -4.8f, -2.8f}, {12, 0.5f, 0.5f});
@@ -188,7 +191,7 @@ void BeastHull(MeshBuilder& b, const Design& d) {
     }
     b.SetColor(d.Trim);
     b.Box({-2, 6.0f, 0}, {10, 0.5f, 26});  // the wings' membrane, spread out to the sides
-    b.Box({0, 4.2f, 0}, {9, 2, 9});        // the saddle
+    b.Box({0, 4.2f, 0}, {12, 2, 9});       // the saddle
     b.SetColor(d.Glow);
     b.Sphere({15.5f, 3.6f, 2.2f}, 0.6f, 8, 6);  // eyes
     b.Sphere({15.5f, 3.6f, -2.2f}, 0.6f, 8, 6);
@@ -209,7 +212,7 @@ const Design& DesignOf(int index) {
          {0, 0, 0},
          {28, 9, 12},
          8.0f,
-         {{{2, -3.2f, 7.0f}, 1.0f}, {{-3, -3.2f, 7.0f}, 1.0f}},
+         {{{6, -3.2f, 7.0f}, 1.0f}, {{-6, -3.2f, 7.0f}, 1.0f}},
          GunshipHull,
          true},
         // Mission 2: three turrets along the front of the hull.
@@ -273,10 +276,10 @@ const Design& DesignOf(int index) {
          {0, 1, 0},
          {34, 12, 12},
          10.0f,
-         {{{-3, 5.8f, 4.8f}, 1.1f},
-          {{3, 5.8f, 4.8f}, 1.1f},
-          {{8, 1.5f, 5.2f}, 1.1f},
-          {{-8, 1.5f, 5.2f}, 1.1f}},
+         {{{-4, 5.8f, 4.8f}, 1.1f},
+          {{4, 5.8f, 4.8f}, 1.1f},
+          {{9, 1.5f, 5.2f}, 1.1f},
+          {{-9, 1.5f, 5.2f}, 1.1f}},
          BeastHull,
          false},
     };
@@ -391,11 +394,11 @@ void Kinematic(GameObject& g, float mass) {
 }
 
 BossGun* BuildGun(GameObject& root, BossController& boss, const Design& d, const GunMount& mount, int n) {
-    const float s = mount.Size;
+    const float s = mount.Size * ModelScale;
     GameObject* g = GameObject::Create("BossGun_" + std::to_string(n), root.transform());
     g->SetTag(std::string(Tags::Boss));
     g->SetLayer(ActorLayers::Enemy);
-    g->transform()->SetLocalPosition(mount.At);
+    g->transform()->SetLocalPosition(mount.At * ModelScale);
 
     MeshBuilder b;
     b.SetColor(d.Trim);
@@ -429,8 +432,8 @@ BossGun* BuildGun(GameObject& root, BossController& boss, const Design& d, const
     gun->Bullet = bullet->transform();
 
     gun->Explosion = Blast(g->transform(), "Explosion", {0, 0.5f, 0}, 1.2f * s, true)->gameObject();
-    gun->BossHealth = HealthCanvas(g->transform(), Vector3{0, 2.6f, 0} * s, 90);
-    gun->BossWarning = WarningCanvas(g->transform(), Vector3{0, 5.0f, 0} * s, d.Glow);
+    gun->BossHealth = HealthCanvas(g->transform(), Vector3{0, 1.6f * s + 3.0f, 0}, 90);
+    gun->BossWarning = WarningCanvas(g->transform(), Vector3{0, 1.6f * s + 9.0f, 0}, d.Glow);
     return gun;
 }
 
@@ -440,12 +443,14 @@ void Build(GameObject& root, int index) {
     root.SetLayer(ActorLayers::Enemy);
 
     GameObject* hull = GameObject::Create("Hull", root.transform());
+    hull->transform()->SetLocalScale(Vector3::one() * ModelScale);
     MeshBuilder b;
     d.Hull(b, d);
     Render(*hull, b.Build("BossHull"), Lit(Color::white()));
     if (d.Rotor) {
         GameObject* rotor = GameObject::Create("Rotor", root.transform());
-        rotor->transform()->SetLocalPosition({0, 5.8f, 0});
+        rotor->transform()->SetLocalPosition(Vector3{0, 5.8f, 0} * ModelScale);
+        rotor->transform()->SetLocalScale(Vector3::one() * ModelScale);
         rotor->AddComponent<RotorSpin>()->Speed = 540.0f;
         MeshBuilder blades;
         blades.SetColor(Color::Hex(0x1b1b1b));
@@ -454,20 +459,20 @@ void Build(GameObject& root, int index) {
         Render(*rotor, blades.Build("BossRotor"), Lit(Color::white()));
     }
 
-    auto* body = root.AddComponent<engine::BoxCollider>(d.ColliderCenter, d.ColliderSize);
+    const Vector3 size = d.ColliderSize * ModelScale;
+    auto* body = root.AddComponent<engine::BoxCollider>(d.ColliderCenter * ModelScale, size);
     Kinematic(root, 50.0f);
     auto* boss = root.AddComponent<BossController>();
     boss->Health = d.Health;
     boss->SpeedMove = d.SpeedMove;
-    boss->BossHealth = HealthCanvas(root.transform(), {0, d.BarHeight, 0}, 220);
+    boss->BossHealth = HealthCanvas(root.transform(), {0, d.BarHeight * ModelScale + 4.0f, 0}, 220);
 
     const Vector3 bursts[BodyExplosions] = {
         {-0.3f, 0.2f, 0.3f}, {0.3f, -0.2f, 0.2f}, {0, 0.3f, -0.2f}, {0, 0, 0}};
     for (int i = 0; i < BodyExplosions; ++i) {
-        const Vector3 at{bursts[i].x * d.ColliderSize.x, bursts[i].y * d.ColliderSize.y,
-                         bursts[i].z * d.ColliderSize.z};
+        const Vector3 at{bursts[i].x * size.x, bursts[i].y * size.y, bursts[i].z * size.z};
         boss->ExplosionList.emplace_back(Blast(root.transform(), "Explosion_" + std::to_string(i), at,
-                                               i + 1 == BodyExplosions ? 4.0f : 2.5f, false));
+                                               (i + 1 == BodyExplosions ? 4.0f : 2.5f) * ModelScale, false));
     }
     for (size_t i = 0; i < d.Guns.size(); ++i) {
         BossGun* gun = BuildGun(root, *boss, d, d.Guns[i], static_cast<int>(i) + 1);
@@ -501,7 +506,7 @@ engine::PrefabRef BulletHit() {
 
 BossMode* BuildMode(engine::Transform& canvas, GameObject& helicopter) {
     auto* mode = GameObject::Create("BossMode", &canvas)->AddComponent<BossMode>();
-    GameObject* panel = SceneKit::Panel(&canvas, "PanelBoss", {0, 440}, {760, 90}, {0, 0, 0, 0.35f});
+    GameObject* panel = SceneKit::Panel(&canvas, "PanelBoss", {0, 345}, {760, 80}, {0, 0, 0, 0.35f});
     SceneKit::Label(panel->transform(), "Caption", "HELICOPTER", {-250, 0}, {240, 70}, 34);
     SceneKit::Panel(panel->transform(), "HealthBack", {110, 0}, {460, 44}, {0, 0, 0, 0.7f});
     GameObject* fill =
@@ -524,17 +529,17 @@ BossMode* BuildMode(engine::Transform& canvas, GameObject& helicopter) {
     if (engine::Transform* kills = canvas.Find("PanelKill_UI"))
         mode->HideList.emplace_back(kills->gameObject());
 
-    mode->SpawnPos = {BossPoint::DriftX, 3, 0};
+    mode->SpawnPos = {BossPoint::DriftX, 8, 0};
     mode->SpawnRot = {0, 90, 0};
     mode->BossList = All();
 
     // The drift box in the helicopter's frame: across the avenue and a little up and down.
     GameObject* box = GameObject::Create("BossPoint", helicopter.transform());
     auto* points = box->AddComponent<BossPoint>();
-    const Vector3 markers[4] = {{BossPoint::DriftX, 3, -8},
-                                {BossPoint::DriftX, 3, 8},
-                                {BossPoint::DriftX, -2, 0},
-                                {BossPoint::DriftX, 8, 0}};
+    const Vector3 markers[4] = {{BossPoint::DriftX, 8, -8},
+                                {BossPoint::DriftX, 8, 8},
+                                {BossPoint::DriftX, 4, 0},
+                                {BossPoint::DriftX, 13, 0}};
     for (int i = 0; i < 4; ++i) {
         GameObject* marker = GameObject::Create("Point_" + std::to_string(i), box->transform());
         marker->transform()->SetLocalPosition(markers[i]);

@@ -8,6 +8,7 @@
 #include "engine/app/DriverRegistry.h"
 #include "engine/core/World.h"
 #include "game/actors/BossController.h"
+#include "game/actors/BossGun.h"
 #include "game/actors/CarGiant.h"
 #include "game/actors/EnemySuperGiantController.h"
 #include "game/actors/LevelGiant.h"
@@ -112,6 +113,8 @@ void Register() {
     };
     boss("IsDeath", &BossController::IsDeath);
     boss("IsStartAttack", &BossController::IsStartAttack);
+    DriverRegistry::RegisterComponentField<BossGun>("BossGun", "IsDeath",
+                                                    [](const BossGun& gun) { return gun.IsDeath(); });
 }
 
 }  // namespace UiDriverEntries

@@ -1,7 +1,9 @@
 // The bot plays the real executable under the automation driver: a fresh player's first Rescue level
-// won by the bot and lost without it, and the first kill-all level won by the bot.
+// won by the bot and lost without it, the first kill-all level won by the bot, and the first boss
+// level won by the bot and lost without it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "tests/support/DriverProcess.h"
@@ -113,6 +115,75 @@ TEST(AutoplayScenarioTest, TheBotWinsTheFirstKillAllLevel) {
     ASSERT_EQ(won["ok"], true) << won.dump();
     game.Send(R"({"op":"wait","seconds":5})");
     EXPECT_EQ(Record(game)["GameData"]["MaxLevelRescue"], 5);
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+// A record at the tenth map of the first mission: the boss level.
+void MoveToBossLevel(const std::filesystem::path& dir) {
+    DriverProcess setUp(dir);
+    ASSERT_EQ(setUp.Send(R"({"op":"waitScene","name":"MenuScene","timeout":5})")["ok"], true);
+    json record = Record(setUp);
+    ASSERT_TRUE(record.is_object());
+    record["GameData"]["MaxLevelRescue"] = 10;
+    record["MissionData"]["MapIndex"] = 10;
+    ASSERT_EQ(setUp.SendJson({{"op", "setPref"}, {"key", "veskConfig"}, {"string", record.dump()}})["ok"], true);
+    EXPECT_EQ(setUp.Finish(), 0);
+}
+
+// Polls a readable each half second of game play until it is true; the driver time it became so.
+double WaitTrue(DriverProcess& game, const std::string& target, const std::string& field) {
+    for (int i = 0; i < LevelTimeout * 2; ++i) {
+        const json step = game.Send(R"({"op":"wait","seconds":0.5})");
+        if (Get(game, target, field) == true)
+            return step["time"].get<double>();
+    }
+    ADD_FAILURE() << target << "." << field << " never became true";
+    return -1;
+}
+
+TEST(AutoplayScenarioTest, TheBotShootsTheBossesGunsOffThenTheBodyAndWinsTheBossPrize) {
+    const auto dir = DriverProcess::FreshDir("autoplayboss");
+    MoveToBossLevel(dir);
+    DriverProcess game(dir);
+    StartLevel(game);
+    EXPECT_EQ(Get(game, "LevelManager", "GameChildType"), "Boss");
+    EXPECT_EQ(game.Send(R"({"op":"autoplay","on":true})")["ok"], true);
+    const double died = WaitTrue(game, "BossController", "IsDeath");
+    const json guns = game.Send(R"({"op":"findAll","component":"BossGun","field":"IsDeath"})");
+    ASSERT_EQ(guns["ok"], true) << guns.dump();
+    ASSERT_EQ(guns["objects"].size(), 2u);
+    for (const json& gun : guns["objects"]) EXPECT_EQ(gun["value"], true) << "guns first: " << gun.dump();
+    EXPECT_EQ(Get(game, "HellicopterController", "IsDeath"), false);
+
+    json won = WaitPopup(game, "PopupWin");
+    ASSERT_EQ(won["ok"], true) << won.dump();
+    // Three seconds of game time, stretched by the slow motion of the kill.
+    const double after = won["time"].get<double>() - died;
+    EXPECT_GE(after, 2.5);
+    EXPECT_LT(after, 20.0);
+    EXPECT_EQ(Get(game, "PopupLose", "IsShow"), false);
+    game.Send(R"({"op":"wait","seconds":5})");
+    const json record = Record(game);
+    EXPECT_EQ(record["GameData"]["MaxLevelRescue"], 11);
+    // The boss prize: the tenth map's bonus of 100, plus 60 for each mission done (none) and 60.
+    EXPECT_EQ(record["GameData"]["Money"], 160);
+    const json win = EventNamed(game.Send(R"({"op":"events"})")["events"], "Level_Win_Rescue");
+    ASSERT_FALSE(win.is_null());
+    EXPECT_EQ(win["params"], json::parse(R"([["LevelWinRescue",10]])")) << win.dump();
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(AutoplayScenarioTest, WithoutTheBotTheBossDestroysTheHelicopterAndTheLevelIsLost) {
+    const auto dir = DriverProcess::FreshDir("autoplaybosslose");
+    MoveToBossLevel(dir);
+    DriverProcess game(dir);
+    StartLevel(game);
+    EXPECT_GT(WaitTrue(game, "HellicopterController", "IsDeath"), 0.0);
+    json lost = WaitPopup(game, "PopupLose");
+    ASSERT_EQ(lost["ok"], true) << lost.dump();
+    EXPECT_EQ(Get(game, "PopupWin", "IsShow"), false);
+    EXPECT_LE(Get(game, "BossMode", "_currentHealth").get<int>(), 0);
+    EXPECT_EQ(Record(game)["GameData"]["MaxLevelRescue"], 10);
     EXPECT_EQ(game.Finish(), 0);
 }
 
