@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <set>
 #include <sstream>
 
@@ -13,8 +14,10 @@
 #include "engine/spline/SplinePath.h"
 #include "game/flow/CityLayout.h"
 #include "game/flow/CityNavigation.h"
+#include "game/flow/LevelBoss.h"
 #include "game/flow/LevelBuilder.h"
 #include "game/flow/LevelFile.h"
+#include "game/templates/BossTemplate.h"
 #include "game/templates/CarTemplate.h"
 #include "game/templates/GiantTemplate.h"
 
@@ -199,6 +202,37 @@ std::vector<Problem> CheckLevel(const LevelData& level, const std::string& file)
                      " units along a path of " + std::to_string(path->length()));
         }
         engine::SceneManager::Reset();
+    }
+
+    // A boss level flies straight down its road; the road's segments lie end to end along z from the
+    // helicopter's start, so the first one the helicopter leaves is the rearmost.
+    std::vector<const ActorData*> roads;
+    for (const ActorData& a : level.Actors)
+        if (a.Category == "roads")
+            roads.push_back(&a);
+    if (manager.GameChildType == GameChildType::Boss) {
+        if (manager.HelicopterMoveType != GameEnum::HelicopterMoveType::Transform)
+            fail("a boss level flies straight: its HelicopterMoveType must be Transform");
+        if (manager.HelicopterSpeed <= 0)
+            fail("a boss level needs a HelicopterSpeed above 0");
+        if (manager.BossId >= BossTemplate::Count)
+            fail("BossId " + std::to_string(manager.BossId) + " is not one of the " +
+                 std::to_string(BossTemplate::Count) + " bosses");
+        if (roads.size() < 3)
+            fail("a boss level needs at least 3 road segments, not " + std::to_string(roads.size()));
+        std::sort(roads.begin(), roads.end(),
+                  [](const ActorData* a, const ActorData* b) { return a->Position.z < b->Position.z; });
+        for (size_t i = 0; i < roads.size(); ++i) {
+            const ActorData& r = *roads[i];
+            if (r.Position.x != 0 || r.Position.y != 0 || r.Rotation != engine::Vector3{})
+                fail("road segment '" + r.Name + "' must lie on the z axis, unturned");
+            const float expected = static_cast<float>(i) * LevelBoss::SegmentLength;
+            if (std::fabs(r.Position.z - expected) > 0.01f)
+                fail("road segment '" + r.Name + "' lies at z " + std::to_string(r.Position.z) +
+                     "; the segments lie end to end, 460 apart from z 0");
+        }
+    } else if (!roads.empty()) {
+        fail("only a boss level has a road");
     }
 
     std::set<std::string> fired;

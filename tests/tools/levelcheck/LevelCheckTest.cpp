@@ -156,4 +156,61 @@ TEST(LevelCheckTest, AGiantLevelNeedsGiantsAndCarsItCanBuildAndReach) {
     }
 }
 
+json GoodBossLevel() {
+    return json::parse(R"({
+      "format": 1, "name": "Level_10",
+      "LevelManager": {"GameChildType": "Boss", "HelicopterMoveType": "Transform", "HelicopterSpeed": 14,
+                       "HelicopterRotation": [0, 90, 0], "BossId": 4},
+      "roads": [
+        {"name": "R1", "kind": "Avenue", "position": [0, 0, 0]},
+        {"name": "R2", "kind": "Avenue", "position": [0, 0, 460], "seed": 3},
+        {"name": "R3", "kind": "Avenue", "position": [0, 0, 920]}]
+    })");
+}
+
+TEST(LevelCheckTest, BossLevelsFlyStraightDownARoadOfSegmentsEndToEnd) {
+    for (const auto& p : Check(GoodBossLevel())) ADD_FAILURE() << p.Message;
+    struct Case {
+        const char* What;
+        std::function<void(json&)> Break;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {"on a path",
+         [](json& d) {
+             d["LevelManager"]["HelicopterMoveType"] = "FollowPath";
+             d["LevelManager"]["HelicopterPath"] = json::parse(R"({"points": [[0, 15, 0], [0, 15, 100]]})");
+         },
+         "its HelicopterMoveType must be Transform"},
+        {"standing still", [](json& d) { d["LevelManager"]["HelicopterSpeed"] = 0; },
+         "HelicopterSpeed above 0"},
+        {"unknown boss", [](json& d) { d["LevelManager"]["BossId"] = 5; },
+         "BossId 5 is not one of the 5 bosses"},
+        {"short road", [](json& d) { d["roads"].erase(2); }, "at least 3 road segments, not 2"},
+        {"gap",
+         [](json& d) {
+             d["roads"][2]["position"] = {0, 0, 1000};
+         },
+         "'R3' lies at z 1000"},
+        {"sideways",
+         [](json& d) {
+             d["roads"][1]["position"] = {10, 0, 460};
+         },
+         "'R2' must lie on the z axis"},
+    };
+    for (const Case& c : cases) {
+        json doc = GoodBossLevel();
+        c.Break(doc);
+        auto problems = Check(doc);
+        bool found = false;
+        for (const auto& p : problems) found = found || p.Message.find(c.Message) != std::string::npos;
+        EXPECT_TRUE(found) << c.What << ": " << (problems.empty() ? "no problem" : problems.front().Message);
+    }
+    json killAll = GoodLevel();
+    killAll["roads"] = GoodBossLevel()["roads"];
+    bool found = false;
+    for (const auto& p : Check(killAll)) found = found || p.Message == "only a boss level has a road";
+    EXPECT_TRUE(found);
+}
+
 }  // namespace
