@@ -149,6 +149,71 @@ void Outfit(IconPainter& p, int id) {
     p.Rect(36, 30, 56, 6, {0, 0, 0, 0.2f});
 }
 
+const Color SwitchOn{0.96f, 0.96f, 0.96f};
+const Color SwitchOff{0.55f, 0.57f, 0.6f};
+const Color Cross{0.95f, 0.3f, 0.28f};
+
+// A red stroke across a switched-off symbol.
+void Struck(IconPainter& p) {
+    p.Line({22, 22}, {106, 106}, 12, Cross);
+}
+
+void Speaker(IconPainter& p, bool on) {
+    const Color c = on ? SwitchOn : SwitchOff;
+    p.Rect(14, 46, 26, 36, c);
+    p.Polygon({{38, 46}, {70, 18}, {70, 110}, {38, 82}}, c);
+    if (on) {
+        p.Shape(
+            76, 30, 118, 98,
+            [](float x, float y) {
+                const float d = (x - 70) * (x - 70) + (y - 64) * (y - 64);
+                return x > 78 && ((d >= 18 * 18 && d <= 26 * 26) || (d >= 36 * 36 && d <= 44 * 44));
+            },
+            c);
+    } else {
+        Struck(p);
+    }
+}
+
+void Vibration(IconPainter& p, bool on) {
+    const Color c = on ? SwitchOn : SwitchOff;
+    p.RoundedRect(42, 14, 44, 100, 9, c);
+    p.Rect(48, 28, 32, 70, {0.2f, 0.22f, 0.26f});
+    if (on) {
+        for (float side : {-1.0f, 1.0f}) {
+            const float x = 64 + side * 34;
+            p.Line({x, 40}, {x + side * 8, 52}, 6, c);
+            p.Line({x + side * 8, 52}, {x, 64}, 6, c);
+            p.Line({x, 64}, {x + side * 8, 76}, 6, c);
+            p.Line({x + side * 8, 76}, {x, 88}, 6, c);
+        }
+    } else {
+        Struck(p);
+    }
+}
+
+void BloodDrop(IconPainter& p, bool on) {
+    const Color c = on ? Color{0.85f, 0.1f, 0.12f} : SwitchOff;
+    p.Circle({64, 48}, 32, c);
+    p.Polygon({{34, 58}, {94, 58}, {64, 118}}, c);
+    p.Ellipse({52, 46}, {7, 11}, {1, 1, 1, on ? 0.45f : 0.25f});
+    if (!on)
+        Struck(p);
+}
+
+void Gear(IconPainter& p) {
+    const Vector2 c{64, 64};
+    p.Shape(
+        4, 4, 124, 124,
+        [c](float x, float y) {
+            const float dx = x - c.x, dy = y - c.y;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            const float teeth = std::cos(std::atan2(dy, dx) * 8.0f) > 0.2f ? 58.0f : 46.0f;
+            return r <= teeth && r >= 18.0f;
+        },
+        SwitchOn);
+}
+
 bool Symbol(IconPainter& p, std::string_view name, Bitmap& out) {
     const Vector2 c{64, 64};
     if (name == "coin") {
@@ -193,6 +258,14 @@ bool Symbol(IconPainter& p, std::string_view name, Bitmap& out) {
         p.Polygon({{64, 122}, {124, 10}, {4, 10}}, {1, 0.8f, 0.1f});
         p.Rect(57, 44, 14, 50, {0.15f, 0.1f, 0.05f});
         p.Circle({64, 28}, 8, {0.15f, 0.1f, 0.05f});
+    } else if (name == "sound_on" || name == "sound_off") {
+        Speaker(p, name == "sound_on");
+    } else if (name == "vibration_on" || name == "vibration_off") {
+        Vibration(p, name == "vibration_on");
+    } else if (name == "blood_on" || name == "blood_off") {
+        BloodDrop(p, name == "blood_on");
+    } else if (name == "gear") {
+        Gear(p);
     } else if (name == "circle") {
         p.Circle(c, 63, Color::white());
     } else if (name == "white") {
@@ -202,6 +275,16 @@ bool Symbol(IconPainter& p, std::string_view name, Bitmap& out) {
         out = Bitmap(64, 64);
         IconPainter small(out);
         small.RoundedRect(0, 0, 64, 64, 20, Color::white());
+    } else if (name == "frame" || name == "frame_equip" || name == "tab_on" || name == "tab_off") {
+        // Nine-sliced slot frames and tabs: a rim around a dark fill; the equipped frame and the
+        // active tab glow gold.
+        const bool lit = name == "frame_equip" || name == "tab_on";
+        out = Bitmap(64, 64);
+        IconPainter small(out);
+        small.RoundedRect(0, 0, 64, 64, 18, lit ? Gold : Color{0.42f, 0.46f, 0.52f});
+        const float rim = lit ? 6.0f : 3.0f;
+        const Color fill = name == "tab_on" ? GoldDark : Color{0.13f, 0.15f, 0.19f};
+        small.RoundedRect(rim, rim, 64 - 2 * rim, 64 - 2 * rim, 18 - rim, fill);
     } else {
         return false;
     }
@@ -234,8 +317,9 @@ SpriteAtlas& ProceduralIcons::Atlas() {
     static SpriteAtlas* atlas = [] {
         auto* a = new SpriteAtlas("Icons", 1024);
         a->SetPainter([](std::string_view name, Bitmap& out) { return Paint(name, out); });
-        if (auto panel = a->GetSprite("panel"))
-            panel->SetBorder({24, 24, 24, 24});
+        for (const char* sliced : {"panel", "frame", "frame_equip", "tab_on", "tab_off"})
+            if (auto sprite = a->GetSprite(sliced))
+                sprite->SetBorder({24, 24, 24, 24});
         return a;
     }();
     return *atlas;
@@ -244,7 +328,8 @@ SpriteAtlas& ProceduralIcons::Atlas() {
 void ProceduralIcons::Prewarm(int count) {
     SpriteAtlas& a = Atlas();
     for (const char* s : {"coin", "energy", "phone", "lock", "advertisement", "tick", "star", "crosshair",
-                          "arrow", "warning", "circle", "white"})
+                          "arrow", "warning", "sound_on", "sound_off", "vibration_on", "vibration_off",
+                          "blood_on", "blood_off", "gear", "circle", "white"})
         a.GetSprite(s);
     for (const char* family : {"gun_", "scope_", "grip_", "helicopter_", "outfit_"})
         for (int i = 0; i < count; ++i) a.GetSprite(std::string(family) + std::to_string(i));

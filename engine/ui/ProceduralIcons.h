@@ -1,9 +1,11 @@
 #pragma once
 // The icon atlas of the game's interface, drawn at start-up from code: items by family and id
-// ("gun_0", "scope_1", "grip_2", "helicopter_3", "outfit_1", each id a distinct variant), and the
+// ("gun_0", "scope_1", "grip_2", "helicopter_3", "outfit_1", each id a distinct variant); the
 // symbols "coin", "energy", "phone", "lock", "advertisement", "tick", "star", "crosshair", "arrow",
-// "warning", plus plain shapes for panels and bars: "white", "circle", "panel" (rounded, nine-sliced
-// with 24 px borders).
+// "warning"; the switches "sound_on"/"sound_off", "vibration_on"/"vibration_off",
+// "blood_on"/"blood_off" and the settings "gear"; plain shapes "white" and "circle"; and,
+// nine-sliced with 24 px borders, "panel" (rounded), the slot frames "frame" and "frame_equip" and
+// the tabs "tab_on" and "tab_off".
 #include <string>
 #include <string_view>
 #include <vector>

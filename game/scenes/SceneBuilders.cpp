@@ -37,8 +37,10 @@
 #include "game/templates/GiantTemplate.h"
 #include "game/templates/HelicopterTemplate.h"
 #include "game/templates/HudTemplate.h"
+#include "game/templates/MenuPopupTemplates.h"
 #include "game/templates/PlayerRigTemplate.h"
 #include "game/templates/PopupTemplates.h"
+#include "game/templates/ShowCaseTemplate.h"
 #include "game/templates/TouchControlsTemplate.h"
 #include "game/templates/ZombieIndicatorTemplate.h"
 #include "game/templates/ZombieTemplate.h"
@@ -169,9 +171,10 @@ void BuildMenuScene(engine::Scene& scene) {
     AddSound(scene);
     // Level with the showcase helicopter and a little above it, so it hangs between the side buttons
     // with the rooftops below and the skyline behind.
-    SceneKit::MainCamera({0, 44.5f, -17}, {13, 0, 0});
+    GameObject* camera = SceneKit::MainCamera({0, 44.5f, -17}, {13, 0, 0});
     Enviroments();
     MenuShowcase::Build();
+    GameObject* showCase = ShowCaseTemplate::Build(*camera->transform());
     GameObject::Create("MenuManager")->AddComponent<MenuManager>();
     AddAds(true);
 
@@ -192,6 +195,7 @@ void BuildMenuScene(engine::Scene& scene) {
         MenuButton(c, "ButtonHelicopter", "HANGAR", {760, 50}, side, &MenuManager::OnClickHelicopter),
         MenuButton(c, "ButtonSetting", "SETTINGS", {760, -100}, side, &MenuManager::OnClickSetting),
     };
+    MenuPopupTemplates::Build(*c, showCase);
     PopupTemplates::BuildMenuPopups(*c);
     PopupTemplates::BuildMessages(*c);
 }

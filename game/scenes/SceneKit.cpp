@@ -5,8 +5,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ProceduralIcons.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ui/ButtonNoEventUI.h"
+#include "game/ui/PopupBase.h"
 
 namespace SceneKit {
 
@@ -55,9 +58,51 @@ engine::GameObject* Button(engine::Transform* parent, const std::string& name, c
                            Vector2 position, Vector2 size, std::function<void()> onClick) {
     GameObject* g = Panel(parent, name, position, size, {0.95f, 0.62f, 0.12f, 1});
     g->AddComponent<engine::Button>()->onClick += std::move(onClick);
+    g->AddComponent<ButtonNoEventUI>();
     GameObject* text = Label(g->transform(), "Text", caption, {0, 0}, size, static_cast<int>(size.y * 0.42f));
     text->GetComponent<engine::Text>()->SetFontStyle(engine::FontStyle::Bold);
     return g;
+}
+
+engine::Text* Text(engine::Transform* parent, const std::string& name, const std::string& text,
+                   Vector2 position, Vector2 size, int fontSize) {
+    return Label(parent, name, text, position, size, fontSize)->GetComponent<engine::Text>();
+}
+
+engine::GameObject* Icon(engine::Transform* parent, const std::string& name, std::string_view sprite,
+                         Vector2 position, float size) {
+    GameObject* icon = Panel(parent, name, position, {size, size}, {1, 1, 1, 0});
+    auto* image = icon->AddComponent<engine::Image>();
+    image->SetSprite(engine::ProceduralIcons::Get(sprite));
+    image->SetRaycastTarget(false);
+    return icon;
+}
+
+PopupBase* Popup(GameObject* root, Vector2 bodySize, bool dim) {
+    auto* rect = root->GetComponent<engine::RectTransform>();
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    auto* popup = root->AddComponent<PopupBase>();
+    if (dim) {
+        GameObject* fade = FullPanel(root->transform(), "Fade", {0, 0, 0, 1});
+        fade->SetActive(false);
+        popup->Fade = fade->transform();
+    }
+    GameObject* body =
+        Panel(root->transform(), "PanelMain", {0, 0}, bodySize, engine::Color::Hex(0x1f2933, 0.96f));
+    body->SetActive(false);
+    popup->PanelMain = body->transform();
+    popup->FadeValue = 0.75f;
+    popup->TweenType = PopupTweenType::Scale;
+    popup->Time = 0.3f;
+    popup->Stats = {{0.6f, 0.6f, 0.6f}, {1, 1, 1}};
+    popup->CurveShow = engine::Ease::OutBack;
+    popup->CurveHide = engine::Ease::InBack;
+    return popup;
+}
+
+GameObject* Root(engine::Transform& canvas, const std::string& name) {
+    return Panel(&canvas, name, {0, 0}, {0, 0}, {0, 0, 0, 0});
 }
 
 engine::GameObject* MainCamera(engine::Vector3 position, engine::Vector3 euler) {

@@ -3,9 +3,13 @@
 // labels and buttons, the main camera and the sun.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Text.h"
+
+class PopupBase;
 
 namespace SceneKit {
 
@@ -19,9 +23,20 @@ engine::GameObject* Panel(engine::Transform* parent, const std::string& name, en
 engine::GameObject* FullPanel(engine::Transform* parent, const std::string& name, engine::Color color);
 engine::GameObject* Label(engine::Transform* parent, const std::string& name, const std::string& text,
                           engine::Vector2 position, engine::Vector2 size, int fontSize);
-// A button with a centred caption; `onClick` runs on each click.
+// A button with a centred caption, press feedback and the click cue; `onClick` runs on each click.
 engine::GameObject* Button(engine::Transform* parent, const std::string& name, const std::string& caption,
                            engine::Vector2 position, engine::Vector2 size, std::function<void()> onClick);
+// A label, answered as its text component.
+engine::Text* Text(engine::Transform* parent, const std::string& name, const std::string& text,
+                   engine::Vector2 position, engine::Vector2 size, int fontSize);
+// A square picture of the interface's icon atlas that lets touches through.
+engine::GameObject* Icon(engine::Transform* parent, const std::string& name, std::string_view sprite,
+                         engine::Vector2 position, float size);
+// A dialog: `root` spans its canvas and gets the PopupBase with a body ("PanelMain") of `bodySize`
+// and, when `dim`, a dim overlay ("Fade") behind it, both hidden.
+PopupBase* Popup(engine::GameObject* root, engine::Vector2 bodySize, bool dim = true);
+// An empty object under `canvas` to carry a dialog.
+engine::GameObject* Root(engine::Transform& canvas, const std::string& name);
 engine::GameObject* MainCamera(engine::Vector3 position, engine::Vector3 euler);
 engine::GameObject* Sun(engine::Vector3 euler, engine::Color color, float intensity);
 

@@ -288,6 +288,26 @@ Sway Steadied(Sway s) {
     return s;
 }
 
+// Catalogue scope `id`'s tube with its glass, on top of the body.
+GameObject* ScopeModel(GameObject& gun, int id, const ScopeSettings& look, float top) {
+    GameObject* g =
+        Part(gun, "Scope_" + std::to_string(id), engine::MeshKit::Cylinder(look.Radius, look.Length, 12),
+             Paint(Color::Hex(0x202226)), {0, top + look.Radius, 0.02f});
+    g->transform()->SetLocalEulerAngles({90, 0, 0});
+    auto* renderer = g->GetComponent<engine::MeshRenderer>();
+    auto glass = engine::Material::Create(engine::ShaderKind::Lit, Color{0.3f, 0.55f, 0.8f, 0.6f});
+    glass->SetBlendMode(engine::BlendMode::Alpha);
+    renderer->SetSharedMaterials({renderer->sharedMaterial(), glass});
+    return g;
+}
+
+// Catalogue grip `id` under the fore-end; taller grips for higher ids.
+GameObject* GripModel(GameObject& gun, int id, const Palette& colors, const Layout& at) {
+    const float height = 0.06f + 0.015f * static_cast<float>(id);
+    return Part(gun, "Grip_" + std::to_string(id), engine::MeshKit::Box({0.03f, height, 0.03f}),
+                colors.rubber, {0, at.foreEndBottom - height * 0.5f, at.foreEndMiddle});
+}
+
 // A sight on the gun: the iron sight (id 0) or catalogue scope `id`, on top of the body.
 Scope* AddScope(GameObject& gun, int id, const GunSettings& settings, const GunFamilySettings& family,
                 float top) {
@@ -303,17 +323,11 @@ Scope* AddScope(GameObject& gun, int id, const GunSettings& settings, const GunF
         scope->aimingSway = Steadied(family.GunSway);
         return scope;
     }
-    GameObject* g =
-        Part(gun, "Scope_" + std::to_string(id), engine::MeshKit::Cylinder(look->Radius, look->Length, 12),
-             Paint(Color::Hex(0x202226)), {0, top + look->Radius, 0.02f});
-    g->transform()->SetLocalEulerAngles({90, 0, 0});
+    GameObject* g = ScopeModel(gun, id, *look, top);
     // The glass, swapped for a hidden material while aiming so it does not block the view.
     auto* renderer = g->GetComponent<engine::MeshRenderer>();
-    auto glass = engine::Material::Create(engine::ShaderKind::Lit, Color{0.3f, 0.55f, 0.8f, 0.6f});
-    glass->SetBlendMode(engine::BlendMode::Alpha);
     auto hidden = engine::Material::Create(engine::ShaderKind::Unlit, Color{0, 0, 0, 0});
     hidden->SetBlendMode(engine::BlendMode::Alpha);
-    renderer->SetSharedMaterials({renderer->sharedMaterial(), glass});
     auto* scope = g->AddComponent<Scope>();
     scope->meshRenderer = renderer;
     scope->materialIndex = 1;
@@ -343,9 +357,7 @@ void Build(GameObject& gun, const GunSettings& settings) {
         manager->scopeArray.emplace_back(scope);
     }
     for (int id = 1; id <= settings.GripCount; ++id) {
-        const float height = 0.06f + 0.015f * static_cast<float>(id);
-        GameObject* g = Part(gun, "Grip_" + std::to_string(id), engine::MeshKit::Box({0.03f, height, 0.03f}),
-                             colors.rubber, {0, at.foreEndBottom - height * 0.5f, at.foreEndMiddle});
+        GameObject* g = GripModel(gun, id, colors, at);
         auto* grip = g->AddComponent<Grip>();
         grip->sprite = engine::ProceduralIcons::Get("grip_" + std::to_string(id));
         g->SetActive(false);
@@ -404,6 +416,19 @@ void Build(GameObject& gun, const GunSettings& settings) {
     weapon->audioClipReloadClose = engine::AudioClip::Find("sfx_gun_reload");
     weapon->audioClipFireEmpty = engine::AudioClip::Find("sfx_gun_empty");
     weapon->audioClipBoltAction = engine::AudioClip::Find("sfx_gun_bolt");
+}
+
+void BuildDisplay(GameObject& gun, const GunSettings& settings, std::vector<GameObject*>& scopes,
+                  std::vector<GameObject*>& grips) {
+    const Palette colors = MakePalette();
+    const Layout at = Model(gun, settings.Family, colors);
+    scopes.assign(1, nullptr);
+    for (int id = 1; id <= settings.ScopeCount; ++id) {
+        const ScopeSettings* look = ScopeSettings::Find(id);
+        scopes.push_back(look ? ScopeModel(gun, id, *look, at.top) : nullptr);
+    }
+    grips.clear();
+    for (int id = 1; id <= settings.GripCount; ++id) grips.push_back(GripModel(gun, id, colors, at));
 }
 
 }  // namespace GunTemplate

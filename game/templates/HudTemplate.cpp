@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/helicopter/HellicopterController.h"
 #include "game/scenes/SceneKit.h"
+#include "game/ui/ButtonNoEventUI.h"
 #include "game/ui/ButtonPause.h"
 #include "game/ui/Hud.h"
 #include "game/ui/PanelEnergy_UI.h"
@@ -63,6 +64,7 @@ void BuildGameHud(Transform& canvas, HellicopterController* helicopter) {
 
     GameObject* pause = TopPanel(&canvas, "ButtonPause", 860, {110, 110}, Color::Hex(0xffa000));
     pause->AddComponent<ButtonPause>();
+    pause->AddComponent<ButtonNoEventUI>();
     SceneKit::Label(pause->transform(), "Text", "II", {0, 0}, {110, 110}, 56);
 
     GameObject* kiss = SceneKit::Label(&canvas, "KissPanel", "RESCUED!", {0, 250}, {1200, 160}, 110);

@@ -11,6 +11,7 @@
 #include "game/player/SettingAim_UI.h"
 #include "game/scenes/SceneKit.h"
 #include "game/templates/AdsOfferTemplates.h"
+#include "game/templates/SettingsTemplate.h"
 #include "game/ui/ButtonNoEventUI.h"
 #include "game/ui/EffectCoinUI.h"
 #include "game/ui/EffectEnergyUI.h"
@@ -32,56 +33,14 @@ namespace PopupTemplates {
 
 namespace {
 
-const Color Body = Color::Hex(0x1f2933, 0.96f);
-const Color Dim{0, 0, 0, 1};
+using SceneKit::Button;
+using SceneKit::Icon;
+using SceneKit::Popup;
+using SceneKit::Root;
+using SceneKit::Text;
+
 const Color Gold = Color::Hex(0xffc107);
 const Color Track = Color::Hex(0x37474f);
-
-engine::Text* Text(Transform* parent, const std::string& name, const std::string& text, Vector2 at,
-                   Vector2 size, int fontSize) {
-    return SceneKit::Label(parent, name, text, at, size, fontSize)->GetComponent<engine::Text>();
-}
-
-// A button with press feedback and the click cue.
-GameObject* Button(Transform* parent, const std::string& name, const std::string& caption, Vector2 at,
-                   Vector2 size, std::function<void()> onClick) {
-    GameObject* button = SceneKit::Button(parent, name, caption, at, size, std::move(onClick));
-    button->AddComponent<ButtonNoEventUI>();
-    return button;
-}
-
-GameObject* Icon(Transform* parent, const std::string& name, const char* sprite, Vector2 at, float size) {
-    GameObject* icon = SceneKit::Panel(parent, name, at, {size, size}, {1, 1, 1, 0});
-    auto* image = icon->AddComponent<engine::Image>();
-    image->SetSprite(engine::ProceduralIcons::Get(sprite));
-    image->SetRaycastTarget(false);
-    return icon;
-}
-
-// The popup's root spans the canvas; the dim overlay and the body start hidden.
-PopupBase* Popup(GameObject* root, Vector2 bodySize) {
-    auto* rect = root->GetComponent<engine::RectTransform>();
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetSizeDelta({0, 0});
-    auto* popup = root->AddComponent<PopupBase>();
-    GameObject* fade = SceneKit::FullPanel(root->transform(), "Fade", Dim);
-    GameObject* body = SceneKit::Panel(root->transform(), "PanelMain", {0, 0}, bodySize, Body);
-    fade->SetActive(false);
-    body->SetActive(false);
-    popup->Fade = fade->transform();
-    popup->PanelMain = body->transform();
-    popup->FadeValue = 0.75f;
-    popup->TweenType = PopupTweenType::Scale;
-    popup->Time = 0.3f;
-    popup->Stats = {{0.6f, 0.6f, 0.6f}, {1, 1, 1}};
-    popup->CurveShow = engine::Ease::OutBack;
-    popup->CurveHide = engine::Ease::InBack;
-    return popup;
-}
-
-GameObject* Root(Transform& canvas, const std::string& name) {
-    return SceneKit::Panel(&canvas, name, {0, 0}, {0, 0}, {0, 0, 0, 0});
-}
 
 template <class Effect>
 void FlyEffect(Transform* parent, const std::string& name, const char* sprite, Transform* target) {
@@ -178,20 +137,24 @@ void BuildLose(Transform& canvas) {
 void BuildPause(Transform& canvas) {
     GameObject* root = Root(canvas, "PopupPause");
     auto* pause = root->AddComponent<PopupPause>();
-    pause->PopupBase = Popup(root, {900, 680});
+    pause->PopupBase = Popup(root, {900, 860});
     Transform* body = pause->PopupBase->PanelMain;
-    Text(body, "Title", "PAUSED", {0, 200}, {800, 110}, 80);
-    Button(body, "ButtonResume", "RESUME", {0, 20}, {420, 110}, [] {
+    Text(body, "Title", "PAUSED", {0, 330}, {800, 110}, 80);
+    GameObject* switches = SceneKit::Panel(body, "Switches", {0, 180}, {800, 130}, {0, 0, 0, 0});
+    pause->Sound = SettingsTemplate::Sound(*switches->transform(), {-200, 0}, 120);
+    pause->Vibration = SettingsTemplate::Vibration(*switches->transform(), {0, 0}, 120);
+    pause->Blood = SettingsTemplate::Blood(*switches->transform(), {200, 0}, 120);
+    Button(body, "ButtonResume", "RESUME", {0, 30}, {420, 110}, [] {
         if (PopupPause* popup = PopupPause::Existing())
             popup->Hide();
     });
-    Button(body, "ButtonHome", "HOME", {0, -110}, {420, 110}, [] {
+    Button(body, "ButtonHome", "HOME", {0, -100}, {420, 110}, [] {
         if (PopupPause* popup = PopupPause::Existing())
             popup->OnClickHome();
     });
 
     // The side of the fire controls.
-    GameObject* aimRow = SceneKit::Panel(body, "Aim", {0, -240}, {800, 100}, {0, 0, 0, 0});
+    GameObject* aimRow = SceneKit::Panel(body, "Aim", {0, -260}, {800, 100}, {0, 0, 0, 0});
     auto* aim = aimRow->AddComponent<SettingAim_UI>();
     Text(aimRow->transform(), "Caption", "AIM", {-280, 0}, {200, 80}, 40);
     auto side = [aim](const char* name, const char* caption, float x, void (SettingAim_UI::*choose)()) {

@@ -11,6 +11,7 @@
 #include "game/player/ButtonGrenade.h"
 #include "game/player/Crosshair.h"
 #include "game/player/PlayerTouchToFire.h"
+#include "game/ui/PanelAim_UI.h"
 
 namespace TouchControlsTemplate {
 
@@ -66,7 +67,11 @@ GameObject* Build(engine::Transform& canvas) {
     });
     stick->MovementRange = 220;
 
-    GameObject* panel = Rect(&canvas, "PanelAim", {1, 0}, {1, 0}, {-330, 330}, {620, 620});
+    // The fire controls; PanelAim_UI puts them on the player's side and the look area on the other.
+    GameObject* panel = Rect(&canvas, "PanelAim", {1, 0.5f}, {1, 0.5f}, {-70, 0}, {620, 620});
+    auto* aimSide = panel->AddComponent<PanelAim_UI>();
+    aimSide->Panel = panel->GetComponent<engine::RectTransform>();
+    aimSide->LookArea = lookRect;
 
     GameObject* fire = Rect(panel->transform(), "FireArea", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {400, 400});
     Picture(*fire, "circle", Color{1, 0.35f, 0.25f, 0.35f});

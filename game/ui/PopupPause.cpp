@@ -38,6 +38,12 @@ void PopupPause::Show() {
         PopupBase->Show();
     if (Aim)
         Aim->Show();
+    if (Sound)
+        Sound->Show();
+    if (Vibration)
+        Vibration->Show();
+    if (Blood)
+        Blood->Show();
     StopRoutine(FreezeRoutineName);
     StartRoutine(FreezeRoutineName, FreezeRoutine());
 }

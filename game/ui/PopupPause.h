@@ -6,14 +6,20 @@
 #include "game/foundation/SingletonGame.h"
 #include "game/player/SettingAim_UI.h"
 #include "game/ui/PopupBase.h"
+#include "game/ui/SettingBlood_UI.h"
+#include "game/ui/SettingSound_UI.h"
+#include "game/ui/SettingVibration_UI.h"
 
 class PopupPause : public SingletonGame<PopupPause> {
 public:
     static constexpr float FreezeDelay = 0.35f;
 
     engine::Ref<::PopupBase> PopupBase;
-    // The aim-side chooser; the sound, vibration and blood switches join it with the settings.
+    // The switches, redrawn from the stored settings each time the popup opens.
     engine::Ref<SettingAim_UI> Aim;
+    engine::Ref<SettingSound_UI> Sound;
+    engine::Ref<SettingVibration_UI> Vibration;
+    engine::Ref<SettingBlood_UI> Blood;
 
     // Answers the desktop and controller pause while it lives.
     void Awake() override;

@@ -16,13 +16,17 @@
 #include "game/flow/GiantMode.h"
 #include "game/flow/MenuManager.h"
 #include "game/helicopter/HellicopterController.h"
+#include "game/ui/PanelAim_UI.h"
 #include "game/ui/PanelKill_UI.h"
 #include "game/ui/PopupComingSoon.h"
 #include "game/ui/PopupConfirm.h"
 #include "game/ui/PopupGiantMap.h"
 #include "game/ui/PopupLose.h"
 #include "game/ui/PopupPause.h"
+#include "game/ui/PopupTryGun.h"
+#include "game/ui/PopupWeapon.h"
 #include "game/ui/PopupWin.h"
+#include "game/ui/TabManager.h"
 
 namespace UiDriverEntries {
 
@@ -51,6 +55,19 @@ void Method(const char* target, const char* method, void (T::*handler)()) {
         });
 }
 
+// A handler taking one integer, given as the command's args [n].
+template <class T>
+void MethodInt(const char* target, const char* method, void (T::*handler)(int)) {
+    DriverRegistry::RegisterMethod(
+        target, method, [] { return T::Existing() != nullptr; },
+        [handler](const json& args) -> std::optional<std::string> {
+            if (!args.is_array() || args.size() != 1 || !args[0].is_number_integer())
+                return "args must be [integer]";
+            (T::Existing()->*handler)(args[0].get<int>());
+            return std::nullopt;
+        });
+}
+
 template <class T>
 void IsShow(const char* target) {
     Value<T>(target, "IsShow", [](const T& popup) { return json(popup.IsShow()); });
@@ -66,6 +83,23 @@ void Register() {
     Method<PopupPause>("PopupPause", "OnClickHome", &PopupPause::OnClickHome);
     Method<PopupComingSoon>("PopupComingSoon", "Hide", &PopupComingSoon::Hide);
 
+    Method<PopupWeapon>("PopupWeapon", "Show", &PopupWeapon::Show);
+    Method<PopupWeapon>("PopupWeapon", "Hide", &PopupWeapon::Hide);
+    Method<PopupWeapon>("PopupWeapon", "Exit", &PopupWeapon::Exit);
+    DriverRegistry::RegisterMethod(
+        "TabManager", "ActiveTab", [] { return engine::FindObjectOfType<TabManager>() != nullptr; },
+        [](const json& args) -> std::optional<std::string> {
+            if (!args.is_array() || args.size() != 1 || !args[0].is_number_integer())
+                return "args must be [integer]";
+            engine::FindObjectOfType<TabManager>()->ActiveTab(args[0].get<int>());
+            return std::nullopt;
+        });
+    Method<PopupTryGun>("PopupTryGun", "OnClickNoThanks", &PopupTryGun::OnClickNoThanks);
+    MethodInt<PopupTryGun>("PopupTryGun", "ShowById", &PopupTryGun::ShowById);
+
+    IsShow<PopupWeapon>("PopupWeapon");
+    IsShow<PopupTryGun>("PopupTryGun");
+    Value<PopupTryGun>("PopupTryGun", "_type", [](const PopupTryGun& popup) { return json(popup.Type()); });
     IsShow<PopupWin>("PopupWin");
     IsShow<PopupLose>("PopupLose");
     IsShow<PopupPause>("PopupPause");
@@ -75,6 +109,8 @@ void Register() {
     });
     Value<PopupWin>("PopupWin", "_totalMoney",
                     [](const PopupWin& popup) { return json(popup.TotalMoney()); });
+    Value<PanelAim_UI>("PanelAim_UI", "IsLeft",
+                       [](const PanelAim_UI& panel) { return json(panel.IsLeft()); });
     Value<PanelKill_UI>("PanelKill_UI", "TotalKill",
                         [](const PanelKill_UI& panel) { return json(panel.TotalKill()); });
 

@@ -8,6 +8,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEventSystem.h"
+#include "game/models/GameSave.h"
 #include "game/player/ButtonAiming.h"
 #include "game/player/ButtonGrenade.h"
 #include "game/player/CameraRigManager.h"
@@ -230,11 +231,17 @@ TEST_F(TouchControlsLayoutTest, AFingerOnTheFireAreaFiresAndTheButtonsAreReachab
     for (const char* path : {"*/FireArea", "*/ButtonAiming", "*/ButtonGrenade"}) {
         EXPECT_TRUE(engine::UiEventSystem::IsReachable(engine::FindObjectByPath(path))) << path;
     }
-    // The look stick takes fingers on the left of the screen by itself, under the interface.
+    // The look stick takes fingers on the side of the screen the fire controls leave free, under the
+    // interface (the first run chose left-hand aiming).
     const engine::Rect look =
         engine::FindObjectByPath("*/LookArea")->GetComponent<engine::LookStick>()->screenRect();
-    EXPECT_NEAR(look.x, 0.0f, 1.0f);
-    EXPECT_GT(look.width, 0.4f * engine::Input::drawableSize().x);
+    const float width = engine::Input::drawableSize().x;
+    ASSERT_TRUE(GameSave::IsAimLeft());
+    EXPECT_NEAR(look.x + look.width, width, 1.0f);
+    EXPECT_GT(look.width, 0.4f * width);
+    engine::Vector2 fire;
+    ASSERT_TRUE(engine::UiEventSystem::ScreenCenterOf(engine::FindObjectByPath("*/FireArea"), fire));
+    EXPECT_LT(fire.x, look.x);
     const int full = Gun()->GetAmmunitionCurrent();
     Finger("*/FireArea", engine::PointerEvent::Phase::Down);
     EXPECT_TRUE(character->IsHoldFire());

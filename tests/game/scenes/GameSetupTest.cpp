@@ -186,7 +186,6 @@ TEST_F(GameSetupTest, MenuButtonsOfFeaturesNotBuiltYetSaySoOnTheTooltip) {
         {"Canvas/ButtonMap", "MISSION MAP COMING SOON"},
         {"Canvas/ButtonGiant", "GIANT WAVES COMING SOON"},
         {"Canvas/ButtonMatrix", "MATRIX WAVES COMING SOON"},
-        {"Canvas/ButtonGun", "GUN SHOP COMING SOON"},
         {"Canvas/ButtonHelicopter", "HANGAR COMING SOON"},
         {"Canvas/ButtonSetting", "SETTINGS COMING SOON"},
     };
