@@ -4,6 +4,7 @@
 // Hurt in its own way; the base does nothing.
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "game/foundation/GameEnum.h"
 #include "game/foundation/MonoBase.h"
@@ -12,8 +13,10 @@ namespace engine {
 class Animator;
 class NavMeshAgent;
 class BoxCollider;
+class Ragdoll;
 class Rigidbody;
 }  // namespace engine
+class EnemyHealthCanvas;
 
 class EnemyBase : public MonoBase {
 public:
@@ -38,6 +41,18 @@ public:
     int CurrentHealth() const { return _currentHealth; }
 
 protected:
+    // The steps every kind shares, so a zombie and an armed enemy die the same way (each then raises
+    // the session's EnemyDied, which the kill count, the level's callback and the sound hear).
+    //
+    // Blood at `point`, the damage off the health, the bar's new ratio, the hurt sound. True on the
+    // killing hit, which sets IsDeath.
+    bool TakeHit(int damage, engine::Vector3 point, EnemyHealthCanvas* bar);
+    // "HEADSHOT" or "+1" where the killing hit struck.
+    static void ShowKillText(engine::Vector3 point, GameEnum::ShootKillType killType);
+    // The fallen body pushed away from the blast or the player's view, then the object removed.
+    engine::Routine RagdollDeathRoutine(engine::Ref<engine::Ragdoll> ragdoll, GameEnum::HurtType hurtType,
+                                        engine::Vector3 direction);
+
     engine::Ref<engine::Animator> anim;
     engine::Ref<engine::NavMeshAgent> agent;
     engine::Ref<engine::BoxCollider> boxCollider;

@@ -45,8 +45,6 @@ public:
     engine::Transform* GetTarget() const { return _target.Get(); }
 
 private:
-    engine::Routine DeathRoutine(GameEnum::HurtType hurtType, engine::Vector3 direction);
-
     engine::Ref<engine::MeshAnimator> _meshAnim;
     engine::Ref<engine::Transform> _target;
     std::vector<engine::Collider*> _hits;

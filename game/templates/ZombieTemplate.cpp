@@ -49,11 +49,7 @@ constexpr float HeadRadius = 0.17f;
 // Canvas units per world unit of the bars over the head.
 constexpr float CanvasScale = 0.01f;
 
-struct Look {
-    Color skin;
-    Color shirt;
-    Color trousers;
-};
+using Look = BodyColors;
 
 const Look& LookOf(int look) {
     static const Look looks[Count] = {
@@ -174,8 +170,9 @@ void Join(engine::Rigidbody* bone, engine::Rigidbody* to, const Vector3& anchor,
     joint->SetLimits(twist, swing, swing);
 }
 
-engine::Ragdoll* BuildRagdoll(GameObject& root, int look) {
-    const Look& l = LookOf(look);
+}  // namespace
+
+engine::Ragdoll* BuildRagdoll(GameObject& root, const BodyColors& l) {
     GameObject* g = GameObject::Create("Ragdoll", root.transform());
     g->SetLayer(ActorLayers::Ragdoll);
 
@@ -205,6 +202,8 @@ engine::Ragdoll* BuildRagdoll(GameObject& root, int look) {
     g->SetActive(false);
     return ragdoll;
 }
+
+namespace {
 
 GameObject* WorldCanvas(GameObject& parent, const char* name, float height, Vector2 size,
                         float scale = CanvasScale) {
@@ -273,7 +272,7 @@ void Build(GameObject& root, int look) {
     zombie->TargetPoint = target->transform();
     zombie->NormalCharacter = living;
     zombie->EnemyHealth = HealthBar(root, 2.15f, CanvasScale);
-    zombie->RagdollCharacter = BuildRagdoll(root, look);
+    zombie->RagdollCharacter = BuildRagdoll(root, LookOf(look));
     zombie->CatchRadius = 1.0f;
     zombie->Mask = ActorLayers::HostageMask;
 }

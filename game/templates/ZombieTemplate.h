@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 
 namespace engine {
 class GameObject;
+class Ragdoll;
 class SpawnPool;
 }  // namespace engine
 class EnemyHealthCanvas;
@@ -30,6 +32,15 @@ engine::PrefabRef Make(int look);
 // Registers every look with the resources under its name; safe to call more than once.
 void RegisterAll();
 
+// The colours of a humanoid enemy's fallen body.
+struct BodyColors {
+    engine::Color skin;
+    engine::Color shirt;
+    engine::Color trousers;
+};
+// The body every humanoid enemy falls as, under `root` as "Ragdoll" (inactive until death): seven
+// bones joined at the hips, neck and shoulders.
+engine::Ragdoll* BuildRagdoll(engine::GameObject& root, const BodyColors& colors);
 // The health bar over an enemy, `height` above its feet, `canvasScale` world units per canvas unit.
 EnemyHealthCanvas* HealthBar(engine::GameObject& root, float height, float canvasScale);
 
