@@ -16,6 +16,8 @@
 #include "game/actors/BossWarningCanvas.h"
 #include "game/actors/CarGiant.h"
 #include "game/actors/EnemyBase.h"
+#include "game/actors/EnemyShooterController.h"
+#include "game/actors/EnemyShootingProgressCanvas.h"
 #include "game/actors/GirBase.h"
 #include "game/actors/LevelGiant.h"
 #include "game/bot/BotAim.h"
@@ -39,6 +41,8 @@ namespace {
 constexpr float DefaultProjectileSpeed = 400.0f;
 // A new target must be this much closer to the girl to take over from the one being shot.
 constexpr float SwitchMargin = 2.5f;
+// An aiming shooter's dial must be this much fuller to take over from the one being shot.
+constexpr float DialSwitchMargin = 0.15f;
 // The aim error wanders to a new offset this often (game time).
 constexpr double ErrorPeriod = 0.4;
 // A grenade goes into a crowd of at least this many around the target, this close together.
@@ -63,6 +67,13 @@ float ProjectileSpeed(const Character& player) {
         if (weapon->projectileImpulse > 0.0f)
             return weapon->projectileImpulse;
     return DefaultProjectileSpeed;
+}
+
+// How full the aiming dial of an armed enemy is (0..1), or -1 for an enemy not taking aim.
+float DialProgress(const EnemyBase& enemy) {
+    const auto* shooter = dynamic_cast<const EnemyShooterController*>(&enemy);
+    const EnemyShootingProgressCanvas* dial = shooter ? shooter->EnemyWarning.Get() : nullptr;
+    return dial && dial->IsActiveShoot() ? dial->Progress() : -1.0f;
 }
 
 bool Alive(const EnemyBase* enemy) {
@@ -228,9 +239,12 @@ EnemyBase* AutoplayBot::PickTarget(const engine::Transform& eye, bool& inSight) 
         if (look &&
             (look->Yaw() + turn.x > look->YawMax + 1.0f || look->Yaw() + turn.x < look->YawMin - 1.0f))
             continue;  // beyond what the look control can reach
-        // Nearest to reaching the girl (a giant level's nearest car); without one, the least turn away.
-        const float score = goals.empty() ? std::fabs(turn.x) + std::fabs(turn.y)
-                                          : NearestGoal(goals, enemy->transform()->position());
+        // An armed enemy taking aim comes first, the fullest dial soonest (it fires first); then the one
+        // nearest to reaching the girl (a giant level's nearest car); without one, the least turn away.
+        const float dial = DialProgress(*enemy);
+        const float score = dial >= 0.0f    ? -1.0f - dial
+                            : goals.empty() ? std::fabs(turn.x) + std::fabs(turn.y)
+                                            : NearestGoal(goals, enemy->transform()->position());
         const bool visible = InSight(eye.position(), *enemy, aim.point);
         for (Pick* pick : {&any, visible ? &seen : nullptr}) {
             if (!pick)
@@ -245,7 +259,9 @@ EnemyBase* AutoplayBot::PickTarget(const engine::Transform& eye, bool& inSight) 
     }
     const Pick& pick = seen.enemy ? seen : any;
     inSight = seen.enemy != nullptr;
-    if (_target && pick.current <= pick.score + SwitchMargin)
+    // Between aiming shooters (negative scores) a fuller dial takes over sooner.
+    const float margin = pick.score < 0.0f ? DialSwitchMargin : SwitchMargin;
+    if (_target && pick.current <= pick.score + margin)
         return _target.Get();
     return pick.enemy;
 }

@@ -13,18 +13,22 @@
 #include "engine/spline/SplineFollower.h"
 #include "engine/spline/SplinePath.h"
 #include "game/actors/CarGiant.h"
+#include "game/actors/EnemyShooterController.h"
 #include "game/actors/EnemySuperGiantController.h"
 #include "game/actors/GirBase.h"
+#include "game/actors/GirlAce.h"
 #include "game/actors/LevelGiant.h"
 #include "game/actors/SpawnerTrigger.h"
 #include "game/flow/CityLayout.h"
 #include "game/flow/CityNavigation.h"
+#include "game/flow/LevelAce.h"
 #include "game/flow/LevelBoss.h"
 #include "game/flow/LevelKillAll.h"
 #include "game/flow/LevelManager.h"
 #include "game/foundation/Tags.h"
 #include "game/helicopter/HelicopterTrigger.h"
 #include "game/templates/GirlTemplate.h"
+#include "game/templates/ShooterTemplate.h"
 
 namespace {
 
@@ -106,7 +110,7 @@ GirlTemplate::Kind KindOf(GirlKind kind) {
     return GirlTemplate::Kind::KillAll;
 }
 
-void BuildGirl(GameObject& parent, const GirlData& data) {
+GirBase* BuildGirl(GameObject& parent, const GirlData& data) {
     GameObject* g = Child(parent, data.Name);
     Place(*g, data.Position, data.Rotation);
     if (data.Path) {
@@ -118,8 +122,19 @@ void BuildGirl(GameObject& parent, const GirlData& data) {
         follow->FollowSpeed = data.Speed;
         follow->SetPath(path);
     }
-    // An ace girl's group of shooters comes with the ace levels' actors.
-    GirlTemplate::Dress(*g, KindOf(data.Kind))->Id = data.Id;
+    GirBase* girl = GirlTemplate::Dress(*g, KindOf(data.Kind));
+    girl->Id = data.Id;
+    return girl;
+}
+
+EnemyShooterController* BuildShooter(GameObject& parent, const ShooterData& data) {
+    GameObject* g = Child(parent, data.Name);
+    Place(*g, data.Position, data.Rotation);
+    ShooterTemplate::Build(*g);
+    auto* shooter = g->GetComponent<EnemyShooterController>();
+    shooter->Health = data.Health;
+    shooter->TimeShoot = data.TimeShoot;
+    return shooter;
 }
 
 SpawnerTrigger* BuildSpawner(GameObject& parent, const SpawnerData& data) {
@@ -137,7 +152,7 @@ SpawnerTrigger* BuildSpawner(GameObject& parent, const SpawnerData& data) {
 }
 
 void BuildPath(GameObject& root, LevelManager& manager, const LevelData& level,
-               const std::map<std::string, engine::Ref<SpawnerTrigger>>& spawners) {
+               const std::map<std::string, engine::Ref<SpawnerTrigger>>& spawners, LevelAce* ace) {
     GameObject* pathObject = Child(root, "HelicopterPath");
     auto* path = pathObject->AddComponent<engine::SplinePath>();
     path->SetPoints(level.Manager.HelicopterPath->Points, level.Manager.HelicopterPath->Closed);
@@ -168,9 +183,17 @@ void BuildPath(GameObject& root, LevelManager& manager, const LevelData& level,
                 });
                 break;
             }
-            case PathTriggerKind::AceStage:
-                // The ace level script that answers these comes with the ace levels.
+            case PathTriggerKind::AceStage: {
+                engine::Ref<LevelAce> script(ace);
+                const int stage = t.Stage;
+                // The helicopter holds at the stop until the script lets it fly on.
+                path->AddTriggerAtDistance(t.Distance, [script, stage](engine::SplineFollower& follower) {
+                    follower.FollowSpeed = 0;
+                    if (LevelAce* s = script.Get())
+                        s->EnemyGroupActive(stage);
+                });
                 break;
+            }
         }
     }
 }
@@ -264,9 +287,12 @@ void LevelBuilder::BuildRoad(GameObject& segment, unsigned seed) {
 void LevelBuilder::Build(GameObject& root, const LevelData& level) {
     auto* manager = root.AddComponent<LevelManager>();
     static_cast<LevelSetup&>(*manager) = level.Manager;
-    // The script that decides the win; the ace script comes with its levels.
+    // The script that decides the win.
+    LevelAce* ace = nullptr;
     if (level.Manager.GameChildType == GameEnum::GameChildType::KillAll)
         root.AddComponent<LevelKillAll>();
+    else if (level.Manager.GameChildType == GameEnum::GameChildType::Ace)
+        ace = root.AddComponent<LevelAce>();
     LevelBoss* road = nullptr;
     if (level.Manager.GameChildType == GameEnum::GameChildType::Boss) {
         road = root.AddComponent<LevelBoss>();
@@ -277,12 +303,25 @@ void LevelBuilder::Build(GameObject& root, const LevelData& level) {
                                   : nullptr;
 
     std::map<std::string, GameObject*> groups;
-    for (const GirlData& girl : level.Girls) BuildGirl(*Group(root, groups, "Girls"), girl);
+    std::vector<std::pair<GirlAce*, const GirlData*>> aceGirls;
+    for (const GirlData& data : level.Girls) {
+        GirBase* girl = BuildGirl(*Group(root, groups, "Girls"), data);
+        if (auto* captive = dynamic_cast<GirlAce*>(girl))
+            aceGirls.emplace_back(captive, &data);
+    }
+    std::map<std::string, engine::Ref<EnemyShooterController>> shooters;
+    for (const ShooterData& data : level.Shooters)
+        shooters[data.Name] = BuildShooter(*Group(root, groups, "shooters"), data);
+    for (auto& [girl, data] : aceGirls) {
+        for (const std::string& name : data->EnemyGroup) girl->EnemyGroupList.push_back(shooters.at(name));
+        if (ace)
+            ace->GirlList.emplace_back(girl);
+    }
     std::map<std::string, engine::Ref<SpawnerTrigger>> spawners;
     for (const SpawnerData& spawner : level.Spawners)
         spawners[spawner.Name] = BuildSpawner(*Group(root, groups, "Spawners"), spawner);
     if (level.Manager.HelicopterPath)
-        BuildPath(root, *manager, level, spawners);
+        BuildPath(root, *manager, level, spawners, ace);
     for (const ActorData& actor : level.Actors) {
         GameObject* g = Child(*Group(root, groups, actor.Category), actor.Name);
         Place(*g, actor.Position, actor.Rotation);

@@ -2,12 +2,13 @@
 // Builds a level object from its file's data: the LevelManager on the root, and below it the
 // helicopter path with its triggers, the girls, the spawners, the later actors and the city.
 //
-//   Level_4                  LevelManager
+//   Level_4                  LevelManager; LevelKillAll or LevelAce by the sub-mode
 //     HelicopterPath         SplinePath (the triggers are marks on it)
 //       Trigger_<n>          HelicopterTrigger, for each speed trigger
-//     Girls/<name>           the girl
+//     Girls/<name>           the girl (an ace girl holds her group of shooters)
+//     shooters/<name>        EnemyShooterController (ShooterTemplate)
 //     Spawners/<name>        SpawnerTrigger (its Arrow a child, inactive)
-//     <category>/<name>      the later actors: shooters, boss, superGiants, cars, ...
+//     <category>/<name>      the later actors: boss, superGiants, cars, ...
 //     roads/<name>           a boss level's road segment: City, RoadSpawnTrigger (LevelBoss.RoadList)
 //     City                   Ground, Block_<c>_<r>/Building_<n> (tag "Building")
 #include "engine/core/GameObject.h"

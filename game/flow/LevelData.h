@@ -84,7 +84,16 @@ struct SpawnerData : SpawnerSetup {
     std::optional<engine::Vector3> Arrow;  // world position of the arrow marker
 };
 
-// Actors that other subsystems build (shooter groups, the boss, super giants, cars, gas cylinders,
+// An armed enemy of an ace level; the ace girl whose group it belongs to names it.
+struct ShooterData {
+    std::string Name;
+    engine::Vector3 Position;
+    engine::Vector3 Rotation;
+    int Health = 100;
+    float TimeShoot = 2;  // shortest aiming time, seconds
+};
+
+// Actors that other subsystems build (the boss, super giants, cars, gas cylinders,
 // cannons, road segments): where they stand and their own fields, passed on as written.
 struct ActorData {
     std::string Category;  // the member they were listed under: "shooters", "cars", ...
@@ -116,6 +125,7 @@ struct LevelData {
     std::vector<PathTriggerData> Triggers;
     std::vector<GirlData> Girls;
     std::vector<SpawnerData> Spawners;
+    std::vector<ShooterData> Shooters;
     std::vector<ActorData> Actors;
     std::optional<CityData> City;
 };

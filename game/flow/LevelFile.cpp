@@ -1,5 +1,6 @@
 #include "game/flow/LevelFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -276,6 +277,42 @@ SpawnerData ReadSpawner(const Reader& r, size_t index) {
     return s;
 }
 
+ShooterData ReadShooter(const Reader& r, size_t index) {
+    r.OnlyMembers({"name", "position", "rotation", "Health", "TimeShoot"});
+    ShooterData s;
+    s.Name = Optional(r, "name", "Shooter_" + std::to_string(index + 1),
+                      [](const Reader& m) { return m.String(); });
+    s.Position = r.Member("position").Vector3();
+    s.Rotation = Optional(r, "rotation", engine::Vector3{}, [](const Reader& m) { return m.Vector3(); });
+    s.Health = Optional(r, "Health", s.Health, [](const Reader& m) { return m.Int(1, 1'000'000); });
+    s.TimeShoot = Optional(r, "TimeShoot", s.TimeShoot, [](const Reader& m) { return m.Float(0, 600); });
+    return s;
+}
+
+// Each ace girl's group names shooters of the level, each shooter in one group at most; only ace
+// girls hold groups.
+void CheckGroups(const Reader& r, const LevelData& level) {
+    std::map<std::string, std::string> holder;
+    for (const ShooterData& s : level.Shooters) holder.emplace(s.Name, "");
+    auto girls = r.Has("girls") ? r.Member("girls").Items() : std::vector<Reader>{};
+    for (size_t i = 0; i < level.Girls.size(); ++i) {
+        const GirlData& g = level.Girls[i];
+        if (g.EnemyGroup.empty())
+            continue;
+        const Reader group = girls[i].Member("enemyGroup");
+        if (g.Kind != GirlKind::GirlAce)
+            group.Fail("belongs to an ace girl only");
+        for (const std::string& name : g.EnemyGroup) {
+            auto it = holder.find(name);
+            if (it == holder.end())
+                group.Fail("names '" + name + "', which is not a shooter of this level");
+            if (!it->second.empty())
+                group.Fail("names '" + name + "', who already holds " + it->second);
+            it->second = g.Name;
+        }
+    }
+}
+
 ActorData ReadActor(const Reader& r, const std::string& category, size_t index) {
     r.RequireObject();
     // The road's segments are built here, so their members are read strictly.
@@ -336,8 +373,7 @@ CityData ReadCity(const Reader& r) {
     return c;
 }
 
-constexpr const char* ActorCategories[] = {"shooters",     "boss",    "superGiants", "cars",
-                                           "gasCylinders", "cannons", "roads"};
+constexpr const char* ActorCategories[] = {"boss", "superGiants", "cars", "gasCylinders", "cannons", "roads"};
 
 LevelData ReadLevel(const Reader& r, std::string_view stem) {
     r.OnlyMembers({"format", "name", "LevelManager", "triggers", "girls", "spawners", "city", "shooters",
@@ -365,6 +401,19 @@ LevelData ReadLevel(const Reader& r, std::string_view stem) {
                 items[i].Fail("repeats the spawner name '" + level.Spawners.back().Name + "'");
         }
     }
+    if (r.Has("shooters")) {
+        std::set<std::string> names;
+        auto items = r.Member("shooters").Items();
+        for (size_t i = 0; i < items.size(); ++i) {
+            level.Shooters.push_back(ReadShooter(items[i], i));
+            if (!names.insert(level.Shooters.back().Name).second)
+                items[i].Fail("repeats the shooter name '" + level.Shooters.back().Name + "'");
+        }
+    }
+    CheckGroups(r, level);
+    const auto aceGirls =
+        static_cast<int>(std::count_if(level.Girls.begin(), level.Girls.end(),
+                                       [](const GirlData& g) { return g.Kind == GirlKind::GirlAce; }));
     if (r.Has("triggers")) {
         auto items = r.Member("triggers").Items();
         for (size_t i = 0; i < items.size(); ++i) {
@@ -376,6 +425,9 @@ LevelData ReadLevel(const Reader& r, std::string_view stem) {
                         .Fail("names '" + name + "', which is not a spawner of this level");
             if (!level.Manager.HelicopterPath)
                 items[i].Fail("a trigger needs the level's HelicopterPath");
+            if (t.Kind == PathTriggerKind::AceStage && t.Stage >= aceGirls)
+                items[i].Member("stage").Fail("is " + std::to_string(t.Stage) + ", but the level has " +
+                                              std::to_string(aceGirls) + " ace girls");
             level.Triggers.push_back(std::move(t));
         }
     }

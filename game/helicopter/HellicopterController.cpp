@@ -74,11 +74,12 @@ void HellicopterController::SetSpeed(float speed) {
 }
 
 void HellicopterController::PlayerDeath() {
-    engine::GameObject* rig = Player.Get();
+    engine::GameObject* rig = PlayerRig ? PlayerRig.Get() : Player.Get();
     if (!rig)
         return;
-    engine::Tweens::Rotate(rig->transform(), HelicopterRules::PlayerDeathEuler,
-                           HelicopterRules::PlayerDeathDuration)
+    // In the cabin's frame, so the fall looks the same wherever the path has turned the helicopter.
+    engine::Tweens::LocalRotate(rig->transform(), HelicopterRules::PlayerDeathEuler,
+                                HelicopterRules::PlayerDeathDuration)
         .SetEase(engine::Ease::Linear)
         .OnComplete([] {
             SoundUtils::PlayerDeath();

@@ -4,7 +4,7 @@
 // its own left axis. It leaves flight one of three ways, none reversible within the level:
 //   the finishing flight  follower off, tweened 100 units away over 60 s, outside camera, hostage seated
 //   the crash (Death)     IsDeath, explosions every 0.5 s, falls under gravity, loss 2 s later
-//   the player's death    the rig tips over in 0.5 s, then the death cue and the loss
+//   the player's death    the view tips over in 0.5 s, then the death cue and the loss
 #include <optional>
 #include <vector>
 
@@ -33,6 +33,9 @@ public:
     };
 
     engine::Ref<engine::GameObject> Player;
+    // The rig itself, which carries the world camera: it is what tips over at the player's death, so
+    // the fall is seen from inside (the arms in Player have already gone with the dead player's gun).
+    engine::Ref<engine::GameObject> PlayerRig;
     engine::Ref<engine::SplineFollower> Follow;
     engine::Ref<engine::GameObject> KissPanel;
     engine::Ref<engine::Transform> TargetPoint;

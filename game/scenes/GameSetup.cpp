@@ -14,7 +14,9 @@
 #include "game/ads/AdsDriverEntries.h"
 #include "game/ads/AdsManager.h"
 #include "game/bot/Autoplay.h"
+#include "game/flow/AceMode.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelAce.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/LevelTemplates.h"
 #include "game/flow/MenuManager.h"
@@ -24,6 +26,7 @@
 #include "game/scenes/SceneBuilders.h"
 #include "game/templates/CarTemplate.h"
 #include "game/templates/GiantTemplate.h"
+#include "game/templates/ShooterTemplate.h"
 #include "game/templates/ZombieTemplate.h"
 #include "game/ui/UiDriverEntries.h"
 #include "sdk/AdSimulator.h"
@@ -105,6 +108,18 @@ void RegisterDriverEntries() {
             return std::nullopt;
         return std::string(GameEnum::ToString(level->GameChildType));
     });
+    DriverRegistry::RegisterValue("AceMode", "StageCount", []() -> std::optional<json> {
+        const AceMode* mode = AceMode::Existing();
+        return mode ? std::optional<json>(mode->StageCount()) : std::nullopt;
+    });
+    DriverRegistry::RegisterValue("LevelAce", "_indexSuccess", []() -> std::optional<json> {
+        const LevelAce* level = LevelAce::Existing();
+        return level ? std::optional<json>(level->IndexSuccess()) : std::nullopt;
+    });
+    DriverRegistry::RegisterValue("LevelAce", "_isLose", []() -> std::optional<json> {
+        const LevelAce* level = LevelAce::Existing();
+        return level ? std::optional<json>(level->IsLose()) : std::nullopt;
+    });
 
     using Handler = void (MenuManager::*)();
     const std::pair<const char*, Handler> menu[] = {
@@ -148,6 +163,7 @@ void Register(const engine::AppOptions& options) {
     ZombieTemplate::RegisterAll();
     GiantTemplate::RegisterAll();
     CarTemplate::RegisterAll();
+    ShooterTemplate::Register();
     LevelTemplates::RegisterAll();
     OpenEventLog(options);
     RegisterDriverEntries();

@@ -15,7 +15,6 @@
 #include "game/ads/AdsCapping.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/AdsShow.h"
-#include "game/flow/AceMode.h"
 #include "game/flow/EnviromentLight_UI.h"
 #include "game/flow/EnviromentManager.h"
 #include "game/flow/GameManager.h"
@@ -32,6 +31,7 @@
 #include "game/scenes/SceneKit.h"
 #include "game/services/AttributionManager.h"
 #include "game/sound/SoundSetup.h"
+#include "game/templates/AceModeTemplate.h"
 #include "game/templates/BossTemplate.h"
 #include "game/templates/CameraRigTemplate.h"
 #include "game/templates/GiantTemplate.h"
@@ -231,6 +231,7 @@ void BuildGameScene(engine::Scene& scene) {
     // camera that the outside cameras take over, and the time handle the crash slows time with.
     engine::Transform* arms = player->transform()->Find("CameraWorld/Arms");
     controller->Player = arms ? arms->gameObject() : player;
+    controller->PlayerRig = player;
     // The hit effects and floating labels the zombies take from the effect pool.
     engine::SpawnPool& effects =
         engine::PoolManager::Of(scene).CreatePool(std::string(PoolUtils::EffectPool));
@@ -250,7 +251,7 @@ void BuildGameScene(engine::Scene& scene) {
     pointer->GetComponent<engine::Text>()->SetShadow(true);
     pointer->SetActive(false);
     killAll->IndicatorTutorial = pointer;
-    GameObject::Create("AceMode", c)->AddComponent<AceMode>()->Panel = ModePanel(c, "PanelAce");
+    AceModeTemplate::Build(*c);
     BossTemplate::BuildMode(*c, *helicopter);
     auto* giant = GameObject::Create("GiantMode", c)->AddComponent<GiantMode>();
     giant->Panel = ModePanel(c, "PanelGiant");

@@ -149,6 +149,53 @@ void CheckGiants(const LevelData& level, const CityLayout* city, Fail&& fail) {
     engine::SceneManager::Reset();
 }
 
+// An ace level's stops: every captive girl has her stage, reached in order along the path (the
+// helicopter holds at each until her group is dead); every shooter belongs to a group of at most four.
+template <class Fail>
+void CheckAce(const LevelData& level, Fail&& fail) {
+    constexpr size_t MaxGroup = 4;
+    const bool ace = level.Manager.GameChildType == GameChildType::Ace;
+    size_t girls = 0;
+    std::set<std::string> held;
+    for (const GirlData& g : level.Girls) {
+        if (g.Kind != GirlKind::GirlAce) {
+            if (ace)
+                fail("girl '" + g.Name + "' of an ace level is not a GirlAce");
+            continue;
+        }
+        ++girls;
+        if (g.EnemyGroup.size() > MaxGroup)
+            fail("girl '" + g.Name + "' is held by " + std::to_string(g.EnemyGroup.size()) +
+                 " shooters; a group has at most " + std::to_string(MaxGroup));
+        held.insert(g.EnemyGroup.begin(), g.EnemyGroup.end());
+    }
+    if (!ace) {
+        if (girls > 0 || !level.Shooters.empty())
+            fail("only an ace level has captive girls and shooters");
+        return;
+    }
+    if (girls == 0)
+        fail("an ace level needs at least one GirlAce");
+    for (const ShooterData& s : level.Shooters)
+        if (!held.contains(s.Name))
+            fail("shooter '" + s.Name + "' is in no girl's group");
+    int next = 0;
+    float last = -1.0f;
+    for (size_t i = 0; i < level.Triggers.size(); ++i) {
+        const PathTriggerData& t = level.Triggers[i];
+        if (t.Kind != PathTriggerKind::AceStage)
+            continue;
+        const std::string where =
+            "triggers[" + std::to_string(i) + "] (stage " + std::to_string(t.Stage) + ")";
+        if (t.Stage != next || t.Distance <= last)
+            fail(where + " is out of order: each stage comes once, 0, 1, 2, ... along the path");
+        next = std::max(next, t.Stage + 1);
+        last = t.Distance;
+    }
+    if (static_cast<size_t>(next) < girls)
+        fail("no trigger reaches the stage of ace girl " + std::to_string(next));
+}
+
 }  // namespace
 
 std::optional<std::vector<GameChildType>> PlannedModes(const std::string& name) {
@@ -204,6 +251,8 @@ std::vector<Problem> CheckLevel(const LevelData& level, const std::string& file)
         engine::SceneManager::Reset();
     }
 
+    CheckAce(level, fail);
+
     // A boss level flies straight down its road; the road's segments lie end to end along z from the
     // helicopter's start, so the first one the helicopter leaves is the rearmost.
     std::vector<const ActorData*> roads;
@@ -254,6 +303,9 @@ std::vector<Problem> CheckLevel(const LevelData& level, const std::string& file)
         for (const SpawnerData& s : level.Spawners)
             if (!onGround(s.Position))
                 fail("spawner '" + s.Name + "' stands at " + Describe(s.Position) + ", not on open ground");
+        for (const ShooterData& s : level.Shooters)
+            if (!onGround(s.Position))
+                fail("shooter '" + s.Name + "' stands at " + Describe(s.Position) + ", not on open ground");
         CheckReach(level, fail);
         CheckGiants(level, &city, fail);
     } else {

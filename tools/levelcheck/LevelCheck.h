@@ -1,6 +1,7 @@
 #pragma once
 // The rules a level file must meet beyond being readable: the campaign plan, the path and its
-// triggers, where the girls and spawners stand, that every spawner fires and can reach the girl.
+// triggers, where the girls, spawners and shooters stand, that every spawner fires and can reach the
+// girl, and an ace level's stops.
 #include <filesystem>
 #include <optional>
 #include <string>

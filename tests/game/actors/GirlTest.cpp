@@ -5,10 +5,12 @@
 #include "engine/spline/SplineFollower.h"
 #include "engine/spline/SplinePath.h"
 #include "game/actors/EnemyShooterController.h"
+#include "game/actors/EnemyShootingProgressCanvas.h"
 #include "game/actors/FloatText.h"
 #include "game/actors/GirlAce.h"
 #include "game/actors/Hostage.h"
 #include "game/sound/SoundManager.h"
+#include "game/templates/ShooterTemplate.h"
 #include "tests/game/actors/ActorsTest.h"
 
 using engine::Vector3;
@@ -132,7 +134,9 @@ TEST_F(Girl, AnAceGirlDancesOnlyWhenHerWholeGroupIsDead) {
     std::vector<EnemyShooterController*> group;
     GirlAce* ace = static_cast<GirlAce*>(MakeGirl(GirlTemplate::Kind::Ace, {0, 0, 0}));
     for (int i = 0; i < 3; ++i) {
-        group.push_back(engine::GameObject::Create("Shooter")->AddComponent<EnemyShooterController>());
+        engine::GameObject* g = engine::Instantiate(*ShooterTemplate::Make(), Vector3{3.0f * i, 0, 5},
+                                                    engine::Quaternion::identity());
+        group.push_back(g->GetComponent<EnemyShooterController>());
         ace->EnemyGroupList.emplace_back(group.back());
     }
     int freed = 0;
@@ -141,7 +145,7 @@ TEST_F(Girl, AnAceGirlDancesOnlyWhenHerWholeGroupIsDead) {
     EXPECT_EQ(ace->GetTotalEnemies(), 3);
     auto* anim = ace->GetComponent<engine::Animator>();
     ace->EnemyActiveShoot();
-    for (auto* shooter : group) EXPECT_TRUE(shooter->IsActiveShoot());
+    for (auto* shooter : group) EXPECT_TRUE(shooter->EnemyWarning->IsActiveShoot());
     group[0]->DeathCallback.Invoke();
     group[1]->DeathCallback.Invoke();
     EXPECT_EQ(freed, 0);

@@ -24,9 +24,13 @@ json ValidLevel() {
       "triggers": [
         {"distance": 10, "kind": "Spawn", "spawners": ["North", "Spawner_2"]},
         {"distance": 50, "kind": "Speed", "speed": 0},
-        {"distance": 60, "kind": "AceStage", "stage": 1}
+        {"distance": 60, "kind": "AceStage", "stage": 0}
       ],
-      "girls": [{"kind": "GirlKillAll", "Id": 3, "position": [6, 0, 6]}],
+      "girls": [{"kind": "GirlKillAll", "Id": 3, "position": [6, 0, 6]},
+                {"name": "Captive", "kind": "GirlAce", "position": [48, 0, 48], "enemyGroup": ["Gunman", "Shooter_2"]}],
+      "shooters": [{"name": "Gunman", "position": [50, 0, 46], "rotation": [0, 180, 0], "Health": 250,
+                    "TimeShoot": 3.5},
+                   {"position": [46, 0, 50]}],
       "spawners": [
         {"name": "North", "position": [6, 0, 48], "TriggerType": "ByTrigger", "NumberSpawn": 5, "Speed": 2,
          "EnemyHealth": 300, "EnemyList": ["Zombie_1"], "IsShowArrow": true, "Arrow": [6, 3, 48]},
@@ -61,12 +65,21 @@ TEST(LevelFileTest, AValidFileGivesEveryField) {
     ASSERT_EQ(level.Triggers.size(), 3u);
     EXPECT_EQ(level.Triggers[0].Spawners, (std::vector<std::string>{"North", "Spawner_2"}));
     EXPECT_EQ(level.Triggers[1].Kind, PathTriggerKind::Speed);
-    EXPECT_EQ(level.Triggers[2].Stage, 1);
+    EXPECT_EQ(level.Triggers[2].Stage, 0);
 
-    ASSERT_EQ(level.Girls.size(), 1u);
+    ASSERT_EQ(level.Girls.size(), 2u);
     EXPECT_EQ(level.Girls[0].Name, "Girl_1");
     EXPECT_EQ(level.Girls[0].Kind, GirlKind::GirlKillAll);
     EXPECT_EQ(level.Girls[0].Id, 3);
+    EXPECT_EQ(level.Girls[1].EnemyGroup, (std::vector<std::string>{"Gunman", "Shooter_2"}));
+
+    ASSERT_EQ(level.Shooters.size(), 2u);
+    EXPECT_EQ(level.Shooters[0].Rotation, (engine::Vector3{0, 180, 0}));
+    EXPECT_EQ(level.Shooters[0].Health, 250);
+    EXPECT_FLOAT_EQ(level.Shooters[0].TimeShoot, 3.5f);
+    EXPECT_EQ(level.Shooters[1].Name, "Shooter_2");  // numbered, with the default health and aim
+    EXPECT_EQ(level.Shooters[1].Health, 100);
+    EXPECT_FLOAT_EQ(level.Shooters[1].TimeShoot, 2.0f);
 
     ASSERT_EQ(level.Spawners.size(), 2u);
     const SpawnerData& giant = level.Spawners[1];
@@ -132,6 +145,21 @@ TEST(LevelFileTest, MalformedFilesNameTheFileAndTheMember) {
         {"twin spawners", [](json& d) { d["spawners"][1]["name"] = "North"; }, "spawners[1]", "repeats"},
         {"runner without path", [](json& d) { d["girls"][0]["kind"] = "Hostage"; }, "girls[0]",
          "needs the path she runs along"},
+        {"stage past the girls", [](json& d) { d["triggers"][2]["stage"] = 1; }, "triggers[2].stage",
+         "the level has 1 ace girls"},
+        {"unknown shooter", [](json& d) { d["girls"][1]["enemyGroup"][0] = "Sniper"; }, "girls[1].enemyGroup",
+         "'Sniper', which is not a shooter"},
+        {"shooter in two groups",
+         [](json& d) {
+             d["girls"][0]["kind"] = "GirlAce";
+             d["girls"][0]["enemyGroup"] = {"Gunman"};
+         },
+         "girls[1].enemyGroup", "who already holds Girl_1"},
+        {"group of a girl not held", [](json& d) { d["girls"][0]["enemyGroup"] = {"Gunman"}; },
+         "girls[0].enemyGroup", "belongs to an ace girl only"},
+        {"twin shooters", [](json& d) { d["shooters"][1]["name"] = "Gunman"; }, "shooters[1]", "repeats"},
+        {"shooter without health", [](json& d) { d["shooters"][0]["Health"] = 0; }, "shooters[0].Health",
+         "between 1 and"},
         {"open block outside",
          [](json& d) {
              d["city"]["openBlocks"] = {{3, 0}};

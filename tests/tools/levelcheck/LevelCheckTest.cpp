@@ -213,4 +213,73 @@ TEST(LevelCheckTest, BossLevelsFlyStraightDownARoadOfSegmentsEndToEnd) {
     EXPECT_TRUE(found);
 }
 
+json GoodAceLevel() {
+    return json::parse(R"({
+      "format": 1, "name": "Level_3",
+      "LevelManager": {"GameChildType": "Ace", "HelicopterSpeed": 4,
+                       "HelicopterPath": {"points": [[48, 13, 0], [48, 13, 160]]}},
+      "triggers": [{"distance": 20, "kind": "AceStage", "stage": 0},
+                   {"distance": 60, "kind": "AceStage", "stage": 1}],
+      "girls": [{"name": "Anna", "kind": "GirlAce", "position": [46, 0, 20], "enemyGroup": ["S1", "S2"]},
+                {"name": "Bea", "kind": "GirlAce", "position": [46, 0, 60], "enemyGroup": []}],
+      "shooters": [{"name": "S1", "position": [44, 0, 18]}, {"name": "S2", "position": [44, 0, 22]}],
+      "city": {"seed": 5, "columns": 4, "rows": 4}
+    })");
+}
+
+TEST(LevelCheckTest, AnAceLevelsStopsGroupsAndShooters) {
+    for (const auto& p : Check(GoodAceLevel())) ADD_FAILURE() << p.Message;
+    struct Case {
+        const char* What;
+        std::function<void(json&)> Break;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {"a girl of another kind",
+         [](json& d) {
+             d["girls"].push_back({{"kind", "GirlKillAll"}, {"position", {46, 0, 90}}});
+         },
+         "of an ace level is not a GirlAce"},
+        {"a stage never reached", [](json& d) { d["triggers"].erase(1); },
+         "no trigger reaches the stage of ace girl 1"},
+        {"stages out of order",
+         [](json& d) {
+             d["triggers"][0]["stage"] = 1;
+             d["triggers"][1]["stage"] = 0;
+         },
+         "is out of order"},
+        {"a stage twice", [](json& d) { d["triggers"][1]["stage"] = 0; }, "is out of order"},
+        {"a shooter nobody's", [](json& d) { d["girls"][0]["enemyGroup"] = {"S1"}; },
+         "shooter 'S2' is in no girl's group"},
+        {"a group of five",
+         [](json& d) {
+             for (int i = 3; i <= 5; ++i) {
+                 const std::string name = "S" + std::to_string(i);
+                 d["shooters"].push_back({{"name", name}, {"position", {44, 0, 16 + i}}});
+                 d["girls"][0]["enemyGroup"].push_back(name);
+             }
+         },
+         "is held by 5 shooters; a group has at most 4"},
+        {"a shooter in a building",
+         [](json& d) {
+             d["shooters"][1]["position"] = {25, 0, 25};
+         },
+         "shooter 'S2' stands at [25, 0, 25], not on open ground"},
+        {"shooters elsewhere",
+         [](json& d) {
+             d["name"] = "Level_4";
+             d["LevelManager"]["GameChildType"] = "KillAll";
+         },
+         "only an ace level has captive girls and shooters"},
+    };
+    for (const Case& c : cases) {
+        json doc = GoodAceLevel();
+        c.Break(doc);
+        auto problems = Check(doc);
+        bool found = false;
+        for (const auto& p : problems) found = found || p.Message.find(c.Message) != std::string::npos;
+        EXPECT_TRUE(found) << c.What << ": " << (problems.empty() ? "no problem" : problems.front().Message);
+    }
+}
+
 }  // namespace

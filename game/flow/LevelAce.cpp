@@ -1,0 +1,62 @@
+#include "game/flow/LevelAce.h"
+
+#include "game/actors/GirlAce.h"
+#include "game/flow/AceMode.h"
+#include "game/flow/GameManager.h"
+#include "game/helicopter/HellicopterController.h"
+#include "game/player/Character.h"
+
+namespace {
+
+void FlyOn() {
+    if (HellicopterController* helicopter = GameManager::Helicopter.Get())
+        helicopter->ContinueFlying();
+}
+
+}  // namespace
+
+void LevelAce::Start() {
+    _freed.assign(GirlList.size(), false);
+    engine::Ref<LevelAce> self(this);
+    for (size_t i = 0; i < GirlList.size(); ++i) {
+        if (!GirlList[i])
+            continue;
+        GirlList[i]->GirlCallback += [self, i] {
+            if (self)
+                self->NextGirl(i);
+        };
+    }
+}
+
+void LevelAce::EnemyGroupActive(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= GirlList.size())
+        return;
+    const auto i = static_cast<size_t>(index);
+    if (GirlAce* girl = GirlList[i].Get()) {
+        // A girl with no one left to hold her never reports by herself: she is free once reached.
+        if (girl->GetTotalEnemies() < 1) {
+            FlyOn();
+            NextGirl(i);
+        } else {
+            girl->EnemyActiveShoot();
+        }
+    }
+    if (AceMode* mode = AceMode::Existing())
+        mode->StageComplete(index + 1);
+}
+
+void LevelAce::NextGirl(size_t index) {
+    if (_isLose || index >= _freed.size() || _freed[index])
+        return;
+    _freed[index] = true;
+    FlyOn();
+    ++_indexSuccess;
+    if (_indexSuccess >= static_cast<int>(GirlList.size()))
+        GameManager::Instance()->Win();
+}
+
+void LevelAce::Lose() {
+    if (Character* player = GameManager::Player.Get())
+        player->StopFire(true);
+    _isLose = true;
+}
