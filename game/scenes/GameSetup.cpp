@@ -11,6 +11,7 @@
 #include "engine/prefs/DataFolder.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextFile.h"
+#include "game/actors/EnemyShooterController.h"
 #include "game/ads/AdsDriverEntries.h"
 #include "game/ads/AdsManager.h"
 #include "game/bot/Autoplay.h"
@@ -120,6 +121,8 @@ void RegisterDriverEntries() {
         const LevelAce* level = LevelAce::Existing();
         return level ? std::optional<json>(level->IsLose()) : std::nullopt;
     });
+    DriverRegistry::RegisterComponentField<EnemyShooterController>(
+        "EnemyShooterController", "IsDeath", [](const EnemyShooterController& s) { return s.IsDeath(); });
 
     using Handler = void (MenuManager::*)();
     const std::pair<const char*, Handler> menu[] = {
