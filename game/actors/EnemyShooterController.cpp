@@ -7,12 +7,12 @@
 #include "engine/tween/Tweens.h"
 #include "game/actors/EnemyHealthCanvas.h"
 #include "game/actors/EnemyShootingProgressCanvas.h"
-#include "game/flow/GameManager.h"
 #include "game/flow/LevelAce.h"
 #include "game/helicopter/HellicopterController.h"
 #include "game/player/CameraRigManager.h"
 #include "game/player/Character.h"
 #include "game/player/PlayerTimeHandle.h"
+#include "game/session/GameSession.h"
 
 using engine::Vector3;
 
@@ -45,7 +45,7 @@ void EnemyShooterController::Config() {
 }
 
 void EnemyShooterController::Update() {
-    const Character* player = GameManager::Player.Get();
+    const Character* player = GameSession::Current().Player.Get();
     if (_isDeath || (player && player->IsDeath()))
         return;
     const EnemyShootingProgressCanvas* dial = EnemyWarning.Get();
@@ -60,7 +60,7 @@ void EnemyShooterController::Update() {
 void EnemyShooterController::Shoot() {
     if (!_isShoot) {
         _isShoot = true;
-        if (Character* player = GameManager::Player.Get())
+        if (Character* player = GameSession::Current().Player.Get())
             player->Death();
         if (_anim)
             _anim->SetTrigger("Shoot");
@@ -80,7 +80,7 @@ void EnemyShooterController::Shoot() {
     engine::Transform* bullet = Bullet.Get();
     if (!bullet || !bullet->gameObject()->activeSelf() || _isBulletFlying)
         return;
-    const Character* player = GameManager::Player.Get();
+    const Character* player = GameSession::Current().Player.Get();
     const engine::Transform* target = player ? player->TargetPoint.Get() : nullptr;
     if (!target)
         return;
@@ -89,13 +89,13 @@ void EnemyShooterController::Shoot() {
     engine::Tweens::Move(bullet, target->position(), BulletFlight).SetDelay(BulletDelay).OnComplete([flying] {
         if (engine::Transform* b = flying.Get())
             b->gameObject()->SetActive(false);
-        if (HellicopterController* helicopter = GameManager::Helicopter.Get())
+        if (HellicopterController* helicopter = GameSession::Current().Helicopter.Get())
             helicopter->PlayerDeath();
     });
 }
 
 void EnemyShooterController::FaceHelicopter() {
-    const HellicopterController* helicopter = GameManager::Helicopter.Get();
+    const HellicopterController* helicopter = GameSession::Current().Helicopter.Get();
     if (!helicopter)
         return;
     trans->LookAt(helicopter->transform()->position());
@@ -115,9 +115,10 @@ void EnemyShooterController::Hurt(int damage, Vector3 point, GameEnum::HurtType 
         RagdollCharacter->gameObject()->SetActive(true);
         StartRoutine("DeathRoutine", RagdollDeathRoutine(RagdollCharacter, hurtType, direction));
     }
+    DeathCallback.Invoke();
+    GameSession::Current().EnemyDied.Invoke({this, point, hurtType, killType});
+    // After the event, whose time listener eases a zombie's shot kill back to normal speed: an armed
+    // enemy's death slows time for every kind of kill.
     if (PlayerTimeHandle* time = PlayerTimeHandle::Existing())
         time->SlowMotionAndReset(KillTimeScale, KillTimeReset);
-    CountKill();
-    DeathCallback.Invoke();
-    ReportDeath();
 }

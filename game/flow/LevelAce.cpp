@@ -2,14 +2,14 @@
 
 #include "game/actors/GirlAce.h"
 #include "game/flow/AceMode.h"
-#include "game/flow/GameManager.h"
 #include "game/helicopter/HellicopterController.h"
 #include "game/player/Character.h"
+#include "game/session/GameSession.h"
 
 namespace {
 
 void FlyOn() {
-    if (HellicopterController* helicopter = GameManager::Helicopter.Get())
+    if (HellicopterController* helicopter = GameSession::Current().Helicopter.Get())
         helicopter->ContinueFlying();
 }
 
@@ -52,11 +52,11 @@ void LevelAce::NextGirl(size_t index) {
     FlyOn();
     ++_indexSuccess;
     if (_indexSuccess >= static_cast<int>(GirlList.size()))
-        GameManager::Instance()->Win();
+        GameSession::Current().LevelWon.Invoke();
 }
 
 void LevelAce::Lose() {
-    if (Character* player = GameManager::Player.Get())
+    if (Character* player = GameSession::Current().Player.Get())
         player->StopFire(true);
     _isLose = true;
 }
