@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMesh.h"
@@ -20,6 +21,7 @@
 #include "game/templates/BossTemplate.h"
 #include "game/templates/CarTemplate.h"
 #include "game/templates/GiantTemplate.h"
+#include "game/templates/ZombieTemplate.h"
 
 namespace LevelCheck {
 
@@ -196,6 +198,90 @@ void CheckAce(const LevelData& level, Fail&& fail) {
         fail("no trigger reaches the stage of ace girl " + std::to_string(next));
 }
 
+size_t CountGirls(const LevelData& level, GirlKind kind) {
+    return static_cast<size_t>(std::count_if(level.Girls.begin(), level.Girls.end(),
+                                             [&](const GirlData& g) { return g.Kind == kind; }));
+}
+
+// What each sub-mode cannot be played without: the girl a hostage level is won by, the enemies a
+// kill-all level is won by killing, the girls and their groups of an ace level, the boss, the giants
+// and the cars a giant level is won and lost by.
+template <class Fail>
+void CheckModeNeeds(const LevelData& level, Fail&& fail) {
+    switch (level.Manager.GameChildType) {
+        case GameChildType::Hostage:
+            if (CountGirls(level, GirlKind::Hostage) == 0)
+                fail("is a Hostage level without a girl of kind Hostage: it could never end");
+            break;
+        case GameChildType::KillAll:
+            if (level.Spawners.empty())
+                fail("is a KillAll level without spawners: there is nothing to kill");
+            if (CountGirls(level, GirlKind::GirlKillAll) == 0)
+                fail("is a KillAll level without a girl of kind GirlKillAll");
+            break;
+        case GameChildType::Ace:
+            break;  // CheckAce
+        case GameChildType::Boss:
+            break;  // the road and the boss, below
+        case GameChildType::Giant:
+            break;  // CheckGiants
+    }
+}
+
+// A helicopter that starts at speed 0 on its path moves only if a trigger at the very start gives it
+// a speed; otherwise it never reaches a trigger, a stop or the end of the path.
+template <class Fail>
+void CheckItMoves(const LevelData& level, Fail&& fail) {
+    const LevelSettings& m = level.Manager;
+    if (m.HelicopterMoveType != GameEnum::HelicopterMoveType::FollowPath || m.HelicopterSpeed > 0)
+        return;
+    const bool started = std::any_of(level.Triggers.begin(), level.Triggers.end(), [](const PathTriggerData& t) {
+        return t.Kind == PathTriggerKind::Speed && t.Distance <= 0 && t.Speed > 0;
+    });
+    if (!started)
+        fail("the helicopter starts at speed 0 and no trigger at distance 0 gives it a speed: it never moves");
+}
+
+// Every template a spawner names must be one the game has (CheckGiants checks the giants and cars).
+template <class Fail>
+void CheckTemplateNames(const LevelData& level, Fail&& fail) {
+    static const bool registered = [] {
+        ZombieTemplate::RegisterAll();
+        GiantTemplate::RegisterAll();
+        return true;
+    }();
+    (void)registered;
+    for (const SpawnerData& s : level.Spawners) {
+        for (const std::string& name : s.EnemyList)
+            if (!engine::Resources::Has(name))
+                fail("spawner '" + s.Name + "' names the template '" + engine::Log::Printable(name, 60) +
+                     "', which the game does not have");
+        for (const std::string& name : s.EnemyGiantList)
+            if (!engine::Resources::Has(name))
+                fail("spawner '" + s.Name + "' names the giant template '" + engine::Log::Printable(name, 60) +
+                     "', which the game does not have");
+    }
+}
+
+// The largest city the game is measured to play at 60 frames per second (content/levels/README.md).
+constexpr int MaxCityBlocksPerSide = 32;
+constexpr int MaxLotsPerSide = 4;
+constexpr long MaxCityLots = 1024;
+
+template <class Fail>
+void CheckCitySize(const CityData& city, Fail&& fail) {
+    if (city.Columns > MaxCityBlocksPerSide || city.Rows > MaxCityBlocksPerSide)
+        fail("the city is " + std::to_string(city.Columns) + " x " + std::to_string(city.Rows) +
+             " blocks; at most " + std::to_string(MaxCityBlocksPerSide) + " a side is played at 60 frames a second");
+    if (city.LotsPerSide > MaxLotsPerSide)
+        fail("the city has " + std::to_string(city.LotsPerSide) + " lots a side per block; at most " +
+             std::to_string(MaxLotsPerSide));
+    const long lots = static_cast<long>(city.Columns) * city.Rows * city.LotsPerSide * city.LotsPerSide;
+    if (lots > MaxCityLots)
+        fail("the city has " + std::to_string(lots) + " building lots; at most " + std::to_string(MaxCityLots) +
+             " are played at 60 frames a second");
+}
+
 }  // namespace
 
 std::optional<std::vector<GameChildType>> PlannedModes(const std::string& name) {
@@ -237,6 +323,10 @@ std::vector<Problem> CheckLevel(const LevelData& level, const std::string& file)
     } else {
         fail("'" + level.Name + "' is not a template of the three series");
     }
+
+    CheckModeNeeds(level, fail);
+    CheckItMoves(level, fail);
+    CheckTemplateNames(level, fail);
 
     if (manager.HelicopterPath) {
         engine::GameObject* holder = engine::GameObject::Create("LevelCheckPath");
@@ -291,23 +381,28 @@ std::vector<Problem> CheckLevel(const LevelData& level, const std::string& file)
             fail("spawner '" + s.Name + "' fires by trigger, but no trigger names it");
 
     if (level.City) {
-        const CityLayout city(*level.City);
-        auto onGround = [&](const engine::Vector3& p) { return city.IsOpenGround(p.x, p.z); };
-        for (const GirlData& g : level.Girls) {
-            if (!onGround(g.Position))
-                fail("girl '" + g.Name + "' stands at " + Describe(g.Position) + ", not on open ground");
-            if (g.Path && !onGround(g.Path->Points.back()))
-                fail("the run of girl '" + g.Name + "' ends at " + Describe(g.Path->Points.back()) +
-                     ", not on open ground");
+        const size_t before = problems.size();
+        CheckCitySize(*level.City, fail);
+        // A city past the limits is not laid out: building it is what takes too long.
+        if (problems.size() == before) {
+            const CityLayout city(*level.City);
+            auto onGround = [&](const engine::Vector3& p) { return city.IsOpenGround(p.x, p.z); };
+            for (const GirlData& g : level.Girls) {
+                if (!onGround(g.Position))
+                    fail("girl '" + g.Name + "' stands at " + Describe(g.Position) + ", not on open ground");
+                if (g.Path && !onGround(g.Path->Points.back()))
+                    fail("the run of girl '" + g.Name + "' ends at " + Describe(g.Path->Points.back()) +
+                         ", not on open ground");
+            }
+            for (const SpawnerData& s : level.Spawners)
+                if (!onGround(s.Position))
+                    fail("spawner '" + s.Name + "' stands at " + Describe(s.Position) + ", not on open ground");
+            for (const ShooterData& s : level.Shooters)
+                if (!onGround(s.Position))
+                    fail("shooter '" + s.Name + "' stands at " + Describe(s.Position) + ", not on open ground");
+            CheckReach(level, fail);
+            CheckGiants(level, &city, fail);
         }
-        for (const SpawnerData& s : level.Spawners)
-            if (!onGround(s.Position))
-                fail("spawner '" + s.Name + "' stands at " + Describe(s.Position) + ", not on open ground");
-        for (const ShooterData& s : level.Shooters)
-            if (!onGround(s.Position))
-                fail("shooter '" + s.Name + "' stands at " + Describe(s.Position) + ", not on open ground");
-        CheckReach(level, fail);
-        CheckGiants(level, &city, fail);
     } else {
         CheckGiants(level, nullptr, fail);
     }

@@ -97,6 +97,19 @@ TEST(LevelCheckTest, EachBrokenRuleIsReported) {
              d["spawners"][1]["position"] = {6, 40, 6};
          },
          "spawner 'B' stands off the navigation mesh"},
+        {"nothing to kill", [](json& d) { d.erase("spawners"); d.erase("triggers"); },
+         "is a KillAll level without spawners"},
+        {"standing still", [](json& d) { d["LevelManager"]["HelicopterSpeed"] = 0; },
+         "the helicopter starts at speed 0"},
+        {"city too wide", [](json& d) { d["city"]["columns"] = 40; }, "the city is 40 x 4 blocks; at most 32"},
+        {"too many lots",
+         [](json& d) {
+             d["city"]["columns"] = 20;
+             d["city"]["rows"] = 20;
+         },
+         "the city has 1600 building lots; at most 1024"},
+        {"unknown zombie", [](json& d) { d["spawners"][0]["EnemyList"] = {"Zombie_1", "Zombi_2"}; },
+         "spawner 'A' names the template 'Zombi_2', which the game does not have"},
     };
     for (const Case& c : cases) {
         json doc = GoodLevel();
@@ -280,6 +293,35 @@ TEST(LevelCheckTest, AnAceLevelsStopsGroupsAndShooters) {
         for (const auto& p : problems) found = found || p.Message.find(c.Message) != std::string::npos;
         EXPECT_TRUE(found) << c.What << ": " << (problems.empty() ? "no problem" : problems.front().Message);
     }
+}
+
+// Each sub-mode refused without what it is played with; the speed rule accepts a start trigger.
+TEST(LevelCheckTest, EachSubModeNeedsWhatItIsPlayedWith) {
+    struct Case {
+        const char* Name;
+        const char* Mode;
+        const char* Girls;
+        const char* Message;  // empty: no problem of this kind
+    } cases[] = {
+        {"Level_1", "Hostage", R"([])", "is a Hostage level without a girl of kind Hostage"},
+        {"Level_1", "Hostage", R"([{"name":"G","kind":"GirlKillAll","position":[90,0,90]}])",
+         "is a Hostage level without a girl of kind Hostage"},
+    };
+    for (const Case& c : cases) {
+        json doc = GoodLevel();
+        doc["name"] = c.Name;
+        doc["LevelManager"]["GameChildType"] = c.Mode;
+        doc["girls"] = json::parse(c.Girls);
+        auto problems = Check(doc);
+        bool found = false;
+        for (const auto& p : problems) found = found || p.Message.find(c.Message) != std::string::npos;
+        EXPECT_TRUE(found) << c.Name << " " << c.Girls << ": expected '" << c.Message << "'";
+    }
+
+    json started = GoodLevel();
+    started["LevelManager"]["HelicopterSpeed"] = 0;
+    started["triggers"].push_back({{"distance", 0}, {"kind", "Speed"}, {"speed", 4}});
+    for (const auto& p : Check(started)) ADD_FAILURE() << p.Message;
 }
 
 }  // namespace
