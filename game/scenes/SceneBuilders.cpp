@@ -212,6 +212,9 @@ void BuildLoadingScene(engine::Scene&) {
 void BuildGameScene(engine::Scene& scene) {
     engine::RenderSettings::Reset();
     engine::RenderSettings::fog = true;
+    // The Giant waves keep the scene's own look (the other types bring theirs): a clear day, so the
+    // giants show across town.
+    engine::RenderSettings::fogDensity = 0.0035f;
     AddSound(scene);
     AddAds(true);
     Enviroments();
@@ -255,13 +258,15 @@ void BuildGameScene(engine::Scene& scene) {
     BossTemplate::BuildMode(*c, *helicopter);
     auto* giant = GameObject::Create("GiantMode", c)->AddComponent<GiantMode>();
     giant->Panel = ModePanel(c, "PanelGiant");
+    // Below the balances bar, which fills the top of the screen.
+    giant->Panel->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 330});
     SceneKit::Label(giant->Panel->transform(), "TxtHostageTitle", "HOSTAGES", {-90, 0}, {340, 80}, 50);
     GameObject* hostages =
         SceneKit::Label(giant->Panel->transform(), "TxtNumberHostage", "0", {170, 0}, {160, 80}, 64);
     giant->TxtNumberHostage = hostages->GetComponent<engine::Text>();
     auto* tutorialGiant = GameObject::Create("Tutorial_Giant_UI", c)->AddComponent<Tutorial_Giant_UI>();
-    tutorialGiant->Panel = SceneKit::Label(c, "PanelTutorialGiant", "AIM, THEN LIFT YOUR FINGER TO SHOOT",
-                                           {0, -260}, {1400, 110}, 60);
+    tutorialGiant->Panel = SceneKit::Label(c, "PanelTutorialGiant", "LIFT YOUR FINGER FROM FIRE TO SHOOT",
+                                           {-200, -120}, {1100, 90}, 48);
     tutorialGiant->Panel->GetComponent<engine::Text>()->SetShadow(true);
     tutorialGiant->Panel->SetActive(false);
     ZombieIndicatorTemplate::BuildBloodWarning(*c);
