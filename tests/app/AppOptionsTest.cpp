@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/AppOptions.h"
+#include "tests/support/ParamName.h"
 
 namespace engine {
 namespace {
@@ -26,7 +27,13 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionCase{{"--seed", "-3"}, ParseResult::Kind::Error},
                       OptionCase{{"--windowed", "800"}, ParseResult::Kind::Error},
                       OptionCase{{"--data-dir"}, ParseResult::Kind::Error},
-                      OptionCase{{"--headless", "--offscreen"}, ParseResult::Kind::Error}));
+                      OptionCase{{"--headless", "--offscreen"}, ParseResult::Kind::Error}),
+    [](const ::testing::TestParamInfo<OptionCase>& info) {
+        std::string args;
+        for (const std::string& a : info.param.args)
+            args += (a.starts_with("--") ? a.substr(2) : a.starts_with("-") ? "minus" + a.substr(1) : a) + " ";
+        return engine::test::ParamName(args);
+    });
 
 TEST(AppOptionsValues, ReadsValues) {
     AppOptions o;

@@ -7,6 +7,7 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ParamName.h"
 
 namespace engine {
 namespace {
@@ -64,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{R"({"op":"stick","x":2,"y":0})", "argument 'x' out of range"},
                       BadLine{R"({"op":"ads","rewarded":"maybe"})", "bad value 'maybe' for 'rewarded'"},
                       BadLine{R"({"op":"screenshot","file":"a.png"})", "no renderer"},
-                      BadLine{R"({"op":"waitScene","name":"Elsewhere","timeout":0.5})", "timeout"}));
+                      BadLine{R"({"op":"waitScene","name":"Elsewhere","timeout":0.5})", "timeout"}),
+    [](const ::testing::TestParamInfo<BadLine>& info) { return engine::test::ParamName(info.param.line); });
 
 TEST_F(DriverTest, FramesAndWaitsAdvanceTheSimulatedClock) {
     json a = Send(R"({"op":"frames","n":30})");

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/World.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ParamName.h"
 
 namespace engine {
 namespace {
@@ -56,7 +57,10 @@ TEST_P(RoutineScaleTest, WaitForSecondsCountsScaledTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, RoutineScaleTest,
-                         ::testing::Values(ScaleCase{1.0f, 30}, ScaleCase{0.5f, 60}, ScaleCase{0.0f, -1}));
+                         ::testing::Values(ScaleCase{1.0f, 30}, ScaleCase{0.5f, 60}, ScaleCase{0.0f, -1}),
+                         [](const ::testing::TestParamInfo<ScaleCase>& info) {
+                             return "TimeScale_" + engine::test::NumberName(info.param.scale);
+                         });
 
 TEST_F(RoutineTest, RealtimeWaitIgnoresTimeScale) {
     Time::SetTimeScale(0.0f);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ParamName.h"
 
 namespace engine {
 namespace {
@@ -37,7 +38,13 @@ INSTANTIATE_TEST_SUITE_P(
                       // Z first: right -> up; then X: up -> forward; then Y 90: forward -> right.
                       EulerCase{{90, 90, 90}, {1, 0, 0}, {1, 0, 0}},
                       EulerCase{{30, 45, 10}, {0, 0, 1}, Quaternion::AngleAxis(45, {0, 1, 0}) *
-                                                             (Quaternion::AngleAxis(30, {1, 0, 0}) * Vector3{0, 0, 1})}));
+                                                             (Quaternion::AngleAxis(30, {1, 0, 0}) * Vector3{0, 0, 1})}),
+    [](const ::testing::TestParamInfo<EulerCase>& info) {
+        auto v = [](const Vector3& p) {
+            return engine::test::NumberName(p.x) + "_" + engine::test::NumberName(p.y) + "_" + engine::test::NumberName(p.z);
+        };
+        return "Euler_" + v(info.param.euler) + "_Turns_" + v(info.param.input);
+    });
 
 TEST(EulerAnglesTest, RoundTripsInRange) {
     Vector3 e = Quaternion::Euler(30, 200, 350).EulerAngles();

@@ -8,6 +8,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/ProceduralIcons.h"
+#include "tests/support/ParamName.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTest.h"
 
@@ -81,6 +82,17 @@ TEST_P(RadialFill, CoversTheAmountFromItsOrigin) {
     }
 }
 
+std::string FillName(const ::testing::TestParamInfo<FillCase>& info) {
+    const FillCase& c = info.param;
+    static const char* const radial[] = {"Bottom", "Right", "Top", "Left"};
+    static const char* const horizontal[] = {"Left", "Right"};
+    static const char* const vertical[] = {"Bottom", "Top"};
+    std::string name = c.method == FillMethod::Radial360    ? std::string("Radial360_") + radial[c.origin]
+                       : c.method == FillMethod::Horizontal ? std::string("Horizontal_") + horizontal[c.origin]
+                                                            : std::string("Vertical_") + vertical[c.origin];
+    return name + (c.clockwise ? "_Clockwise_" : "_Anticlockwise_") + engine::test::NumberName(c.amount);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Fills, RadialFill,
     ::testing::Values(FillCase{FillMethod::Radial360, FillOrigin::RadialTop, true, 0.25f, {1, 1}},
@@ -93,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{FillMethod::Horizontal, FillOrigin::Left, true, 0.3f, {-1, 0}},
                       FillCase{FillMethod::Horizontal, FillOrigin::Right, true, 0.3f, {1, 0}},
                       FillCase{FillMethod::Vertical, FillOrigin::Bottom, true, 0.6f, {0, -1}},
-                      FillCase{FillMethod::Vertical, FillOrigin::Top, true, 0.6f, {0, 1}}));
+                      FillCase{FillMethod::Vertical, FillOrigin::Top, true, 0.6f, {0, 1}}),
+    FillName);
 
 TEST_F(ImageFill, RadialFillSweepsByAngleLikeADial) {
     // 36 degrees clockwise from the top of a square: the edge ends where that ray meets the border,

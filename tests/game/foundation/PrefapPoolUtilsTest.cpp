@@ -6,6 +6,7 @@
 #include "game/foundation/PoolUtils.h"
 #include "game/foundation/PrefapUtils.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ParamName.h"
 
 namespace {
 
@@ -39,7 +40,11 @@ TEST_P(CopyNameTest, NamesTheCopyAfterTheLastPiece) { EXPECT_EQ(PrefapUtils::Cop
 INSTANTIATE_TEST_SUITE_P(Paths, CopyNameTest,
                          ::testing::Values(NameCase{"Level_1", "Level_1"}, NameCase{"Levels/Level_3", "Level_3"},
                                            NameCase{"Levels/Level_3/", "Level_3"}, NameCase{"a//b//", "b"},
-                                           NameCase{"", ""}));
+                                           NameCase{"", ""}),
+                         [](const ::testing::TestParamInfo<NameCase>& info) {
+                             std::string_view path = info.param.path;
+                             return engine::test::ParamName(path) + (path.ends_with('/') ? "_TrailingSlash" : "");
+                         });
 
 TEST_F(PrefapUtilsTest, PlacesANamedCopyUnderItsParentKeepingTheWorldPlacement) {
     GameObject* parent = GameObject::Create("Holder");
