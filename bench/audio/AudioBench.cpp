@@ -4,7 +4,8 @@
 
 #include <vector>
 
-#include "engine/app/GameLoop.h"
+#include "engine/loop/EngineServices.h"
+#include "engine/loop/GameLoop.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
@@ -49,5 +50,8 @@ void BM_SilentFrameWithPlayers(benchmark::State& state) {
 BENCHMARK(BM_SilentFrameWithPlayers)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The engine's services, installed before any benchmark runs, as the application installs them.
+[[maybe_unused]] static const bool kServicesInstalled = (engine::EngineServices::Install(), true);
 
 BENCHMARK_MAIN();

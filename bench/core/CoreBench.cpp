@@ -1,7 +1,8 @@
 // One frame of the loop with many idle behaviours or many waiting routines.
 #include <benchmark/benchmark.h>
 
-#include "engine/app/GameLoop.h"
+#include "engine/loop/EngineServices.h"
+#include "engine/loop/GameLoop.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
@@ -39,5 +40,8 @@ void BM_FramePendingRoutines(benchmark::State& state) {
 BENCHMARK(BM_FramePendingRoutines)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The engine's services, installed before any benchmark runs, as the application installs them.
+[[maybe_unused]] static const bool kServicesInstalled = (engine::EngineServices::Install(), true);
 
 BENCHMARK_MAIN();

@@ -8,7 +8,7 @@
 #include <chrono>
 #include <vector>
 
-#include "engine/app/GameLoop.h"
+#include "engine/loop/GameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

@@ -4,7 +4,8 @@
 
 #include <filesystem>
 
-#include "engine/app/GameLoop.h"
+#include "engine/loop/EngineServices.h"
+#include "engine/loop/GameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/resources/Resources.h"
@@ -68,5 +69,8 @@ void BM_ReadLevelFile(benchmark::State& state) {
 BENCHMARK(BM_ReadLevelFile)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The engine's services, installed before any benchmark runs, as the application installs them.
+[[maybe_unused]] static const bool kServicesInstalled = (engine::EngineServices::Install(), true);
 
 BENCHMARK_MAIN();

@@ -5,7 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/app/GameLoop.h"
+#include "engine/loop/EngineServices.h"
+#include "engine/loop/GameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -109,5 +110,8 @@ void BM_SplineBuild(benchmark::State& state) {
 BENCHMARK(BM_SplineBuild);
 
 }  // namespace
+
+// The engine's services, installed before any benchmark runs, as the application installs them.
+[[maybe_unused]] static const bool kServicesInstalled = (engine::EngineServices::Install(), true);
 
 BENCHMARK_MAIN();

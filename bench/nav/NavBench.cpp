@@ -14,6 +14,7 @@
 
 #include "bench/physics/BenchCity.h"
 #include "engine/core/Log.h"
+#include "engine/loop/EngineServices.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -263,6 +264,7 @@ BENCHMARK(BM_CrowdUpdateRaw)
 // Logs go to stderr, so the JSON report on stdout stays clean.
 int main(int argc, char** argv) {
     engine::Log::Init(spdlog::level::warn);
+    engine::EngineServices::Install();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

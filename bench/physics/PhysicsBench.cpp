@@ -7,6 +7,7 @@
 
 #include "bench/physics/BenchCity.h"
 #include "engine/core/Log.h"
+#include "engine/loop/EngineServices.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -142,6 +143,7 @@ BENCHMARK(BM_OverlapSphereRaw)->Unit(benchmark::kMicrosecond);
 // Logs go to stderr, so the JSON report on stdout stays clean.
 int main(int argc, char** argv) {
     engine::Log::Init(spdlog::level::warn);
+    engine::EngineServices::Install();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

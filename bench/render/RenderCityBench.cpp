@@ -14,7 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/GameLoop.h"
+#include "engine/loop/EngineServices.h"
+#include "engine/loop/GameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -324,5 +325,8 @@ void BM_UiGatherUnchanged(benchmark::State& state) {
 BENCHMARK(BM_UiGatherUnchanged)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The engine's services, installed before any benchmark runs, as the application installs them.
+[[maybe_unused]] static const bool kServicesInstalled = (engine::EngineServices::Install(), true);
 
 BENCHMARK_MAIN();

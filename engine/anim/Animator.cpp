@@ -73,7 +73,7 @@ Animator::~Animator() {
 
 void Animator::OnEnable() {
     if (!_system)
-        gameObject()->scene()->GetOrAddService<AnimationSystem>().Add(this);
+        gameObject()->scene()->Service<AnimationSystem>().Add(this);
     // Like a fresh object, a re-enabled animator starts again from its controller's defaults.
     if (_resetOnEnable)
         Reset();

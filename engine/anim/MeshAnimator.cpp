@@ -17,7 +17,7 @@ MeshAnimator::~MeshAnimator() {
 
 void MeshAnimator::OnEnable() {
     if (!_system)
-        gameObject()->scene()->GetOrAddService<AnimationSystem>().Add(this);
+        gameObject()->scene()->Service<AnimationSystem>().Add(this);
 }
 
 void MeshAnimator::OnDisable() {

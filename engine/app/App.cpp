@@ -2,7 +2,8 @@
 
 #include <cstdlib>
 
-#include "engine/app/GameLoop.h"
+#include "engine/loop/EngineServices.h"
+#include "engine/loop/GameLoop.h"
 #include "engine/app/WindowedRun.h"
 #include "engine/core/World.h"
 #include "engine/audio/AudioDevice.h"
@@ -38,11 +39,11 @@ int RunApp(const AppOptions& options, GameEntry& game) {
     Log::Init();
     if (options.headless || options.driver) setenv("SDL_AUDIODRIVER", "dummy", 0);
     Random::InitState(options.seed);
+    EngineServices::Install(game.services ? game.services() : std::vector<FrameHooks*>{});
     if (!OpenStore(options)) {
         Log::Error("cannot start without a working preference store");
         return 1;
     }
-    Input::Install();
     bool windowed = !options.headless && (!options.driver || options.offscreen);
     if (windowed && !OpenWindow(options)) {
         if (options.offscreen) {

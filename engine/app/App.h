@@ -3,9 +3,11 @@
 // scene and runs frames headless, under the automation driver, or in a window.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/app/AppOptions.h"
 #include "engine/app/Driver.h"
+#include "engine/core/FrameHooks.h"
 
 namespace engine {
 
@@ -15,6 +17,8 @@ struct GameEntry {
     std::function<void(const AppOptions&)> setUp;
     // Fills the driver hooks that the game owns (event log, ads, the bot, the interface).
     std::function<void(DriverHooks&)> driverHooks;
+    // The game's own frame services, in order (engine/loop/EngineServices.h says where they run).
+    std::function<std::vector<FrameHooks*>()> services;
     std::function<void()> shutDown;
 };
 

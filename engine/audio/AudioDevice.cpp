@@ -9,7 +9,6 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/app/GameLoop.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -92,7 +91,6 @@ bool AudioDevice::Open(const AudioDeviceOptions& options) {
     if (d._open)
         return d._mixer != nullptr;
     d._open = true;
-    GameLoop::Instance().AddService(&d);
 
     const char* driver = std::getenv("SDL_AUDIODRIVER");
     if (options.silent || (driver && std::string_view(driver) == "dummy")) {
@@ -127,7 +125,6 @@ void AudioDevice::Close() {
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    GameLoop::Instance().RemoveService(&d);
     d._open = false;
 }
 
@@ -151,6 +148,8 @@ int AudioDevice::audibleVoices() {
 }
 
 void AudioDevice::OnEndOfFrame() {
+    if (!_open)
+        return;
     const double now = Now();
     for (AudioSource* source : _sources) source->Sync(now);
 }

@@ -30,7 +30,7 @@ class AudioDevice final : public FrameHooks {
 public:
     static AudioDevice& Instance();
 
-    // Registers with the main loop and opens the device. True when real sound plays.
+    // Opens the device (silent or real). True when real sound plays.
     static bool Open(const AudioDeviceOptions& options = {});
     static void Close();
     static bool isOpen();

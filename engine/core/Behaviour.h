@@ -1,6 +1,6 @@
 #pragma once
 // A component with lifecycle hooks and routines. Hooks run only from the main loop's frame order
-// (engine/app GameLoop::RunFrame):
+// (engine/loop GameLoop::RunFrame):
 //   Awake       once, when the object is first active (after the whole template or scene is built)
 //   OnEnable    each time the behaviour becomes enabled and active
 //   Start       once, before the first Update

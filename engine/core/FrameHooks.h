@@ -1,8 +1,8 @@
 #pragma once
 // What an engine service (physics, navigation, tweens, input, rendering...) does in each phase of the
-// frame. The main loop (engine/app GameLoop::RunFrame) owns the order and calls these; a service
-// fills in only the phases it needs. Global services register with the GameLoop, per-scene services
-// live in their Scene.
+// frame. The main loop (engine/loop GameLoop::RunFrame) owns the order and calls these; a service
+// fills in only the phases it needs. Which services run, and in what order, is the fixed list of
+// engine/loop/EngineServices.h: global ones in the GameLoop, per-scene ones made with each Scene.
 namespace engine {
 
 class FrameHooks {

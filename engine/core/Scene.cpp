@@ -1,10 +1,30 @@
 #include "engine/core/Scene.h"
 
+#include <cstdlib>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
-Scene::Scene(std::string name) : _name(std::move(name)) {}
+namespace {
+std::vector<Scene::ServiceMaker>& Makers() {
+    static std::vector<Scene::ServiceMaker> makers;
+    return makers;
+}
+}  // namespace
+
+Scene::Scene(std::string name) : _name(std::move(name)) {
+    for (ServiceMaker make : Makers()) make(*this);
+}
+
+void Scene::SetServiceMakers(std::vector<ServiceMaker> makers) { Makers() = std::move(makers); }
+
+void Scene::MissingService(const char* type) const {
+    // A program that never installed the engine's services: nothing sensible can go on.
+    Log::Error("scene '{}' has no service {}: EngineServices::Install was not called", _name, type);
+    std::abort();
+}
 
 Scene::~Scene() {
     // Objects first: their components unregister from the services.

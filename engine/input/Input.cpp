@@ -7,7 +7,6 @@
 #include <map>
 #include <utility>
 
-#include "engine/app/GameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputAction.h"
 #include "engine/input/LookStick.h"
@@ -349,12 +348,6 @@ Input& Input::Instance() {
     return *input;
 }
 
-void Input::Install() {
-    GameLoop::Instance().AddService(&Instance());
-}
-void Input::Uninstall() {
-    GameLoop::Instance().RemoveService(&Instance());
-}
 
 void Input::Reset() {
     State& s = *Instance()._state;

@@ -8,12 +8,8 @@
 // pressed during frame N reads GetKeyDown in all of frame N's hooks and no longer in frame N + 1.
 // Headless runs simply hand over no events; the driver and the bot inject pointers and look values.
 // After the state is built, look sticks see the pointer events and enabled InputActions raise
-// their phases, all before any behaviour's hook of the frame.
-// After the state is built, look sticks see the pointer events and enabled InputActions raise
-// their phases, all before any behaviour's hook of the frame.
-//
-// Install() registers the service with the main loop; install it before any service that reads
-// PointerEvents() in its own OnInput (the interface), since services run in registration order.
+// their phases, all before any behaviour's hook of the frame. It is the first service of the loop's
+// list (engine/loop/EngineServices.cpp), so every later service's OnInput reads this frame's state.
 #include <memory>
 #include <vector>
 
@@ -35,8 +31,6 @@ class LookStick;
 class Input final : public FrameHooks {
 public:
     static Input& Instance();
-    static void Install();
-    static void Uninstall();
     // Back to a fresh state: no queued events, nothing held, controllers closed (tests).
     static void Reset();
 

@@ -1,6 +1,4 @@
-#include "engine/app/GameLoop.h"
-
-#include <algorithm>
+#include "engine/loop/GameLoop.h"
 
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
@@ -15,16 +13,12 @@ GameLoop& GameLoop::Instance() {
     return loop;
 }
 
-void GameLoop::AddService(FrameHooks* service) {
-    if (std::find(_services.begin(), _services.end(), service) == _services.end()) _services.push_back(service);
-}
-
-void GameLoop::RemoveService(FrameHooks* service) { std::erase(_services, service); }
+void GameLoop::SetServices(std::vector<FrameHooks*> services) { _services = std::move(services); }
 
 template <class Fn>
 void GameLoop::ForEachService(Fn&& fn) {
     for (size_t i = 0; i < _services.size(); ++i) fn(*_services[i]);
-    // Scene services are looked up per call: a callback may create one (first use) or load a scene.
+    // The scenes are looked up per call: a callback may have loaded another.
     for (Scene* s : {&SceneManager::GetActiveScene(), &SceneManager::PersistentScene()}) {
         const auto& list = s->services();
         for (size_t i = 0; i < list.size(); ++i) fn(*list[i]);

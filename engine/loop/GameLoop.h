@@ -10,10 +10,11 @@ class GameLoop {
 public:
     static GameLoop& Instance();
 
-    // Global services (input, tweens, rendering, audio) run in registration order, before the
-    // services of the active and persistent scenes.
-    void AddService(FrameHooks* service);
-    void RemoveService(FrameHooks* service);
+    // The global services, in the order they run within every phase, before the services of the
+    // active and then the persistent scene. Set once at start-up from the fixed list in
+    // engine/loop/EngineServices.cpp; nothing joins the loop on first use.
+    void SetServices(std::vector<FrameHooks*> services);
+    const std::vector<FrameHooks*>& services() const { return _services; }
 
     // Runs one frame of `unscaledDelta` real seconds:
     //   1. input events

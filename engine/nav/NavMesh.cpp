@@ -31,7 +31,7 @@ std::array<float, NavMesh::AreaCount>& AreaCosts() {
 }  // namespace
 
 bool NavMesh::Build(Scene& scene, const NavMeshBuildSettings& settings) {
-    return scene.GetOrAddService<NavMeshWorld>().Build(scene, settings);
+    return scene.Service<NavMeshWorld>().Build(scene, settings);
 }
 
 void NavMesh::MarkChanged(const Bounds& region) {

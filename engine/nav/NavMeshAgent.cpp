@@ -22,7 +22,7 @@ NavMeshAgent::~NavMeshAgent() {
 
 void NavMeshAgent::OnEnable() {
     if (!_world)
-        gameObject()->scene()->GetOrAddService<NavMeshWorld>().Add(this);
+        gameObject()->scene()->Service<NavMeshWorld>().Add(this);
 }
 
 void NavMeshAgent::OnDisable() {

@@ -14,7 +14,7 @@ CharacterJoint::~CharacterJoint() {
 
 void CharacterJoint::OnEnable() {
     if (!_world)
-        gameObject()->scene()->GetOrAddService<PhysicsWorld>().Add(this);
+        gameObject()->scene()->Service<PhysicsWorld>().Add(this);
 }
 
 void CharacterJoint::OnDisable() {

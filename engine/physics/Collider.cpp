@@ -21,7 +21,7 @@ Collider::~Collider() {
 void Collider::OnEnable() {
     if (_world)
         return;
-    gameObject()->scene()->GetOrAddService<PhysicsWorld>().Add(this);
+    gameObject()->scene()->Service<PhysicsWorld>().Add(this);
 }
 
 void Collider::OnDisable() {

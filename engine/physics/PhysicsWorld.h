@@ -1,6 +1,6 @@
 #pragma once
 // One Bullet world per scene (a scene service, created by the first collider or body enabled in it).
-// Per fixed step (engine/app GameLoop):
+// Per fixed step (engine/loop GameLoop):
 //   OnFixedStep      sync moved colliders from their transforms, step Bullet once by the fixed delta,
 //                    write dynamic bodies back to their transforms, then compare this step's touching
 //                    pairs with the last step's into enter / stay / exit events

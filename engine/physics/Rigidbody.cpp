@@ -37,7 +37,7 @@ Rigidbody::~Rigidbody() {
 
 void Rigidbody::OnEnable() {
     if (!_world)
-        gameObject()->scene()->GetOrAddService<PhysicsWorld>().Add(this);
+        gameObject()->scene()->Service<PhysicsWorld>().Add(this);
 }
 
 void Rigidbody::OnDisable() {

@@ -7,7 +7,7 @@
 namespace engine {
 
 PoolManager& PoolManager::Of(Scene& scene) {
-    return scene.GetOrAddService<PoolManager>(scene);
+    return scene.Service<PoolManager>();
 }
 
 PoolManager& PoolManager::Current() {

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <string>
 
-#include "engine/app/GameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -552,11 +551,7 @@ RenderSystem::RenderSystem() : _impl(std::make_unique<Impl>()) {}
 RenderSystem::~RenderSystem() = default;
 
 RenderSystem& RenderSystem::Instance() {
-    static RenderSystem* instance = [] {
-        auto* rs = new RenderSystem();
-        GameLoop::Instance().AddService(rs);
-        return rs;
-    }();
+    static RenderSystem* instance = new RenderSystem();
     return *instance;
 }
 

@@ -22,7 +22,7 @@ class Texture;
 
 class RenderSystem final : public FrameHooks {
 public:
-    // The instance, registered with the main loop on first use.
+    // The instance (one of the loop's services: engine/loop/EngineServices.h).
     static RenderSystem& Instance();
     ~RenderSystem() override;
 

@@ -6,7 +6,7 @@
 //     Tweens::Move(t, target, 1.0f).SetEase(Ease::Linear).SetDelay(0.3f).OnComplete([] { ... });
 //
 // A tween starts on the frame after the one that made it, waits its delay, then runs its loops; it is
-// advanced once per frame after the routines (engine/app GameLoop::RunFrame, phase 4), on scaled time
+// advanced once per frame after the routines (engine/loop GameLoop::RunFrame, phase 4), on scaled time
 // unless SetUpdate(true) makes it independent of the time scale. The default ease is
 // TweenManager::DefaultEase() (OutQuad unless changed).
 #include <functional>

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/app/GameLoop.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -13,10 +12,6 @@ TweenManager& TweenManager::Instance() {
 }
 
 Tween TweenManager::Add(std::shared_ptr<detail::TweenCore> core) {
-    if (!_registered) {
-        GameLoop::Instance().AddService(this);
-        _registered = true;
-    }
     core->_id = ++_nextId;
     core->_ease = _defaultEase;
     _tweens.push_back(core);

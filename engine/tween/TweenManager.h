@@ -1,7 +1,7 @@
 #pragma once
 // Owns every live tween and advances them once per frame, after the routines (phase 4 of
-// engine/app GameLoop::RunFrame). It is a global service: it registers itself with the GameLoop when
-// the first tween is made, and its tweens outlive scene changes unless their target dies.
+// engine/loop GameLoop::RunFrame). It is a global service of the loop's fixed list
+// (engine/loop/EngineServices.h), and its tweens outlive scene changes unless their target dies.
 //
 // Per frame: each tween made before this frame moves by the frame's scaled time (or unscaled time for
 // SetUpdate(true)), in creation order. Tweens made or killed during the pass (callbacks may do both)
@@ -45,7 +45,6 @@ private:
 
     std::vector<std::shared_ptr<detail::TweenCore>> _tweens;
     Ease _defaultEase = Ease::OutQuad;
-    bool _registered = false;
     int _passDepth = 0;
     int _nextId = 0;
 };

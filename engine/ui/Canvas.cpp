@@ -8,15 +8,11 @@
 #include "engine/render/ComponentList.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiEventSystem.h"
-#include "engine/ui/UiRenderer.h"
 
 namespace engine {
 
 Canvas::Canvas() {
     ComponentList<Canvas>::Add(this);
-    UiEventSystem::Ensure();
-    UiRenderer::Ensure();
 }
 
 Canvas::~Canvas() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/app/GameLoop.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -97,13 +96,6 @@ UiEventSystem& UiEventSystem::Instance() {
     return instance;
 }
 
-void UiEventSystem::Ensure() {
-    static bool registered = [] {
-        GameLoop::Instance().AddService(&Instance());
-        return true;
-    }();
-    (void)registered;
-}
 
 void UiEventSystem::SetPointerSource(std::function<const std::vector<PointerEvent>&()> source) {
     S().source = std::move(source);

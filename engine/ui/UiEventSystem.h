@@ -25,8 +25,6 @@ class GameObject;
 
 class UiEventSystem final : public FrameHooks {
 public:
-    // Registers the event system with the main loop (once; canvases call it).
-    static void Ensure();
     void OnInput() override;
 
     // Delivers events at once (after laying out the canvases).
@@ -50,10 +48,11 @@ public:
     // Forgets every pointer (scene changes, tests).
     static void Reset();
 
+    static UiEventSystem& Instance();
+
 private:
     UiEventSystem() = default;
     static void DispatchOne(const PointerEvent& event);
-    static UiEventSystem& Instance();
 };
 
 }  // namespace engine

@@ -17,13 +17,6 @@ UiRenderer& UiRenderer::Instance() {
     return instance;
 }
 
-void UiRenderer::Ensure() {
-    static bool registered = [] {
-        RenderSystem::Instance().AddOverlay(&Instance());
-        return true;
-    }();
-    (void)registered;
-}
 
 void UiRenderer::Append(std::vector<QuadVertex>& dst, std::vector<Run>& runs,
                         const std::vector<QuadVertex>& quads, Texture* texture, size_t firstMergeableRun) {

@@ -17,8 +17,6 @@ class Texture;
 
 class UiRenderer final : public OverlayRenderer {
 public:
-    // Hooks the interface into the render system (once; canvases call it).
-    static void Ensure();
     static UiRenderer& Instance();
 
     // Lays out every canvas and gathers this frame's quads (no GL: works headless).

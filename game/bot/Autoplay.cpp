@@ -6,7 +6,6 @@
 namespace Autoplay {
 
 void SetUp(const engine::AppOptions& options) {
-    AutoplayBot::Install();
     if (!options.autoplay || options.driver)
         return;
     // A headless run ends after its levels; in a window the bot plays until the player closes it.
@@ -15,6 +14,8 @@ void SetUp(const engine::AppOptions& options) {
         levels = DefaultLevels;
     AutoplayRun::Start(levels);
 }
+
+std::vector<engine::FrameHooks*> Services() { return {&AutoplayBot::Instance(), &AutoplayRun::Instance()}; }
 
 void FillDriverHooks(engine::DriverHooks& hooks) {
     hooks.autoplay = [](bool on, float accuracy) { AutoplayBot::Instance().SetActive(on, accuracy); };

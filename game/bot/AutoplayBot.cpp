@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/app/GameLoop.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -115,14 +114,6 @@ AutoplayBot& AutoplayBot::Instance() {
 }
 
 AutoplayBot::AutoplayBot() = default;
-
-void AutoplayBot::Install() {
-    AutoplayBot& bot = Instance();
-    if (bot._installed)
-        return;
-    bot._installed = true;
-    engine::GameLoop::Instance().AddService(&bot);
-}
 
 void AutoplayBot::SetActive(bool on, float accuracy) {
     if (!on)

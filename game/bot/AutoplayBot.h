@@ -32,9 +32,8 @@ public:
     // A quick mouse hand: the most the view is turned in one frame, in degrees.
     static constexpr float MaxTurnPerFrame = 1.5f;
 
+    // One of the game's frame services (GameSetup lists it); idle until switched on.
     static AutoplayBot& Instance();
-    // Registers with the main loop once; the bot stays idle until switched on.
-    static void Install();
 
     void SetActive(bool on, float accuracy = 1.0f);
     bool active() const { return _on; }
@@ -74,7 +73,6 @@ private:
     void MaybeThrowGrenade(const EnemyBase& target, float distance);
 
     bool _on = false;
-    bool _installed = false;
     float _accuracy = 1.0f;
     bool _holdingFire = false;
     double _nextGrenadeTime = 0;

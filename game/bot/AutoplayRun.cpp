@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/DriverRegistry.h"
-#include "engine/app/GameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -64,11 +63,7 @@ AutoplayRun& AutoplayRun::Instance() {
 void AutoplayRun::Start(int levels) {
     AutoplayRun& run = Instance();
     run._levels = levels;
-    if (!run._installed) {
-        run._installed = true;
-        engine::GameLoop::Instance().AddService(&run);
-    }
-    AutoplayBot::Install();
+    run._started = true;
     AutoplayBot::Instance().SetActive(true, AutoplayBot::Instance().accuracy());
 }
 
@@ -78,6 +73,8 @@ std::string AutoplayRun::Describe(const Outcome& o) {
 }
 
 void AutoplayRun::OnEndOfFrame() {
+    if (!_started)
+        return;
     const std::string& scene = engine::SceneManager::ActiveSceneName();
     const double now = engine::Time::unscaledTimeAsDouble();
     if (scene != _scene) {

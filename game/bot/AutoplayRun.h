@@ -18,8 +18,9 @@ public:
         int Kills = 0;
     };
 
+    // One of the game's frame services (GameSetup lists it); it does nothing until started.
     static AutoplayRun& Instance();
-    // Registers with the main loop and starts the run; `levels` of 0 or less plays on until stopped.
+    // Starts the run; `levels` of 0 or less plays on until stopped.
     static void Start(int levels);
 
     const std::vector<Outcome>& outcomes() const { return _outcomes; }
@@ -34,7 +35,7 @@ private:
     void InGame();
     void Finish(bool won);
 
-    bool _installed = false;
+    bool _started = false;
     int _levels = 0;
     std::string _scene;
     double _sceneSince = 0;

@@ -181,6 +181,7 @@ engine::GameEntry Entry() {
     entry.firstScene = FirstScene;
     entry.setUp = Register;
     entry.driverHooks = FillDriverHooks;
+    entry.services = Autoplay::Services;
     entry.shutDown = [] { sdk::EventLog::Current().Close(); };
     return entry;
 }

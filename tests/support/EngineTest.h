@@ -1,9 +1,11 @@
 #pragma once
-// Test fixture for anything that lives in a scene: a fresh empty active scene, the clock at zero, and
-// frames stepped on the simulated clock (1/60 s of unscaled time each, like headless runs).
+// Test fixture for anything that lives in a scene: the engine's services installed as the application
+// installs them, a fresh empty active scene, the clock at zero, and frames stepped on the simulated
+// clock (1/60 s of unscaled time each, like headless runs).
 #include <gtest/gtest.h>
 
-#include "engine/app/GameLoop.h"
+#include "engine/loop/EngineServices.h"
+#include "engine/loop/GameLoop.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -14,6 +16,7 @@ namespace engine::test {
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        EngineServices::Install();
         SceneManager::Reset();
         GameLoop::Instance().Reset();
     }

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/loop/EngineServices.h"
 #include "engine/resources/Resources.h"
 #include "tools/levelcheck/LevelCheck.h"
 
 int main(int argc, char** argv) {
     engine::Log::Init(spdlog::level::warn);
+    engine::EngineServices::Install();
     std::vector<std::filesystem::path> files;
     std::vector<std::filesystem::path> inputs(argv + 1, argv + argc);
     if (inputs.empty())

@@ -73,11 +73,9 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Input::Reset();
-        Input::Install();
         Input::SetScreenSize({800, 600}, {1600, 1200});
     }
     void TearDown() override {
-        Input::Uninstall();
         Input::Reset();
         EngineTest::TearDown();
     }

@@ -39,7 +39,7 @@ GameObject* Bullet(const Vector3& pos) {
 }
 
 size_t BodiesInPlay() {
-    return SceneManager::GetActiveScene().GetOrAddService<PhysicsWorld>().bodyCount();
+    return SceneManager::GetActiveScene().Service<PhysicsWorld>().bodyCount();
 }
 
 TEST_F(PhysicsTest, AParkedBodyIsOutOfEveryQueryAndComesBackWhereItsObjectIs) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/loop/EngineServices.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -14,6 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "game/actors/EnemyController.h"
 #include "game/actors/GirBase.h"
+#include "game/bot/Autoplay.h"
 #include "game/bot/AutoplayBot.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
@@ -64,7 +66,7 @@ protected:
         GameObject::Create("Level")->AddComponent<LevelManager>();
         GameObject::Create("GameManager")->AddComponent<GameManager>();
 
-        AutoplayBot::Install();
+        engine::EngineServices::Install(Autoplay::Services());
     }
     void TearDown() override {
         AutoplayBot::Instance().SetActive(false);

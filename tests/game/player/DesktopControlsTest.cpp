@@ -23,7 +23,6 @@ protected:
     void SetUp() override {
         RigTest::SetUp();
         Input::Reset();
-        Input::Install();
         Input::SetScreenSize({800, 600}, {800, 600});
         engine::GameObject::Create("ButtonAiming")->AddComponent<ButtonAiming>();
         engine::GameObject* crosshair = engine::GameObject::Create("Crosshair");
@@ -33,7 +32,6 @@ protected:
         grenades->NumberGrenade = 2;
     }
     void TearDown() override {
-        Input::Uninstall();
         Input::Reset();
         RigTest::TearDown();
     }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/SceneManager.h"
+#include "engine/loop/EngineServices.h"
 #include "game/flow/LevelFile.h"
 #include "tools/levelcheck/LevelCheck.h"
 
@@ -29,6 +30,7 @@ json GoodLevel() {
 }
 
 std::vector<LevelCheck::Problem> Check(const json& doc) {
+    engine::EngineServices::Install();  // the checker builds the level's navigation in a scene
     LevelFile::Result r = LevelFile::Parse(doc.dump(), doc["name"].get<std::string>() + ".json");
     EXPECT_TRUE(r) << r.Failure->ToString();
     return r ? LevelCheck::CheckLevel(*r.Level, "test.json") : std::vector<LevelCheck::Problem>{};
