@@ -4,7 +4,6 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/app/GameLoop.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/core/Time.h"
 
@@ -23,7 +22,6 @@ public:
     std::mutex Lock;
     std::vector<Pending> Items;
     long long NextOrder = 0;
-    bool Installed = false;
 
     void OnAfterUpdate() override { MainThread::Drain(); }
     void OnReset() override { MainThread::Clear(); }
@@ -36,13 +34,11 @@ Queue& Current() {
 
 }  // namespace
 
+engine::FrameHooks& MainThread::Service() { return Current(); }
+
 void MainThread::Post(std::function<void()> fn, double delaySeconds) {
     Queue& q = Current();
     std::lock_guard lock(q.Lock);
-    if (!q.Installed) {
-        q.Installed = true;
-        engine::GameLoop::Instance().AddService(&q);
-    }
     q.Items.push_back({engine::Time::unscaledTimeAsDouble() + delaySeconds, q.NextOrder++, std::move(fn)});
 }
 

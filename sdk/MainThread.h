@@ -5,10 +5,15 @@
 // unscaled seconds: an outside service does not slow down with the game's slow motion.
 #include <functional>
 
+#include "engine/core/FrameHooks.h"
+
 namespace sdk {
 
 class MainThread {
 public:
+    // The frame service that drains the queue after every Update; the game lists it among its
+    // services at start-up.
+    static engine::FrameHooks& Service();
     static void Post(std::function<void()> fn, double delaySeconds = 0);
     // Runs what is due; the frame loop calls this (tests may too).
     static void Drain();

@@ -5,8 +5,8 @@
 // Global services, in this order in every phase:
 //   1. Input            OnInput: this frame's keys, pointers, look and controllers from the queued events
 //   2. RenderSystem     OnInput: the window's size; OnCameras: camera brains, then particles; OnDraw
-//   3. the game's own   given to Install (a bot at the controls acts on this frame's input, before the
-//                       interface delivers this frame's pointers)
+//   3. the game's own   given to Install, in the game's order (a bot at the controls acts on this
+//                       frame's input before the interface delivers this frame's pointers)
 //   4. UiEventSystem    OnInput: canvases laid out, then pointer events delivered to the interface
 //   5. TweenManager     OnAfterRoutines: tweens advanced; OnReset: every tween killed
 //   6. AudioDevice      OnEndOfFrame: sources follow their voices

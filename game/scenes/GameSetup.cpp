@@ -32,6 +32,7 @@
 #include "game/ui/UiDriverEntries.h"
 #include "sdk/AdSimulator.h"
 #include "sdk/EventLog.h"
+#include "sdk/MainThread.h"
 
 namespace GameSetup {
 
@@ -181,7 +182,11 @@ engine::GameEntry Entry() {
     entry.firstScene = FirstScene;
     entry.setUp = Register;
     entry.driverHooks = FillDriverHooks;
-    entry.services = Autoplay::Services;
+    entry.services = [] {
+        std::vector<engine::FrameHooks*> services = Autoplay::Services();
+        services.push_back(&sdk::MainThread::Service());
+        return services;
+    };
     entry.shutDown = [] { sdk::EventLog::Current().Close(); };
     return entry;
 }

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/loop/EngineServices.h"
 #include "game/ads/AdsCapping.h"
 #include "game/ads/AdsManager.h"
 #include "sdk/AdScreen.h"
 #include "sdk/AdSimulator.h"
 #include "sdk/AttributionService.h"
 #include "sdk/EventLog.h"
+#include "sdk/MainThread.h"
 #include "sdk/MediationService.h"
 #include "tests/game/ui/UiTest.h"
 
@@ -23,6 +25,7 @@ protected:
 
     void SetUp() override {
         UiTest::SetUp();
+        engine::EngineServices::Install({&sdk::MainThread::Service()});
         sdk::EventLog::Current().Open({});
         sdk::MediationService::Reset();
         sdk::AdSimulator::Reset();
