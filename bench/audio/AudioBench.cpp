@@ -1,5 +1,5 @@
-// Start-up synthesis of every default clip (goal: well under 200 ms in all), and the per-frame cost
-// of a scene full of pooled sound players on the silent backend.
+// Synthesis of every one of the game's clips (goal: well under 200 ms in all; each is made when first
+// played), and the per-frame cost of a scene full of pooled sound players on the silent backend.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -9,26 +9,28 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SynthBank.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "game/sound/SoundRecipes.h"
 
 namespace {
 
 using namespace engine;
 
-void BM_RegisterDefaultClips(benchmark::State& state) {
+void BM_SynthesiseEveryClip(benchmark::State& state) {
     size_t samples = 0;
     for (auto _ : state) {
         AudioClip::ClearRegistry();
-        benchmark::DoNotOptimize(SynthBank::RegisterDefaultClips());
+        SoundRecipes::Register();
+        for (const auto& name : SoundRecipes::Names())
+            benchmark::DoNotOptimize(AudioClip::Find(name)->samples());
     }
-    for (const auto& name : SynthBank::DefaultClipNames()) samples += AudioClip::Find(name)->sampleCount();
-    state.counters["clips"] = static_cast<double>(SynthBank::DefaultClipNames().size());
+    for (const auto& name : SoundRecipes::Names()) samples += AudioClip::Find(name)->sampleCount();
+    state.counters["clips"] = static_cast<double>(SoundRecipes::Names().size());
     state.counters["seconds_of_sound"] = static_cast<double>(samples) / AudioClip::DefaultFrequency;
     AudioClip::ClearRegistry();
 }
-BENCHMARK(BM_RegisterDefaultClips)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SynthesiseEveryClip)->Unit(benchmark::kMillisecond);
 
 // 300 sound players firing one-shots and finishing them, as during heavy shooting.
 void BM_SilentFrameWithPlayers(benchmark::State& state) {

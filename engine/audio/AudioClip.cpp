@@ -18,11 +18,30 @@ std::vector<float> FromInt16(std::span<const int16_t> samples) {
     std::transform(samples.begin(), samples.end(), out.begin(), [](int16_t s) { return s / 32768.0f; });
     return out;
 }
+
+void Clamp(std::vector<float>& samples) {
+    for (float& s : samples) s = std::clamp(s, -1.0f, 1.0f);
+}
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int frequency)
     : _name(std::move(name)), _samples(std::move(samples)), _frequency(std::max(1, frequency)) {
-    for (float& s : _samples) s = std::clamp(s, -1.0f, 1.0f);
+    Clamp(_samples);
+}
+
+AudioClip::AudioClip(std::string name, Maker make, int frequency)
+    : _name(std::move(name)), _make(std::move(make)), _frequency(std::max(1, frequency)) {}
+
+const std::vector<float>& AudioClip::Samples() const {
+    // Once, even if the mixer's thread and the main thread ask together.
+    std::call_once(_made, [this] {
+        if (!_make)
+            return;
+        _samples = _make();
+        Clamp(_samples);
+        _make = nullptr;
+    });
+    return _samples;
 }
 
 // The backend may hold a converted copy of the samples for the mixer.
@@ -46,6 +65,12 @@ AudioClipPtr AudioClip::Register(std::string name, std::vector<float> samples, i
 
 AudioClipPtr AudioClip::Register(std::string name, std::span<const int16_t> samples, int frequency) {
     return Register(std::move(name), FromInt16(samples), frequency);
+}
+
+AudioClipPtr AudioClip::RegisterMadeOnUse(std::string name, Maker make, int frequency) {
+    AudioClipPtr clip(new AudioClip(name, std::move(make), frequency));
+    Registry()[std::move(name)] = clip;
+    return clip;
 }
 
 AudioClipPtr AudioClip::Find(const std::string& name) {

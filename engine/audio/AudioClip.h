@@ -1,9 +1,12 @@
 #pragma once
 // A sound held in memory: mono PCM as floats in [-1, 1], 44.1 kHz unless told otherwise. Clips are
 // shared and immutable; registering a name again replaces the registry entry, while sources that
-// hold the old clip keep it alive until they let go.
+// hold the old clip keep it alive until they let go. A clip may also be made on first use: its
+// samples come from a function the first time anything asks for them (samples, length, count).
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,6 +30,9 @@ public:
                                  int frequency = DefaultFrequency);
     static AudioClipPtr Register(std::string name, std::span<const int16_t> samples,
                                  int frequency = DefaultFrequency);
+    using Maker = std::function<std::vector<float>()>;
+    // Registers (or replaces) a clip whose samples `make` produces on first use.
+    static AudioClipPtr RegisterMadeOnUse(std::string name, Maker make, int frequency = DefaultFrequency);
     // Null when no clip has that name.
     static AudioClipPtr Find(const std::string& name);
     static void ClearRegistry();
@@ -36,20 +42,24 @@ public:
     AudioClip& operator=(const AudioClip&) = delete;
 
     const std::string& name() const { return _name; }
-    float length() const { return _frequency > 0 ? static_cast<float>(_samples.size()) / _frequency : 0.0f; }
-    double lengthAsDouble() const {
-        return _frequency > 0 ? static_cast<double>(_samples.size()) / _frequency : 0.0;
-    }
+    float length() const { return static_cast<float>(Samples().size()) / _frequency; }
+    double lengthAsDouble() const { return static_cast<double>(Samples().size()) / _frequency; }
     int frequency() const { return _frequency; }
     int channels() const { return 1; }
-    size_t sampleCount() const { return _samples.size(); }
-    std::span<const float> samples() const { return _samples; }
+    size_t sampleCount() const { return Samples().size(); }
+    std::span<const float> samples() const { return Samples(); }
+    // False for a clip made on use that nothing has asked for yet.
+    bool isMade() const { return !_make; }
 
 private:
     AudioClip(std::string name, std::vector<float> samples, int frequency);
+    AudioClip(std::string name, Maker make, int frequency);
+    const std::vector<float>& Samples() const;
 
     std::string _name;
-    std::vector<float> _samples;
+    mutable std::vector<float> _samples;
+    mutable Maker _make;
+    mutable std::once_flag _made;
     int _frequency;
 };
 

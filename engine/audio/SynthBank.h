@@ -1,6 +1,8 @@
 #pragma once
-// The game's sounds, synthesised at start-up and registered as clips by name: the interface and
-// combat effects ("sfx_...") and one seamless loop per music cue ("mfx_...").
+// Clips synthesised by code rather than loaded from files: one recipe per clip name, each registered
+// as a clip made on first use, so a run that plays none of them synthesises nothing. The engine holds
+// no recipes: the game hands its list over when it sets up its sound.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,9 +10,12 @@ namespace engine {
 
 class SynthBank {
 public:
-    // Registers every default clip that is not registered yet; returns how many it made.
-    static int RegisterDefaultClips();
-    static const std::vector<std::string>& DefaultClipNames();
+    struct Recipe {
+        std::string name;
+        std::function<std::vector<float>()> make;
+    };
+    // Registers a clip for every recipe whose name has no clip yet; returns how many it registered.
+    static int Register(const std::vector<Recipe>& recipes);
 };
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "game/sound/SoundManager.h"
 
-#include "engine/audio/SynthBank.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -8,6 +7,7 @@
 #include "game/foundation/PoolUtils.h"
 #include "game/player/OutsideCalls.h"
 #include "game/session/GameSession.h"
+#include "game/sound/SoundRecipes.h"
 #include "game/sound/SoundSwitches.h"
 #include "game/sound/SoundUtils.h"
 
@@ -133,10 +133,10 @@ void SoundManager::PlayVibration() {
 }
 
 void SoundManager::UseDefaultClips() {
-    engine::SynthBank::RegisterDefaultClips();
+    SoundRecipes::Register();
     musics.clear();
     sounds.clear();
-    for (const std::string& name : engine::SynthBank::DefaultClipNames()) {
+    for (const std::string& name : SoundRecipes::Names()) {
         engine::AudioClipPtr clip = engine::AudioClip::Find(name);
         if (!clip)
             continue;

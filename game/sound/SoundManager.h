@@ -51,7 +51,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // Fills the clip lists from the synthesized clips: "mfx_" clips are music, the rest effects.
+    // Fills the clip lists from the synthesised clips (made when first played): "mfx_" clips are music,
+    // the rest effects.
     void UseDefaultClips();
 
     // The switches, as integer preference keys. Turning music off also stops what plays; turning it

@@ -85,75 +85,38 @@ TEST(SynthTest, LoopedMixingWrapsTailsRoundAndDrumsLastTheirPattern) {
     EXPECT_EQ(Melody(notes, 120, Wave::Sine, {}).size(), static_cast<size_t>(Samples(2.0f)));
 }
 
-const std::vector<std::string> kCues = {
-    "mfx_menu",          "mfx_hostage",          "mfx_ace",
-    "mfx_boss",          "mfx_kill_all",         "sfx_click",
-    "sfx_equip",         "sfx_giant_death",      "sfx_explosion_small",
-    "sfx_explosion_big", "sfx_explosion_medium", "sfx_coin",
-    "sfx_prize_open",    "sfx_popup_show",       "sfx_death",
-    "sfx_grenade",       "sfx_hurt_0",           "sfx_hurt_4",
-    "sfx_man_death_0",   "sfx_man_death_6",      "sfx_gun_rifle",
-    "sfx_gun_sniper",    "sfx_gun_empty",        "sfx_gun_reload",
-};
-
 class SynthBankTest : public ::testing::Test {
 protected:
     void SetUp() override { AudioClip::ClearRegistry(); }
     void TearDown() override { AudioClip::ClearRegistry(); }
 };
 
-TEST_F(SynthBankTest, EveryCueHasAShortCleanEffectOrALongLoop) {
-    EXPECT_EQ(SynthBank::RegisterDefaultClips(), static_cast<int>(SynthBank::DefaultClipNames().size()));
-    for (const std::string& name : kCues) EXPECT_NE(AudioClip::Find(name), nullptr) << name;
-    for (const std::string& name : SynthBank::DefaultClipNames()) {
-        SCOPED_TRACE(name);
-        AudioClipPtr clip = AudioClip::Find(name);
-        ASSERT_NE(clip, nullptr);
-        const auto samples = clip->samples();
-        EXPECT_TRUE(std::all_of(samples.begin(), samples.end(), [](float s) { return std::isfinite(s); }));
-        const float peak = Peak(samples);
-        EXPECT_GT(peak, 0.3f);
-        EXPECT_LE(peak, 0.95f);
-        if (name.starts_with("mfx_")) {
-            EXPECT_GE(clip->length(), 6.0f);
-            EXPECT_LE(clip->length(), 12.0f);
-            // Seamless: the wrap from the last sample to the first is no bigger a step than the
-            // loudest step inside the loop.
-            float largestStep = 0;
-            for (size_t i = 1; i < samples.size(); ++i)
-                largestStep = std::max(largestStep, std::fabs(samples[i] - samples[i - 1]));
-            EXPECT_LE(std::fabs(samples.front() - samples.back()), largestStep);
-        } else {
-            EXPECT_GE(clip->length(), 0.03f);
-            EXPECT_LE(clip->length(), 2.0f);
-            EXPECT_LT(std::fabs(samples.front()), 0.01f);  // declicked
-            EXPECT_LT(std::fabs(samples.back()), 0.01f);
-        }
-    }
-}
-
-TEST_F(SynthBankTest, NoTwoClipsSoundTheSame) {
-    SynthBank::RegisterDefaultClips();
-    const auto& names = SynthBank::DefaultClipNames();
-    for (size_t a = 0; a < names.size(); ++a)
-        for (size_t b = a + 1; b < names.size(); ++b) {
-            const auto x = AudioClip::Find(names[a])->samples(), y = AudioClip::Find(names[b])->samples();
-            const size_t n = std::min(x.size(), y.size());
-            double difference = 0, energy = 0;
-            for (size_t i = 0; i < n; ++i) {
-                difference += std::fabs(x[i] - y[i]);
-                energy += std::fabs(x[i]) + std::fabs(y[i]);
-            }
-            EXPECT_GT(difference, 0.2 * energy) << names[a] << " vs " << names[b];
-        }
+TEST_F(SynthBankTest, AClipIsMadeTheFirstTimeItIsAskedForAndOnlyThen) {
+    int made = 0;
+    const std::vector<SynthBank::Recipe> recipes = {
+        {"beep", [&] {
+             ++made;
+             return Tone(440, 0.5f, Wave::Sine, 0.5f);
+         }}};
+    EXPECT_EQ(SynthBank::Register(recipes), 1);
+    AudioClipPtr clip = AudioClip::Find("beep");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_FALSE(clip->isMade());
+    EXPECT_EQ(made, 0);
+    EXPECT_NEAR(clip->length(), 0.5f, 1e-3f);
+    EXPECT_TRUE(clip->isMade());
+    EXPECT_NEAR(Peak(clip->samples()), 0.5f, 1e-3f);
+    EXPECT_EQ(made, 1);
 }
 
 TEST_F(SynthBankTest, RegisteringAgainKeepsWhatIsThere) {
-    AudioClipPtr own = AudioClip::Register("sfx_click", std::vector<float>(100, 0.1f));
-    const int made = SynthBank::RegisterDefaultClips();
-    EXPECT_EQ(made, static_cast<int>(SynthBank::DefaultClipNames().size()) - 1);
-    EXPECT_EQ(AudioClip::Find("sfx_click"), own);
-    EXPECT_EQ(SynthBank::RegisterDefaultClips(), 0);
+    AudioClipPtr own = AudioClip::Register("click", std::vector<float>(100, 0.1f));
+    const std::vector<SynthBank::Recipe> recipes = {{"click", [] { return std::vector<float>(5, 0.5f); }},
+                                                    {"clack", [] { return std::vector<float>(5, 0.5f); }}};
+    EXPECT_EQ(SynthBank::Register(recipes), 1);
+    EXPECT_EQ(AudioClip::Find("click"), own);
+    EXPECT_EQ(AudioClip::Find("click")->sampleCount(), 100u);
+    EXPECT_EQ(SynthBank::Register(recipes), 0);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SynthBank.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/models/ScopeModels.h"
 #include "game/player/GunFamilySettings.h"
@@ -10,6 +9,7 @@
 #include "game/player/Inventory.h"
 #include "game/player/Scope.h"
 #include "game/player/legacy/GrenadeScript.h"
+#include "game/sound/SoundRecipes.h"
 #include "game/sound/SoundSwitches.h"
 #include "tests/game/player/RigScene.h"
 
@@ -170,7 +170,7 @@ TEST_F(ArmsAnimationTest, AKnifeAttackShowsTheKnifeAndEnds) {
 }
 
 TEST_F(ArmsAnimationTest, TheShotSoundsOnTheArmsOnlyWhileSoundIsOn) {
-    engine::SynthBank::RegisterDefaultClips();
+    SoundRecipes::Register();
     SoundSwitches::SoundOff();
     SpawnRig();
     PastOpeningReload();

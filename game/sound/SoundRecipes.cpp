@@ -1,0 +1,272 @@
+#include "game/sound/SoundRecipes.h"
+
+#include <string>
+
+#include "engine/audio/Synth.h"
+
+namespace SoundRecipes {
+
+namespace {
+
+using namespace engine::Synth;
+using Sound = std::vector<float>;
+using Recipe = engine::SynthBank::Recipe;
+
+Sound Finish(Sound s, float peak = 0.8f) {
+    Normalize(s, peak);
+    Declick(s);
+    return s;
+}
+
+// A short bang: a falling thump under a burst of filtered noise.
+Sound Shot(float thumpHz, float seconds, float noiseCutoff, float decay, uint32_t seed) {
+    Sound s = Noise(seconds, 0.9f, seed);
+    LowPass(s, noiseCutoff);
+    MixInto(s, Chirp(thumpHz, thumpHz * 0.35f, seconds * 0.6f, Wave::Sine, 0.8f));
+    ApplyDecay(s, decay);
+    return Finish(s, 0.9f);
+}
+
+Sound Explosion(float seconds, float cutoff, float rumbleHz, uint32_t seed) {
+    Sound s = Noise(seconds, 1.0f, seed);
+    LowPass(s, cutoff);
+    LowPass(s, cutoff * 1.5f);
+    MixInto(s, Chirp(rumbleHz, rumbleHz * 0.3f, seconds * 0.7f, Wave::Sine, 0.9f));
+    ApplyEnvelope(s, {0.004f, seconds * 0.15f, 0.6f, seconds * 0.6f});
+    ApplyDecay(s, seconds * 0.3f);
+    return Finish(s, 0.95f);
+}
+
+// A metallic click: two high partials and a speck of noise.
+Sound Click(float hz, float seconds, uint32_t seed) {
+    const float partials[] = {hz, hz * 2.76f};
+    Sound s = Chord(partials, seconds, Wave::Sine, 0.8f);
+    MixInto(s, Noise(seconds * 0.3f, 0.4f, seed));
+    ApplyDecay(s, seconds * 0.15f);
+    return Finish(s, 0.7f);
+}
+
+// A voiced grunt or groan: a falling saw through a dull filter, with breath.
+Sound Voice(float fromHz, float toHz, float seconds, uint32_t seed) {
+    Sound s = Chirp(fromHz, toHz, seconds, Wave::Saw, 0.7f);
+    MixInto(s, Chirp(fromHz * 1.5f, toHz * 1.5f, seconds, Wave::Triangle, 0.25f));
+    Sound breath = Noise(seconds, 0.25f, seed);
+    LowPass(breath, 1500);
+    MixInto(s, breath);
+    LowPass(s, 1400);
+    ApplyEnvelope(s, {0.02f, seconds * 0.3f, 0.6f, seconds * 0.4f});
+    return Finish(s, 0.75f);
+}
+
+Sound Arpeggio(std::initializer_list<int> notes, float noteSeconds, Wave wave, float peak) {
+    Sound s;
+    float at = 0;
+    for (int n : notes) {
+        Sound note = Tone(MidiToHz(n), noteSeconds * 2.0f, wave, 0.6f);
+        ApplyEnvelope(note, {0.003f, 0.03f, 0.5f, noteSeconds});
+        ApplyDecay(note, noteSeconds);
+        MixInto(s, note, at);
+        at += noteSeconds;
+    }
+    LowPass(s, 7000);
+    return Finish(s, peak);
+}
+
+Sound Whoosh(float fromHz, float toHz, float seconds, uint32_t seed) {
+    Sound s = Noise(seconds, 0.8f, seed);
+    LowPass(s, 2500);
+    HighPass(s, 300);
+    MixInto(s, Chirp(fromHz, toHz, seconds, Wave::Sine, 0.2f));
+    ApplyEnvelope(s, {seconds * 0.5f, 0.0f, 1.0f, seconds * 0.5f});
+    return Finish(s, 0.6f);
+}
+
+Sound Concat(std::initializer_list<Sound> parts) {
+    Sound s;
+    for (const Sound& p : parts) s.insert(s.end(), p.begin(), p.end());
+    return s;
+}
+
+Sound Silence(float seconds) {
+    return Sound(static_cast<size_t>(Samples(seconds)), 0.0f);
+}
+
+}  // namespace
+
+const std::vector<Recipe>& All() {
+    static const std::vector<Recipe> recipes = [] {
+        std::vector<Recipe> r;
+        // Interface.
+        r.push_back({"sfx_click", [] { return Click(1800, 0.05f, 3); }});
+        r.push_back({"sfx_popup_show", [] {
+                         Sound s = Chirp(420, 900, 0.16f, Wave::Sine, 0.6f);
+                         MixInto(s, Chirp(630, 1350, 0.16f, Wave::Triangle, 0.2f));
+                         ApplyEnvelope(s, {0.01f, 0.05f, 0.6f, 0.08f});
+                         return Finish(s, 0.55f);
+                     }});
+        r.push_back(
+            {"sfx_equip", [] {
+                 return Finish(Concat({Click(2400, 0.05f, 5), Silence(0.04f), Click(1500, 0.08f, 6)}), 0.7f);
+             }});
+        r.push_back({"sfx_coin", [] { return Arpeggio({83, 88}, 0.07f, Wave::Square, 0.45f); }});
+        r.push_back({"sfx_prize_open", [] {
+                         Sound s = Arpeggio({72, 76, 79, 84, 88}, 0.08f, Wave::Triangle, 0.6f);
+                         Sound sparkle = Noise(0.5f, 0.15f, 21);
+                         HighPass(sparkle, 7000);
+                         ApplyDecay(sparkle, 0.12f);
+                         MixInto(s, sparkle, 0.3f);
+                         return Finish(s, 0.65f);
+                     }});
+        // The player.
+        r.push_back({"sfx_death", [] {
+                         Sound s = Arpeggio({67, 63, 60, 55}, 0.22f, Wave::Square, 0.5f);
+                         LowPass(s, 2000);
+                         Sound rumble = Noise(1.2f, 0.5f, 31);
+                         LowPass(rumble, 300);
+                         ApplyDecay(rumble, 0.35f);
+                         MixInto(s, rumble);
+                         return Finish(s, 0.7f);
+                     }});
+        r.push_back({"sfx_grenade", [] {
+                         return Finish(
+                             Concat({Click(3200, 0.04f, 41), Silence(0.06f), Whoosh(200, 600, 0.3f, 42)}),
+                             0.65f);
+                     }});
+        r.push_back({"sfx_grenade_throw", [] { return Whoosh(180, 520, 0.35f, 43); }});
+        r.push_back({"sfx_melee", [] { return Whoosh(900, 300, 0.18f, 44); }});
+        // Guns.
+        r.push_back({"sfx_gun_pistol", [] { return Shot(220, 0.22f, 3500, 0.04f, 51); }});
+        r.push_back({"sfx_gun_rifle", [] { return Shot(180, 0.18f, 5000, 0.03f, 52); }});
+        r.push_back({"sfx_gun_shotgun", [] { return Shot(120, 0.45f, 2500, 0.08f, 53); }});
+        r.push_back({"sfx_gun_sniper", [] {
+                         Sound s = Shot(150, 0.7f, 4500, 0.09f, 54);
+                         Sound echo = Shot(150, 0.7f, 1500, 0.12f, 55);
+                         MixInto(s, echo, 0.12f, 0.35f);
+                         return Finish(s, 0.9f);
+                     }});
+        r.push_back({"sfx_gun_rocket", [] {
+                         Sound s = Whoosh(300, 120, 0.5f, 56);
+                         MixInto(s, Shot(90, 0.4f, 1800, 0.1f, 57), 0.0f, 0.8f);
+                         return Finish(s, 0.85f);
+                     }});
+        r.push_back({"sfx_gun_empty", [] { return Click(2600, 0.04f, 58); }});
+        r.push_back(
+            {"sfx_gun_reload", [] {
+                 return Finish(Concat({Click(900, 0.07f, 59), Silence(0.25f), Click(1400, 0.09f, 60)}), 0.7f);
+             }});
+        r.push_back({"sfx_gun_bolt", [] {
+                         return Finish(
+                             Concat({Click(1100, 0.06f, 61), Silence(0.12f), Click(1700, 0.06f, 62)}), 0.7f);
+                     }});
+        r.push_back({"sfx_gun_holster", [] { return Whoosh(500, 250, 0.2f, 63); }});
+        for (int i = 0; i < 3; ++i)
+            r.push_back(
+                {"sfx_impact_" + std::to_string(i),
+                 [i] { return Shot(400.0f + 150.0f * static_cast<float>(i), 0.12f, 6000, 0.02f, 70u + i); }});
+        // Zombies and giants.
+        for (int i = 0; i < 5; ++i)
+            r.push_back({"sfx_hurt_" + std::to_string(i), [i] {
+                             const float pitch = 1.0f + 0.09f * static_cast<float>(i);
+                             return Voice(210 * pitch, 140 * pitch, 0.18f + 0.02f * static_cast<float>(i),
+                                          80u + i);
+                         }});
+        for (int i = 0; i < 7; ++i)
+            r.push_back({"sfx_man_death_" + std::to_string(i), [i] {
+                             const float pitch = 0.85f + 0.06f * static_cast<float>(i);
+                             return Voice(190 * pitch, 65 * pitch, 0.5f + 0.03f * static_cast<float>(i),
+                                          90u + i);
+                         }});
+        r.push_back({"sfx_giant_death", [] {
+                         Sound s = Voice(95, 32, 1.3f, 99);
+                         MixInto(s, Explosion(0.8f, 500, 60, 98), 0.35f, 0.6f);
+                         return Finish(s, 0.85f);
+                     }});
+        // Explosions.
+        r.push_back({"sfx_explosion_small", [] { return Explosion(0.45f, 2200, 110, 101); }});
+        r.push_back({"sfx_explosion_medium", [] { return Explosion(0.9f, 1400, 85, 102); }});
+        r.push_back({"sfx_explosion_big", [] { return Explosion(1.6f, 900, 60, 103); }});
+
+        // Music: one loop per cue, each with its own key, tempo and colour.
+        r.push_back({"mfx_menu", [] {
+                         MusicLoop m;
+                         m.bpm = 100;
+                         m.lead = {{76, 1}, {79, 1}, {81, 2}, {79, 1}, {76, 1}, {74, 2},
+                                   {72, 1}, {74, 1}, {76, 1}, {79, 1}, {74, 4}};
+                         m.bass = {{48, 4}, {45, 4}, {41, 4}, {43, 4}};
+                         m.drums = "k...h...s...h...";
+                         m.leadWave = Wave::Triangle;
+                         m.drumGain = 0.3f;
+                         return RenderLoop(m);
+                     }});
+        r.push_back({"mfx_hostage", [] {
+                         MusicLoop m;
+                         m.bpm = 118;
+                         m.lead = {{69, 0.5f}, {72, 0.5f}, {76, 1},    {74, 0.5f}, {72, 0.5f},
+                                   {71, 1},    {69, 0.5f}, {72, 0.5f}, {76, 0.5f}, {79, 0.5f},
+                                   {77, 2},    {76, 1},    {74, 0.5f}, {72, 0.5f}, {71, 1},
+                                   {69, 0.5f}, {71, 0.5f}, {72, 1},    {71, 1},    {69, 2}};
+                         for (int root : {45, 41, 48, 40})
+                             for (int i = 0; i < 8; ++i) m.bass.push_back({i % 2 ? root + 12 : root, 0.5f});
+                         m.drums = "k.h.s.h.k.k.s.h.";
+                         m.leadWave = Wave::Square;
+                         m.leadCutoff = 2500;
+                         return RenderLoop(m);
+                     }});
+        r.push_back({"mfx_ace", [] {
+                         MusicLoop m;
+                         m.bpm = 132;
+                         m.lead = {{64, 0.5f}, {67, 0.5f}, {71, 0.5f}, {74, 0.5f}, {76, 1},    {74, 0.5f},
+                                   {71, 0.5f}, {72, 1},    {71, 0.5f}, {67, 0.5f}, {69, 2},    {64, 0.5f},
+                                   {67, 0.5f}, {71, 0.5f}, {76, 0.5f}, {79, 1},    {78, 0.5f}, {76, 0.5f},
+                                   {74, 1},    {71, 1},    {64, 2}};
+                         for (int root : {40, 40, 36, 38})
+                             for (int i = 0; i < 8; ++i) m.bass.push_back({root, 0.5f});
+                         m.drums = "k.hhs.hhk.hhs.hk";
+                         m.leadWave = Wave::Saw;
+                         m.leadCutoff = 3000;
+                         m.leadGain = 0.4f;
+                         return RenderLoop(m);
+                     }});
+        r.push_back(
+            {"mfx_boss", [] {
+                 MusicLoop m;
+                 m.bpm = 92;
+                 m.lead = {{62, 2}, {65, 2}, {64, 1}, {62, 1}, {61, 2}, {62, 2}, {69, 2}, {68, 2}, {65, 2}};
+                 for (int root : {38, 38, 34, 37})
+                     for (int i = 0; i < 4; ++i) m.bass.push_back({root, 1});
+                 m.drums = "k.k.s..kk.k.s.o.";
+                 m.leadWave = Wave::Square;
+                 m.leadCutoff = 1800;
+                 m.bassGain = 0.5f;
+                 m.drumGain = 0.55f;
+                 return RenderLoop(m);
+             }});
+        r.push_back({"mfx_kill_all", [] {
+                         MusicLoop m;
+                         m.bpm = 150;
+                         for (int chord : {67, 70, 65, 62})
+                             for (int step : {0, 3, 7, 12, 7, 3, 0, 7})
+                                 m.lead.push_back({chord + step, 0.5f});
+                         for (int root : {43, 46, 41, 38})
+                             for (int i = 0; i < 4; ++i) m.bass.push_back({root, 1});
+                         m.drums = "k.hsk.hsk.hskkhs";
+                         m.leadWave = Wave::Triangle;
+                         return RenderLoop(m);
+                     }});
+        return r;
+    }();
+    return recipes;
+}
+
+int Register() { return engine::SynthBank::Register(All()); }
+
+const std::vector<std::string>& Names() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const Recipe& recipe : All()) out.push_back(recipe.name);
+        return out;
+    }();
+    return names;
+}
+
+}  // namespace SoundRecipes
