@@ -1,5 +1,6 @@
 #include "engine/ui/ProceduralIcons.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -266,6 +267,23 @@ bool Symbol(IconPainter& p, std::string_view name, Bitmap& out) {
         BloodDrop(p, name == "blood_on");
     } else if (name == "gear") {
         Gear(p);
+    } else if (name == "ring") {
+        p.Ring(c, 56, 62, Color::white());
+    } else if (name == "vignette" || name == "scope_ring") {
+        // Dark toward the edge: a soft falloff for open sights, a hard round tube for scopes.
+        const bool hard = name == "scope_ring";
+        const float inner = hard ? 0.9f : 0.55f;
+        for (int y = 0; y < out.height; ++y) {
+            for (int x = 0; x < out.width; ++x) {
+                const float dx = (static_cast<float>(x) + 0.5f) / (out.width * 0.5f) - 1.0f;
+                const float dy = (static_cast<float>(y) + 0.5f) / (out.height * 0.5f) - 1.0f;
+                const float r = std::sqrt(dx * dx + dy * dy);
+                const float t = std::clamp((r - inner) / ((hard ? 0.98f : 1.05f) - inner), 0.0f, 1.0f);
+                const float a = t * t * (3.0f - 2.0f * t);
+                out.pixels[static_cast<size_t>(y * out.width + x)] =
+                    Color32(0, 0, 0, static_cast<uint8_t>(std::lround(a * 255.0f)));
+            }
+        }
     } else if (name == "circle") {
         p.Circle(c, 63, Color::white());
     } else if (name == "white") {

@@ -3,7 +3,8 @@
 // ("gun_0", "scope_1", "grip_2", "helicopter_3", "outfit_1", each id a distinct variant); the
 // symbols "coin", "energy", "phone", "lock", "advertisement", "tick", "star", "crosshair", "arrow",
 // "warning"; the switches "sound_on"/"sound_off", "vibration_on"/"vibration_off",
-// "blood_on"/"blood_off" and the settings "gear"; plain shapes "white" and "circle"; and,
+// "blood_on"/"blood_off" and the settings "gear"; plain shapes "white", "circle" and "ring"; the
+// darkened edges of a sight picture, "vignette" (soft) and "scope_ring" (a hard round tube); and,
 // nine-sliced with 24 px borders, "panel" (rounded), the slot frames "frame" and "frame_equip" and
 // the tabs "tab_on" and "tab_off".
 #include <string>

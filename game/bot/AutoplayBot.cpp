@@ -54,6 +54,9 @@ constexpr float HeadShotRange = 15.0f;
 constexpr float FireSlack = 1.5f;
 // Another gun's dial must be this much fuller to take over from the gun being shot.
 constexpr float DialMargin = 0.15f;
+// A zombie farther than this from the girl is left to come closer: meanwhile the view rests on the
+// girl, as a player guarding her would keep it, and the shots go where the danger is.
+constexpr float GuardRange = 40.0f;
 
 engine::PointerEventData Finger() {
     engine::PointerEventData data;
@@ -93,6 +96,16 @@ std::vector<Vector3> Goals() {
     if (const GirBase* girl = level ? level->Girl() : nullptr)
         goals.push_back(girl->transform()->position());
     return goals;
+}
+
+// Where zombies run at a girl (hostage and kill-all levels), those still far from her are left to
+// come closer.
+bool Guarding() {
+    const LevelManager* level = LevelManager::Existing();
+    if (level == nullptr || level->Girl() == nullptr || LevelGiant::Existing() != nullptr)
+        return false;
+    return level->GameChildType == GameEnum::GameChildType::Hostage ||
+           level->GameChildType == GameEnum::GameChildType::KillAll;
 }
 
 // Flat distance from `at` to the nearest goal.
@@ -214,6 +227,7 @@ bool AutoplayBot::InSight(const Vector3& eye, const EnemyBase& enemy, const Vect
 EnemyBase* AutoplayBot::PickTarget(const engine::Transform& eye, bool& inSight) {
     const std::vector<Vector3> goals = Goals();
     const PlayerRotation* look = engine::FindObjectOfType<PlayerRotation>();
+    const bool guarding = Guarding();
 
     // The best in sight, and the best of all (where to look while nothing is in sight).
     struct Pick {
@@ -236,6 +250,8 @@ EnemyBase* AutoplayBot::PickTarget(const engine::Transform& eye, bool& inSight) 
         const float score = dial >= 0.0f    ? -1.0f - dial
                             : goals.empty() ? std::fabs(turn.x) + std::fabs(turn.y)
                                             : NearestGoal(goals, enemy->transform()->position());
+        if (guarding && score > GuardRange)
+            continue;
         const bool visible = InSight(eye.position(), *enemy, aim.point);
         for (Pick* pick : {&any, visible ? &seen : nullptr}) {
             if (!pick)
@@ -341,6 +357,17 @@ void AutoplayBot::MaybeThrowGrenade(const EnemyBase& target, float distance) {
     _nextGrenadeTime = now + GrenadeCooldown;
 }
 
+void AutoplayBot::LookAtGirl(const engine::Transform& eye) {
+    if (!Guarding())
+        return;
+    LevelManager* level = LevelManager::Existing();
+    GirBase* girl = level ? level->Girl() : nullptr;
+    if (girl == nullptr || girl->IsDeath())
+        return;
+    const Vector3 chest = girl->transform()->position() + Vector3::up();
+    Turn(BotAim::TurnToward(eye.InverseTransformDirection(chest - eye.position())));
+}
+
 void AutoplayBot::Play(Character& player) {
     engine::Camera* camera = player.GetCameraWorld();
     if (!camera)
@@ -356,6 +383,7 @@ void AutoplayBot::Play(Character& player) {
     if (!target) {
         if (_holdingFire)
             HoldFire(false);
+        LookAtGirl(eye);
         return;
     }
 

@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/player/ScopeBehaviour.h"
+#include "game/player/ScopeReticle.h"
 
 class Scope : public ScopeBehaviour {
 public:
@@ -22,6 +23,8 @@ public:
     int materialIndex = 3;
     std::shared_ptr<engine::Material> materialHidden;
     engine::Ref<engine::MeshRenderer> meshRenderer;
+    // The sight picture while aiming through it.
+    ScopeReticle Reticle = ScopeReticle::Iron;
 
     void Awake() override;
 

@@ -321,6 +321,7 @@ Scope* AddScope(GameObject& gun, int id, const GunSettings& settings, const GunF
         scope->multiplierSpread = settings.IronSightSpread;
         scope->multiplierMouseSensitivity = 0.9f;
         scope->aimingSway = Steadied(family.GunSway);
+        scope->Reticle = ScopeReticle::Iron;
         return scope;
     }
     GameObject* g = ScopeModel(gun, id, *look, top);
@@ -339,6 +340,11 @@ Scope* AddScope(GameObject& gun, int id, const GunSettings& settings, const GunF
     scope->offsetAimingLocation = look->OffsetAimingLocation;
     scope->sprite = engine::ProceduralIcons::Get("scope_" + std::to_string(id));
     scope->aimingSway = Steadied(family.GunSway);
+    // The two lightest are open sights (a dot, a holographic ring); the rest magnify.
+    scope->Reticle = id == 1   ? ScopeReticle::Dot
+                     : id == 2 ? ScopeReticle::Holo
+                     : id < 6  ? ScopeReticle::Cross
+                               : ScopeReticle::MilDot;
     return scope;
 }
 }  // namespace

@@ -16,6 +16,9 @@
 #include "game/player/OutsideCalls.h"
 #include "game/player/PlayerRotation.h"
 #include "game/player/PlayerTouchToFire.h"
+#include "game/player/Scope.h"
+#include "game/player/ScopeView.h"
+#include "game/player/WeaponAttachmentManagerBehaviour.h"
 #include "game/player/legacy/GrenadeScript.h"
 #include "game/templates/CameraRigTemplate.h"
 #include "game/templates/TouchControlsTemplate.h"
@@ -287,6 +290,42 @@ TEST_F(TouchControlsLayoutTest, AnOutsideCameraPutsTheControlsAwayAndLetsGoOfThe
     EXPECT_TRUE(engine::FindObjectByPath("*/LookArea")->activeInHierarchy());
     EXPECT_TRUE(engine::FindObjectByPath("*/PanelAim")->activeInHierarchy());
     EXPECT_FALSE(engine::FindObjectByPath("*/Crosshair")->activeSelf()) << "left as it was found";
+}
+
+TEST_F(TouchControlsLayoutTest, AimingShowsTheScopesSightPictureAndPutsTheGunAway) {
+    SpawnRig();
+    PastOpeningReload();
+    auto* view = engine::FindObjectOfType<ScopeView>();
+    ASSERT_NE(view, nullptr);
+    engine::Camera* arms = character->GetCameraDepth();
+    auto active = [](const char* path) { return engine::FindObjectByPath(path)->activeInHierarchy(); };
+    EXPECT_FALSE(view->IsShown());
+    EXPECT_FALSE(active("*/ScopeView/Picture"));
+
+    // The iron sight: a dot over a soft edge, the gun out of the way.
+    character->Aiming(true);
+    Seconds64(0.5f);
+    EXPECT_TRUE(view->IsShown());
+    EXPECT_TRUE(active("*/Picture/Iron"));
+    EXPECT_TRUE(active("*/Picture/Vignette"));
+    EXPECT_FALSE(active("*/Picture/Tube"));
+    EXPECT_FALSE(arms->enabled());
+
+    // A magnifying scope looks down its tube at a cross.
+    auto* scope = dynamic_cast<Scope*>(Gun()->GetAttachmentManager()->GetEquippedScope());
+    ASSERT_NE(scope, nullptr);
+    scope->Reticle = ScopeReticle::Cross;
+    Step64(1);
+    EXPECT_TRUE(active("*/Picture/Cross"));
+    EXPECT_FALSE(active("*/Picture/Iron"));
+    EXPECT_TRUE(active("*/Picture/Tube"));
+    EXPECT_FALSE(active("*/Picture/Vignette"));
+
+    character->Aiming(false);
+    Seconds64(0.5f);
+    EXPECT_FALSE(view->IsShown());
+    EXPECT_FALSE(active("*/ScopeView/Picture"));
+    EXPECT_TRUE(arms->enabled());
 }
 
 }  // namespace
