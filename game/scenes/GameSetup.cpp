@@ -24,6 +24,7 @@
 #include "game/foundation/Constants.h"
 #include "game/player/PlayerDriverEntries.h"
 #include "game/scenes/OnScreenReport.h"
+#include "game/scenes/BuildSettings.h"
 #include "game/scenes/SceneBuilders.h"
 #include "game/templates/CarTemplate.h"
 #include "game/templates/GiantTemplate.h"
@@ -48,36 +49,25 @@ SceneBuilders::Settings ReadSettings(const engine::AppOptions& options) {
     std::filesystem::path file =
         options.settings ? *options.settings
                          : engine::Resources::ContentRoot().parent_path() / "config" / "settings.json";
-    // A few hundred bytes in practice; a directory, a pipe or a huge file is refused without blocking.
-    constexpr std::uintmax_t MaxSettingsBytes = 64 * 1024;
-    engine::TextFileRead read = engine::ReadTextFile(file, MaxSettingsBytes);
+    // A directory, a pipe or a huge file is refused without blocking.
+    engine::TextFileRead read = engine::ReadTextFile(file, BuildSettings::MaxBytes);
     if (!read) {
         engine::Log::Error("settings: cannot read {}: it {}; using the defaults", file.string(), read.Error);
         return settings;
     }
-    json doc = json::parse(*read.Text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        engine::Log::Error("settings: {} is not a JSON object; using the defaults", file.string());
+    const BuildSettings::Parsed parsed = BuildSettings::Parse(*read.Text);
+    for (const std::string& problem : parsed.Problems)
+        engine::Log::Error("settings: {}: {}; {}", file.string(), problem,
+                           parsed.Settings ? "that member keeps its default" : "using the defaults");
+    if (!parsed.Settings)
         return settings;
-    }
-    if (auto it = doc.find("attributionKey"); it != doc.end() && it->is_string())
-        settings.AttributionKey = it->get<std::string>();
-    if (auto it = doc.find("gameUrl"); it != doc.end() && it->is_string())
-        Constants::SetGameUrl(it->get<std::string>());
-    auto text = [&doc](const char* key) {
-        auto it = doc.find(key);
-        return it != doc.end() && it->is_string() ? it->get<std::string>() : std::string();
-    };
-    AdsSettings ads;
-    ads.SdkKey = text("adsSdkKey");
-    ads.AdRewardId = text("adRewardId");
-    ads.AdInterId = text("adInterId");
-    ads.AdBannerId = text("adBannerId");
-    ads.AdAppOpenId = text("adAppOpenId");
-    ads.Platform = text("adPlatform");
-    AdsManager::Configure(std::move(ads));
-    if (auto it = doc.find("ads"); it != doc.end()) {
-        if (auto problem = sdk::AdSimulator::Apply(*it))
+    const BuildSettings& values = *parsed.Settings;
+    settings.AttributionKey = values.AttributionKey;
+    if (values.GameUrl)
+        Constants::SetGameUrl(*values.GameUrl);
+    AdsManager::Configure(values.Ads);
+    if (values.AdSimulation) {
+        if (auto problem = sdk::AdSimulator::Apply(*values.AdSimulation))
             engine::Log::Error("settings: \"ads\" in {}: {}; the ad services keep their defaults",
                                file.string(), *problem);
     }
