@@ -2,7 +2,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/tween/Tweens.h"
 #include "game/foundation/Tags.h"
 #include "game/helicopter/HelicopterRules.h"
@@ -109,6 +111,14 @@ void HellicopterController::Death() {
     }
     if (_rigid)
         _rigid->SetKinematic(false);
+    // The trigger that met the road turns into the hull, so the wreck lands on the street instead of
+    // sinking through it.
+    if (auto* hull = GetComponent<engine::BoxCollider>()) {
+        for (engine::Collider* aboard : GetComponentsInChildren<engine::Collider>(true))
+            if (aboard != hull)
+                engine::Physics::IgnoreCollision(hull, aboard);
+        hull->SetTrigger(false);
+    }
     if (PlayerTimeHandle* time = PlayerTimeHandle::Existing())
         time->SlowMotionAndReset(HelicopterRules::CrashTimeScale, HelicopterRules::CrashSlowMotionReset);
     StartRoutine(LoseRoutine());

@@ -115,6 +115,8 @@ TEST_F(BossLevelTest, HelicopterHealthOf1000AfterHitsOf400And400And300IsDestroye
     EXPECT_EQ(mode->CurrentHealth(), -100);
     for (int frames = 0; !PopupLose::Instance()->IsShow() && frames < 60 * 30; ++frames) Frames(1);
     EXPECT_TRUE(PopupLose::Instance()->IsShow()) << "the crash loses the level";
+    GameSeconds(1.0);
+    EXPECT_GT(helicopter->transform()->position().y, 0.5f) << "the wreck lies on the street, not under it";
 }
 
 TEST_F(BossLevelTest, AnOutOfRangeBossIdBringsNoBossIn) {
