@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/actors/BossController.h"
 #include "game/actors/BossGun.h"
@@ -192,5 +193,43 @@ TEST_F(Boss, ItDriftsInsideTheBoxAfterTheAttackStarts) {
     }
     EXPECT_NE(boss->transform()->localPosition(), start);
 }
+
+class BossTemplates : public Boss, public testing::WithParamInterface<int> {};
+
+TEST_P(BossTemplates, EachBossHasTwoToFourGunsWithTheirBarsDialsAndBulletsAndTheBodyFourExplosions) {
+    GameObject* body = engine::Instantiate(*BossTemplate::All()[GetParam()], nullptr);
+    auto* other = body->GetComponent<BossController>();
+    ASSERT_NE(other, nullptr);
+    EXPECT_GT(other->Health, 0);
+    EXPECT_TRUE(body->CompareTag("Boss"));
+    EXPECT_TRUE(body->GetComponent<engine::Rigidbody>()->isKinematic());
+    EXPECT_NE(other->BossHealth.Get(), nullptr);
+    EXPECT_EQ(other->ExplosionList.size(), static_cast<size_t>(BossTemplate::BodyExplosions));
+    EXPECT_GE(other->GunList.size(), 2u);
+    EXPECT_LE(other->GunList.size(), 4u);
+    for (const auto& gun : other->GunList) {
+        EXPECT_TRUE(gun->gameObject()->CompareTag("Boss"));
+        EXPECT_NE(gun->GetComponent<engine::Collider>(), nullptr);
+        EXPECT_TRUE(gun->GetComponent<engine::Rigidbody>()->isKinematic());
+        EXPECT_EQ(gun->BossController.Get(), other);
+        EXPECT_GT(gun->Health, 0);
+        EXPECT_GT(gun->Damage, 0);
+        EXPECT_GT(gun->TimeFire, 0.0f);
+        ASSERT_NE(gun->BossWarning.Get(), nullptr);
+        EXPECT_EQ(gun->BossWarning->transform()->parent(), gun->transform())
+            << "the dial finds its gun above it";
+        EXPECT_NE(gun->BossHealth.Get(), nullptr);
+        EXPECT_NE(gun->GunTip.Get(), nullptr);
+        ASSERT_NE(gun->Bullet.Get(), nullptr);
+        EXPECT_FALSE(gun->Bullet->gameObject()->activeSelf());
+        ASSERT_NE(gun->Explosion.Get(), nullptr);
+        EXPECT_FALSE(gun->Explosion->activeSelf());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, BossTemplates, testing::Range(0, BossTemplate::Count),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return BossTemplate::Name(info.param);
+                         });
 
 }  // namespace
