@@ -85,6 +85,7 @@ void EnemyShooterController::Shoot() {
     if (!target)
         return;
     _isBulletFlying = true;
+    bullet->LookAt(target->position());
     engine::Ref<engine::Transform> flying(bullet);
     engine::Tweens::Move(bullet, target->position(), BulletFlight).SetDelay(BulletDelay).OnComplete([flying] {
         if (engine::Transform* b = flying.Get())

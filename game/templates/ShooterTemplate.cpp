@@ -41,9 +41,9 @@ constexpr float HeadRadius = 0.16f;
 constexpr float ShoulderHeight = 1.42f;
 // The rifle's muzzle, in the shooter's own frame (he faces +z).
 constexpr Vector3 MuzzleAt{0.1f, ShoulderHeight, 0.98f};
-// Canvas units per world unit of the dial; the dial is 1.4 m across, readable from the helicopter.
+// Canvas units per world unit of the dial; the dial is 1.2 m across, readable from the helicopter.
 constexpr float CanvasScale = 0.01f;
-constexpr float DialSize = 140.0f;
+constexpr float DialSize = 120.0f;
 
 const Color Skin = Color::Hex(0xc68e68);
 const Color Black = Color::Hex(0x1d2125);
@@ -184,7 +184,7 @@ GameObject* UiPicture(GameObject& parent, const char* name, const char* sprite, 
 // A dark disc with a red ring that fills clockwise from the top, a white sight mark in the middle.
 EnemyShootingProgressCanvas* BuildDial(GameObject& living) {
     GameObject* canvas = GameObject::Create("Warning", living.transform());
-    canvas->transform()->SetLocalPosition({0, BodyHeight + 0.75f, 0});
+    canvas->transform()->SetLocalPosition({0, BodyHeight + 0.95f, 0});
     canvas->transform()->SetLocalScale(Vector3::one() * CanvasScale);
     canvas->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
     canvas->AddComponent<engine::RectTransform>()->SetSizeDelta({DialSize, DialSize});
@@ -207,21 +207,23 @@ EnemyShootingProgressCanvas* BuildDial(GameObject& living) {
     return dial;
 }
 
-// A bright slug with a tracer streak behind it, long along its own z so it points where it flies.
+// A bright slug with a short tracer streak behind it, both along the bullet's own z, so turned to its
+// target it points where it flies.
 engine::Transform* BuildBullet(GameObject& root) {
     GameObject* bullet = GameObject::Create("Bullet", root.transform());
     bullet->transform()->SetLocalPosition(MuzzleAt);
-    auto slug = engine::Material::Create(engine::ShaderKind::Unlit, Color::Hex(0xffe082));
-    auto* r = bullet->AddComponent<engine::MeshRenderer>();
+    GameObject* slug = GameObject::Create("Slug", bullet->transform());
+    slug->transform()->SetLocalEulerAngles({90, 0, 0});
+    auto* r = slug->AddComponent<engine::MeshRenderer>();
     r->SetMesh(engine::MeshKit::Capsule(0.035f, 0.16f, 8));
-    r->SetSharedMaterial(slug);
-    bullet->transform()->SetLocalEulerAngles({90, 0, 0});
+    r->SetSharedMaterial(engine::Material::Create(engine::ShaderKind::Unlit, Color::Hex(0xffe082)));
     GameObject* streak = GameObject::Create("Tracer", bullet->transform());
-    streak->transform()->SetLocalPosition({0, -0.45f, 0});
-    auto trail = engine::Material::Create(engine::ShaderKind::Unlit, Color::Hex(0xffb300, 0.55f));
+    streak->transform()->SetLocalPosition({0, 0, -0.3f});
+    streak->transform()->SetLocalEulerAngles({90, 0, 0});
+    auto trail = engine::Material::Create(engine::ShaderKind::Unlit, Color::Hex(0xffb300, 0.35f));
     trail->SetBlendMode(engine::BlendMode::Additive);
     auto* t = streak->AddComponent<engine::MeshRenderer>();
-    t->SetMesh(engine::MeshKit::Cylinder(0.018f, 0.8f, 6));
+    t->SetMesh(engine::MeshKit::Cylinder(0.012f, 0.45f, 6));
     t->SetSharedMaterial(trail);
     bullet->SetActive(false);
     return bullet->transform();
