@@ -340,16 +340,16 @@ BossHealthCanvas* HealthCanvas(engine::Transform* parent, const Vector3& at, flo
 
 // A round dial that fills clockwise as the gun charges, on a dark disc with a warning sign.
 BossWarningCanvas* WarningCanvas(engine::Transform* gun, const Vector3& at, const Color& glow) {
-    GameObject* canvas = WorldCanvas(gun, "BossWarning", at, {60, 60});
+    GameObject* canvas = WorldCanvas(gun, "BossWarning", at, {40, 40});
     GameObject* panel = GameObject::Create("Panel", canvas->transform());
-    panel->AddComponent<engine::RectTransform>()->SetSizeDelta({60, 60});
-    Picture(panel->transform(), "Back", "circle", Color(0, 0, 0, 0.6f), {60, 60});
-    engine::Image* dial = Picture(panel->transform(), "WarningIcon", "circle", glow, {52, 52});
+    panel->AddComponent<engine::RectTransform>()->SetSizeDelta({40, 40});
+    Picture(panel->transform(), "Back", "circle", Color(0, 0, 0, 0.6f), {40, 40});
+    engine::Image* dial = Picture(panel->transform(), "WarningIcon", "circle", glow, {34, 34});
     dial->SetType(engine::ImageType::Filled);
     dial->SetFillMethod(engine::FillMethod::Radial360);
     dial->SetFillClockwise(true);
     dial->SetFillAmount(0.0f);
-    Picture(panel->transform(), "Sign", "warning", Color::white(), {30, 30});
+    Picture(panel->transform(), "Sign", "warning", Color::white(), {20, 20});
     auto* warning = canvas->AddComponent<BossWarningCanvas>();
     warning->Panel = panel;
     warning->WarningIcon = dial;
@@ -433,7 +433,7 @@ BossGun* BuildGun(GameObject& root, BossController& boss, const Design& d, const
 
     gun->Explosion = Blast(g->transform(), "Explosion", {0, 0.5f, 0}, 1.2f * s, true)->gameObject();
     gun->BossHealth = HealthCanvas(g->transform(), Vector3{0, 1.6f * s + 3.0f, 0}, 90);
-    gun->BossWarning = WarningCanvas(g->transform(), Vector3{0, 1.6f * s + 9.0f, 0}, d.Glow);
+    gun->BossWarning = WarningCanvas(g->transform(), Vector3{0, 1.6f * s + 7.0f, 0}, d.Glow);
     return gun;
 }
 
