@@ -247,6 +247,10 @@ EnemyBase* AutoplayBot::PickTarget(const engine::Transform& eye, bool& inSight) 
         // An armed enemy taking aim comes first, the fullest dial soonest (it fires first); then the one
         // nearest to reaching the girl (a giant level's nearest car); without one, the least turn away.
         const float dial = DialProgress(*enemy);
+        // An armed enemy standing idle waits for his stop: shots at him now would be bullets the duel
+        // at that stop needs.
+        if (dial < 0.0f && dynamic_cast<const EnemyShooterController*>(enemy))
+            continue;
         const float score = dial >= 0.0f    ? -1.0f - dial
                             : goals.empty() ? std::fabs(turn.x) + std::fabs(turn.y)
                                             : NearestGoal(goals, enemy->transform()->position());

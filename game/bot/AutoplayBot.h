@@ -1,13 +1,13 @@
 #pragma once
 // The autoplay bot: a pair of hands on the player's own controls. Each frame, in the input phase
 // (where touches and the mouse arrive), it picks among the enemies in sight the armed one whose aiming
-// dial is fullest, or else the one nearest to reaching the girl (in a giant level, nearest to a car
-// still holding its hostage; in a hostage or kill-all level, only once within reach of the girl, the
-// view resting on her meanwhile), turns the look toward where that enemy will be when a bullet gets
-// there, and holds the fire area while the view covers it. In Giant play it aims through the scope
-// and lifts the finger for each shot; it throws a grenade into a crowd. In a boss fight it shoots the
-// boss's guns off first, the one whose dial is fullest first, then the body. A lower accuracy adds a
-// wandering aim error.
+// dial is fullest (an armed enemy not yet aiming is left for his stop), or else the one nearest to reaching
+// the girl (in a giant level, nearest to a car still holding its hostage; in a hostage or kill-all level,
+// only once within reach of the girl, the view resting on her meanwhile), turns the look toward where that
+// enemy will be when a bullet gets there, and holds the fire area while the view covers it. In Giant play it
+// aims through the scope and lifts the finger for each shot; it throws a grenade into a crowd. In a boss
+// fight it shoots the boss's guns off first, the one whose dial is fullest first, then the body. A lower
+// accuracy adds a wandering aim error.
 //
 // It reads only what a player sees (the enemies, their motion, their dials, the view) and acts only through
 // the handlers that touches, clicks and the mouse reach: the look control's mouse input, PlayerTouchToFire,
