@@ -67,8 +67,8 @@ TEST(AceScenarioTest, TheBotWinsEveryDuelOfTheFirstAceLevel) {
     EXPECT_EQ(Get(game, "PopupLose", "IsShow"), false);
     EXPECT_EQ(Get(game, "Character", "IsDeath"), false);
     EXPECT_EQ(Get(game, "LevelAce", "_indexSuccess"), 3);
-    // Each stop reached is marked; a group shot down before its stop frees its girl all the same.
-    EXPECT_GE(Get(game, "AceMode", "StageCount").get<int>(), 2);
+    // The bot leaves each group for its stop, so every stop was reached and marked.
+    EXPECT_EQ(Get(game, "AceMode", "StageCount"), 3);
     const json shooters =
         game.Send(R"({"op":"findAll","component":"EnemyShooterController","field":"IsDeath"})");
     ASSERT_EQ(shooters["ok"], true) << shooters.dump();
