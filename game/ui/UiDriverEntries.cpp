@@ -11,6 +11,7 @@
 #include "game/actors/BossGun.h"
 #include "game/actors/CarGiant.h"
 #include "game/actors/EnemySuperGiantController.h"
+#include "game/actors/FloatText.h"
 #include "game/actors/LevelGiant.h"
 #include "game/flow/BossMode.h"
 #include "game/flow/GiantMode.h"
@@ -121,6 +122,8 @@ void Register() {
     DriverRegistry::RegisterComponentField<EnemySuperGiantController>(
         "EnemySuperGiantController", "IsDeath",
         [](const EnemySuperGiantController& giant) { return giant.IsDeath(); });
+    // The floating labels ("HELP", "HEADSHOT", "+1"): active while one shows.
+    DriverRegistry::RegisterComponent<FloatText>("FloatText");
     DriverRegistry::RegisterComponentField<CarGiant>("CarGiant", "IsDeath",
                                                      [](const CarGiant& car) { return car.IsDeath(); });
     // Until the menu has the Giant map, its play button is reached while the menu is up.
