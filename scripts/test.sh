@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything (warnings as errors) and runs the whole test suite,
-# then the fuzz targets for a short bounded time when clang is present.
+# Installs what is missing, checks that no #include points up a layer, builds everything (warnings as
+# errors) and runs the whole test suite, then the fuzz targets for a short bounded time when clang
+# is present.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 bash scripts/deps.sh
+bash scripts/check-layers.sh
 jobs="$(nproc)"
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"

@@ -4,11 +4,11 @@
 #include "game/actors/BossController.h"
 #include "game/actors/BossHealthCanvas.h"
 #include "game/actors/BossWarningCanvas.h"
-#include "game/flow/GameManager.h"
 #include "game/foundation/PoolConstants.h"
 #include "game/foundation/PoolUtils.h"
 #include "game/player/Character.h"
 #include "game/player/PlayerTimeHandle.h"
+#include "game/session/GameSession.h"
 #include "game/sound/SoundUtils.h"
 
 void BossGun::Start() {
@@ -25,7 +25,7 @@ void BossGun::Update() {
 void BossGun::Fire() {
     _isShooting = true;
     engine::Transform* bullet = Bullet.Get();
-    const Character* player = GameManager::Player.Get();
+    const Character* player = GameSession::Current().Player.Get();
     const engine::Transform* target = player ? player->TargetPoint.Get() : nullptr;
     if (!bullet || !target)
         return;

@@ -10,9 +10,9 @@
 #include "game/actors/EnemyHealthCanvas.h"
 #include "game/actors/FaceCamera.h"
 #include "game/actors/FloatText.h"
-#include "game/flow/GameManager.h"
 #include "game/foundation/PoolConstants.h"
 #include "game/foundation/PoolUtils.h"
+#include "game/session/GameSession.h"
 #include "game/sound/SoundUtils.h"
 
 using engine::Vector3;
@@ -51,7 +51,7 @@ void EnemyBase::DeActiveComponent() {
 }
 
 bool EnemyBase::TakeHit(int damage, Vector3 point, EnemyHealthCanvas* bar) {
-    PoolUtils::Spawn(GameManager::GetBlood(), point, engine::Quaternion::identity());
+    PoolUtils::Spawn(GameSession::Current().BloodEffect(), point, engine::Quaternion::identity());
     _currentHealth -= damage;
     if (bar)
         bar->UpdateHealth(static_cast<float>(_currentHealth) / static_cast<float>(Health));

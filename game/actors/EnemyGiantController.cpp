@@ -11,7 +11,6 @@
 #include "game/actors/FloatText.h"
 #include "game/actors/GirlKillAll.h"
 #include "game/actors/Hostage.h"
-#include "game/flow/GameManager.h"
 #include "game/foundation/PoolConstants.h"
 #include "game/foundation/PoolUtils.h"
 #include "game/player/PlayerTimeHandle.h"
@@ -56,7 +55,7 @@ void EnemyGiantController::Hurt(int damage, Vector3 point, GameEnum::HurtType hu
                                 GameEnum::ShootKillType killType) {
     if (_isDeath)
         return;
-    PoolUtils::Spawn(GameManager::GetBlood(), point, engine::Quaternion::identity());
+    PoolUtils::Spawn(GameSession::Current().BloodEffect(), point, engine::Quaternion::identity());
     _currentHealth -= damage;
     if (EnemyHealth)
         EnemyHealth->UpdateHealth(static_cast<float>(_currentHealth) / static_cast<float>(Health));

@@ -11,7 +11,6 @@
 #include "game/actors/FloatText.h"
 #include "game/actors/LevelGiant.h"
 #include "game/flow/CityNavigation.h"
-#include "game/flow/GameManager.h"
 #include "game/foundation/PoolConstants.h"
 #include "game/foundation/PoolUtils.h"
 #include "game/foundation/Tags.h"
@@ -108,7 +107,7 @@ void EnemySuperGiantController::Hurt(int damage, Vector3 point, GameEnum::HurtTy
     if (_isDeath)
         return;
     if (engine::Transform* blood =
-            PoolUtils::Spawn(GameManager::GetBlood(), point, engine::Quaternion::identity()))
+            PoolUtils::Spawn(GameSession::Current().BloodEffect(), point, engine::Quaternion::identity()))
         blood->SetLocalScale(Vector3::one() * BloodScale);
     _currentHealth -= damage;
     if (EnemyHealth)

@@ -3,10 +3,10 @@
 #include "engine/physics/Physics.h"
 #include "game/actors/FaceCamera.h"
 #include "game/actors/GirBase.h"
-#include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/player/Character.h"
 #include "game/player/PlayerTimeHandle.h"
+#include "game/session/GameSession.h"
 
 void EnemyWarningCanvas::OnEnable() {
     ShowIcon(false);
@@ -20,7 +20,7 @@ void EnemyWarningCanvas::Update() {
     GirBase* girl = level ? level->Girl() : nullptr;
     if (found > 0 && girl && !girl->IsDeath()) {
         ShowIcon(true);
-        const Character* player = GameManager::Player;
+        const Character* player = GameSession::Current().Player;
         if (const WeaponConfig* weapon = player ? player->WeaponConfig() : nullptr)
             PlayerTimeHandle::Instance()->SlowMotion(weapon->TimeScaleWarning);
     } else {

@@ -17,6 +17,12 @@ engine::GameObject* SlotOf(const engine::Ref<engine::GameObject>& marker) {
 void AceMode::Show() {
     PanelMode::Show();
     Config();
+    if (LevelAce* level = LevelAce::Existing()) {
+        level->StageCallback += [self = engine::Ref<AceMode>(this)](int count) {
+            if (self)
+                self->StageComplete(count);
+        };
+    }
 }
 
 void AceMode::Config() {

@@ -4,8 +4,8 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderSettings.h"
-#include "game/flow/GameManager.h"
 #include "game/foundation/Constants.h"
+#include "game/session/GameSession.h"
 
 using GameEnum::EnviromentType;
 using GameEnum::GameType;
@@ -15,9 +15,9 @@ void EnviromentManager::Start() {
     if (scene == Constants::MenuScene) {
         Change(EnviromentType::Standard);
     } else if (scene == Constants::GameScene) {
-        if (GameManager::GameType == GameType::Rescue)
+        if (GameSession::Current().GameType == GameType::Rescue)
             Change(EnviromentType::Standard);
-        else if (GameManager::GameType == GameType::Matrix)
+        else if (GameSession::Current().GameType == GameType::Matrix)
             Change(EnviromentType::Matrix);
     }
 }

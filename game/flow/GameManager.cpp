@@ -5,9 +5,12 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
+#include "game/flow/AceMode.h"
+#include "game/flow/BossMode.h"
+#include "game/flow/GiantMode.h"
+#include "game/flow/KillAllMode.h"
 #include "game/flow/LevelManager.h"
 #include "game/foundation/Constants.h"
-#include "game/foundation/PoolConstants.h"
 #include "game/foundation/PrefapUtils.h"
 #include "game/helicopter/HellicopterController.h"
 #include "game/models/GameModels.h"
@@ -37,6 +40,25 @@ void GameManager::Awake() {
     IsEndGame = false;
     StartRoutine(TimeRoutineName, TimeRoutine());
     engine::Ref<GameManager> self(this);
+    // The sub-mode's panel opens with the level.
+    _onStarted = GameSession::Listen(GameSession::Current().LevelStarted, [](GameChildType mode) {
+        switch (mode) {
+            case GameChildType::Ace:
+                AceMode::Instance()->Show();
+                break;
+            case GameChildType::Boss:
+                BossMode::Instance()->Show();
+                break;
+            case GameChildType::KillAll:
+                KillAllMode::Instance()->Show();
+                break;
+            case GameChildType::Giant:
+                GiantMode::Instance()->Show();
+                break;
+            case GameChildType::Hostage:
+                break;
+        }
+    });
     _onWon = GameSession::Listen(GameSession::Current().LevelWon, [self] {
         if (self)
             self->Win();
@@ -119,5 +141,5 @@ void GameManager::Lose() {
 }
 
 std::string_view GameManager::GetBlood() {
-    return IsBlood ? PoolConstants::FX_Blood : PoolConstants::FX_No_Blood;
+    return GameSession::Current().BloodEffect();
 }

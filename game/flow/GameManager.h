@@ -58,6 +58,7 @@ private:
     void StopTime();
 
     int _time = 0;
+    GameSession::Subscription _onStarted;
     GameSession::Subscription _onWon;
     GameSession::Subscription _onLost;
 };

@@ -1,7 +1,6 @@
 #include "game/flow/LevelAce.h"
 
 #include "game/actors/GirlAce.h"
-#include "game/flow/AceMode.h"
 #include "game/helicopter/HellicopterController.h"
 #include "game/player/Character.h"
 #include "game/session/GameSession.h"
@@ -41,8 +40,7 @@ void LevelAce::EnemyGroupActive(int index) {
             girl->EnemyActiveShoot();
         }
     }
-    if (AceMode* mode = AceMode::Existing())
-        mode->StageComplete(index + 1);
+    StageCallback.Invoke(index + 1);
 }
 
 void LevelAce::NextGirl(size_t index) {

@@ -6,6 +6,7 @@
 // counts once, however she was freed. After Lose nothing a girl does counts.
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "game/foundation/SingletonGame.h"
 
@@ -14,6 +15,8 @@ class GirlAce;
 class LevelAce : public SingletonGame<LevelAce> {
 public:
     std::vector<engine::Ref<GirlAce>> GirlList;
+    // Raised with the number of stages reached so far as the helicopter reaches each girl.
+    engine::Event<int> StageCallback;
 
     void Start() override;
 

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
-#include "game/flow/ShadowCity_UI.h"
 #include "game/helicopter/HellicopterController.h"
+#include "game/session/GameSession.h"
 
 namespace {
 constexpr const char* ReleaseRoutineName = "ReleaseRoutine";
@@ -19,7 +18,7 @@ void LevelBoss::Start() {
     std::erase_if(RoadList, [](const engine::Ref<engine::GameObject>& g) { return !g; });
     std::stable_sort(RoadList.begin(), RoadList.end(),
                      [](const auto& a, const auto& b) { return LocalZ(a) < LocalZ(b); });
-    if (HellicopterController* helicopter = GameManager::Helicopter.Get()) {
+    if (HellicopterController* helicopter = GameSession::Current().Helicopter.Get()) {
         const LevelManager* level = LevelManager::Existing();
         helicopter->SetConfigByTransform(HelicopterSpeed,
                                          level ? level->HelicopterRotation : engine::Vector3{});
@@ -29,8 +28,6 @@ void LevelBoss::Start() {
                 road->MoveRoad();
         };
     }
-    if (ShadowCity_UI* shadow = ShadowCity_UI::Existing())
-        shadow->Hide();
 }
 
 void LevelBoss::MoveRoad() {

@@ -2,13 +2,9 @@
 
 #include "engine/core/World.h"
 #include "game/actors/GirBase.h"
-#include "game/flow/AceMode.h"
-#include "game/flow/BossMode.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/GiantMode.h"
-#include "game/flow/KillAllMode.h"
 #include "game/helicopter/HellicopterController.h"
 #include "game/player/PlayerRotation.h"
+#include "game/session/GameSession.h"
 #include "game/sound/SoundUtils.h"
 
 using GameEnum::GameChildType;
@@ -27,23 +23,8 @@ void LevelManager::Awake() {
 void LevelManager::Start() {
     if (PlayerRotation* look = engine::FindObjectOfType<PlayerRotation>())
         look->AnglePitch(IsAnglePitch);
-    switch (GameChildType) {
-        case GameChildType::Ace:
-            AceMode::Instance()->Show();
-            break;
-        case GameChildType::Boss:
-            BossMode::Instance()->Show();
-            break;
-        case GameChildType::KillAll:
-            KillAllMode::Instance()->Show();
-            break;
-        case GameChildType::Giant:
-            GiantMode::Instance()->Show();
-            break;
-        case GameChildType::Hostage:
-            break;
-    }
-    HellicopterController* helicopter = GameManager::Helicopter.Get();
+    GameSession::Current().LevelStarted.Invoke(GameChildType);
+    HellicopterController* helicopter = GameSession::Current().Helicopter.Get();
     if (!helicopter)
         return;
     const GirBase* girl = Girl();

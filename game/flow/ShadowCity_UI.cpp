@@ -2,6 +2,16 @@
 
 #include "game/flow/GameManager.h"
 
+void ShadowCity_UI::Awake() {
+    SingletonGame::Awake();
+    _onLevelStarted =
+        GameSession::Listen(GameSession::Current().LevelStarted,
+                            [self = engine::Ref<ShadowCity_UI>(this)](GameEnum::GameChildType mode) {
+                                if (self && mode == GameEnum::GameChildType::Boss)
+                                    self->Hide();
+                            });
+}
+
 void ShadowCity_UI::Start() {
     if (GameManager::GameType != GameEnum::GameType::Matrix)
         return;

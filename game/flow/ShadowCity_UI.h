@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/foundation/SingletonGame.h"
+#include "game/session/GameSession.h"
 
 class ShadowCity_UI : public SingletonGame<ShadowCity_UI> {
 public:
@@ -14,6 +15,11 @@ public:
     engine::Color ColorMatrix;
     std::vector<engine::Ref<engine::SpriteRenderer>> CityList;
 
+    // Hides itself when a boss level starts.
+    void Awake() override;
     void Start() override;
     void Hide();
+
+private:
+    GameSession::Subscription _onLevelStarted;
 };

@@ -1,10 +1,10 @@
 #include "game/helicopter/HelicopterTrigger.h"
 
-#include "game/flow/GameManager.h"
 #include "game/helicopter/HellicopterController.h"
+#include "game/session/GameSession.h"
 
 void HelicopterTrigger::OnCross() {
-    HellicopterController* helicopter = GameManager::Helicopter.Get();
+    HellicopterController* helicopter = GameSession::Current().Helicopter.Get();
     if (!helicopter || !helicopter->Follow)
         return;
     helicopter->Follow->FollowSpeed = Speed;

@@ -14,8 +14,8 @@
 #include "game/models/HelicopterModels.h"
 #include "game/models/MissionModels.h"
 #include "game/models/ScopeModels.h"
+#include "game/models/SoundSwitches.h"
 #include "game/models/WeaponModels.h"
-#include "game/sound/SoundSwitches.h"
 
 ::VeskConfig VeskSave::VeskConfig;
 

@@ -1,13 +1,14 @@
 #include "game/player/ButtonAiming.h"
 
-#include "game/flow/GameManager.h"
 #include "game/models/GameModels.h"
 #include "game/player/Character.h"
 #include "game/player/Crosshair.h"
+#include "game/session/GameSession.h"
 
 void ButtonAiming::Start() {
     const int wave = GameModels::GetData().MaxLevelGiant;
-    if (Tutorial && GameManager::GameType == GameEnum::GameType::Giant && (wave == 1 || wave == 2)) {
+    if (Tutorial && GameSession::Current().GameType == GameEnum::GameType::Giant &&
+        (wave == 1 || wave == 2)) {
         Tutorial->SetActive(true);
     }
 }
@@ -18,7 +19,7 @@ void ButtonAiming::OnPointerClick(engine::PointerEventData&) {
 
 void ButtonAiming::Toggle() {
     isAniming = !isAniming;
-    if (Character* player = GameManager::Player)
+    if (Character* player = GameSession::Current().Player)
         player->Aiming(isAniming);
     Crosshair::Instance()->Show(!isAniming);
     if (Tutorial)

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "game/flow/GameManager.h"
 #include "game/player/Character.h"
 #include "game/player/OutsideCalls.h"
 #include "game/services/GameAnalytic.h"
+#include "game/session/GameSession.h"
 
 void ButtonGrenade::Start() {
     ShowCount();
@@ -21,7 +21,7 @@ void ButtonGrenade::Throw() {
     OutsideCalls::SoundGrenade.Invoke();
     --NumberGrenade;
     ShowCount();
-    if (Character* player = GameManager::Player)
+    if (Character* player = GameSession::Current().Player)
         player->PlayGrenadeThrow();
     if (NumberGrenade == 1)
         OutsideCalls::ShowInterNoCapping.Invoke();

@@ -4,7 +4,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "game/flow/GameManager.h"
 #include "game/models/WeaponModels.h"
 #include "game/player/AnimatorCalls.h"
 #include "game/player/CharacterAnimationEventHandler.h"
@@ -17,6 +16,7 @@
 #include "game/player/Weapon.h"
 #include "game/player/WeaponAttachmentManagerBehaviour.h"
 #include "game/player/WeaponBehaviour.h"
+#include "game/session/GameSession.h"
 
 using engine::InputActionContext;
 using engine::InputActionPhase;
@@ -74,7 +74,7 @@ void Character::Start() {
 
 void Character::Config() {
     int gunId = 0;
-    if (GameManager::GameType == GameEnum::GameType::Giant) {
+    if (GameSession::Current().GameType == GameEnum::GameType::Giant) {
         // The two sniper rifles of the catalogue, with their bare damage and fire rate.
         gunId = engine::Random::Range(14, 16);
         if (inventory)
@@ -293,7 +293,7 @@ void Character::StopFire(bool status) {
 }
 
 void Character::StopBoltGiant() {
-    if (GameManager::GameType != GameEnum::GameType::Giant)
+    if (GameSession::Current().GameType != GameEnum::GameType::Giant)
         return;
     StopRoutine("StopBoldRoutine");
     StartRoutine("StopBoldRoutine", StopBoldRoutine());

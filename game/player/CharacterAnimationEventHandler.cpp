@@ -2,9 +2,9 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/models/SoundSwitches.h"
 #include "game/player/InventoryBehaviour.h"
 #include "game/player/WeaponBehaviour.h"
-#include "game/sound/SoundSwitches.h"
 
 using engine::MessageArg;
 

@@ -1,8 +1,8 @@
 #include "game/player/OutsideCameraPanel.h"
 
-#include "game/flow/GameManager.h"
 #include "game/player/Character.h"
 #include "game/player/PlayerLayers.h"
+#include "game/session/GameSession.h"
 
 void OutsideCameraPanel::OnEnable() {
     _hidden.clear();
@@ -13,7 +13,7 @@ void OutsideCameraPanel::OnEnable() {
         g->SetActive(false);
         _hidden.push_back(target);
     }
-    Character* player = GameManager::Player;
+    Character* player = GameSession::Current().Player;
     if (player == nullptr)
         return;
     // A finger on the fire area when its object went away never lifts for it.

@@ -3,13 +3,13 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiEventSystem.h"
-#include "game/flow/GameManager.h"
 #include "game/player/ButtonAiming.h"
 #include "game/player/ButtonGrenade.h"
 #include "game/player/Character.h"
 #include "game/player/OutsideCalls.h"
 #include "game/player/PlayerRotation.h"
 #include "game/player/PlayerTouchToFire.h"
+#include "game/session/GameSession.h"
 
 using engine::Input;
 using engine::InputAction;
@@ -18,7 +18,7 @@ using engine::Key;
 using engine::MouseButton;
 
 void PlayerDesktopControls::Start() {
-    Character* character = GameManager::Player;
+    Character* character = GameSession::Current().Player;
     if (character == nullptr)
         return;
     // The character's own actions, each raising started, performed and canceled.
@@ -56,7 +56,7 @@ void PlayerDesktopControls::OnDestroy() {
 }
 
 void PlayerDesktopControls::Update() {
-    Character* character = GameManager::Player;
+    Character* character = GameSession::Current().Player;
     if (character == nullptr)
         return;
 

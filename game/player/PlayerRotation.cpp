@@ -2,8 +2,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "game/flow/GameManager.h"
 #include "game/player/Character.h"
+#include "game/session/GameSession.h"
 
 void PlayerRotation::Start() {
     beginY = trans->localEulerAngles().y;
@@ -23,7 +23,7 @@ void PlayerRotation::AnglePitch(bool isAnglePitch) {
 }
 
 void PlayerRotation::Update() {
-    const Character* player = GameManager::Player;
+    const Character* player = GameSession::Current().Player;
     if (player != nullptr && player->IsDeath()) {
         extraLook = {};
         return;

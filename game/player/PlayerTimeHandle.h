@@ -8,7 +8,7 @@
 
 class PlayerTimeHandle : public SingletonGame<PlayerTimeHandle> {
 public:
-    // A zombie shot dead brings normal speed back.
+    // A zombie shot dead brings normal speed back; a giant's fall slows time deeply.
     void Awake() override;
     void SlowMotion(float time);
     // The target `time` now, and normal speed `timeReset` seconds of game time later; a second

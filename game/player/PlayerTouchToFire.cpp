@@ -1,9 +1,9 @@
 #include "game/player/PlayerTouchToFire.h"
 
-#include "game/flow/GameManager.h"
 #include "game/player/ButtonAiming.h"
 #include "game/player/Character.h"
 #include "game/player/OutsideCalls.h"
+#include "game/session/GameSession.h"
 
 void PlayerTouchToFire::OnPointerDown(engine::PointerEventData&) {
     Press();
@@ -14,10 +14,10 @@ void PlayerTouchToFire::OnPointerUp(engine::PointerEventData&) {
 }
 
 void PlayerTouchToFire::Press() {
-    Character* player = GameManager::Player;
+    Character* player = GameSession::Current().Player;
     if (player == nullptr)
         return;
-    if (GameManager::GameType != GameEnum::GameType::Giant) {
+    if (GameSession::Current().GameType != GameEnum::GameType::Giant) {
         player->SetFire(true);
         OutsideCalls::TutorialHide.Invoke();
         return;
@@ -29,10 +29,10 @@ void PlayerTouchToFire::Press() {
 }
 
 void PlayerTouchToFire::Release() {
-    Character* player = GameManager::Player;
+    Character* player = GameSession::Current().Player;
     if (player == nullptr)
         return;
-    if (GameManager::GameType != GameEnum::GameType::Giant) {
+    if (GameSession::Current().GameType != GameEnum::GameType::Giant) {
         player->SetFire(false);
         return;
     }
@@ -47,6 +47,6 @@ void PlayerTouchToFire::Release() {
 
 engine::Routine PlayerTouchToFire::FireRoutine() {
     co_await engine::WaitForSeconds{0.1f};
-    if (Character* player = GameManager::Player)
+    if (Character* player = GameSession::Current().Player)
         player->SetFire(false);
 }

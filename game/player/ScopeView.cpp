@@ -1,11 +1,11 @@
 #include "game/player/ScopeView.h"
 
 #include "engine/core/Math.h"
-#include "game/flow/GameManager.h"
 #include "game/player/Character.h"
 #include "game/player/Scope.h"
 #include "game/player/WeaponAttachmentManagerBehaviour.h"
 #include "game/player/WeaponBehaviour.h"
+#include "game/session/GameSession.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ ScopeReticle ReticleOf(const Character& player) {
 }  // namespace
 
 void ScopeView::LateUpdate() {
-    const Character* player = GameManager::Player;
+    const Character* player = GameSession::Current().Player;
     const float alpha = player != nullptr && !player->IsDeath() ? player->AimingAlpha() : 0.0f;
     const bool shown = alpha > ShowFrom;
     if (Group)
@@ -50,7 +50,7 @@ void ScopeView::OnDisable() {
 
 void ScopeView::SetArmsDrawn(bool drawn) {
     if (!drawn) {
-        const Character* player = GameManager::Player;
+        const Character* player = GameSession::Current().Player;
         engine::Camera* arms = player != nullptr ? player->GetCameraDepth() : nullptr;
         if (arms != nullptr && arms->enabled()) {
             arms->SetEnabled(false);

@@ -1,11 +1,11 @@
 #include "game/player/WeaponAttachmentManager.h"
 
 #include "engine/core/Random.h"
-#include "game/flow/GameManager.h"
 #include "game/models/GripModels.h"
 #include "game/models/ScopeModels.h"
 #include "game/models/WeaponModels.h"
 #include "game/player/AttachmentRules.h"
+#include "game/session/GameSession.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ void WeaponAttachmentManager::Awake() {
     if (scopeIndexRandom)
         scopeIndex = engine::Random::Range(scopeIndexFirst, static_cast<int>(scopeArray.size()));
 
-    const GameEnum::GameType type = GameManager::GameType;
+    const GameEnum::GameType type = GameSession::Current().GameType;
     if (type != GameEnum::GameType::Giant && gripIndexRandom)
         gripIndex = RandomIndex(gripArray);
     const AttachmentRules::Choice choice =

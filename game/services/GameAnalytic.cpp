@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
-#include "game/flow/GameManager.h"
 #include "game/models/GameModels.h"
+#include "game/session/GameSession.h"
 #include "sdk/AnalyticsService.h"
 
 namespace {
@@ -23,7 +23,7 @@ struct TypeNames {
 
 std::optional<TypeNames> CurrentType() {
     const GameData& data = GameModels::GetData();
-    const GameType type = GameManager::GameType;
+    const GameType type = GameSession::Current().GameType;
     if (type == GameType::Matrix)
         return TypeNames{"Matrix", data.MaxLevelMatrix};
     if (type == GameType::Giant)

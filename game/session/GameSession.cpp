@@ -1,5 +1,6 @@
 #include "game/session/GameSession.h"
 
+#include "game/foundation/PoolConstants.h"
 #include "game/models/GameModels.h"
 
 GameSession& GameSession::Current() {
@@ -23,6 +24,10 @@ void GameSession::ChangeCurrency(Currency currency, int delta) {
     CurrencyChanged.Invoke(currency, Balance(currency));
 }
 
+std::string_view GameSession::BloodEffect() const {
+    return IsBlood ? PoolConstants::FX_Blood : PoolConstants::FX_No_Blood;
+}
+
 int GameSession::Balance(Currency currency) {
     const GameData& data = GameModels::GetData();
     switch (currency) {
@@ -42,6 +47,7 @@ void GameSession::Reset() {
     Helicopter = {};
     IsBlood = false;
     IsEndGame = false;
+    LevelStarted.Clear();
     LevelWon.Clear();
     LevelLost.Clear();
     EnemyDied.Clear();

@@ -4,6 +4,7 @@
 //
 //   GameSession::Current()     the process's one session (tests replace it through test::GameContext)
 //   State                      GameType, Player, Helicopter, IsBlood, IsEndGame
+//   LevelStarted(mode)         raised by the level on its first frame, with its sub-mode
 //   LevelWon, LevelLost        raised once a level is decided (GameManager::Win / Lose)
 //   EnemyDied(EnemyDeath)      raised by an enemy as it dies, with what listeners need to know
 //   CurrencyChanged(c, total)  raised by ChangeCurrency after the balance was saved
@@ -13,6 +14,7 @@
 // (slow motion on a shot kill), the sound (death cries) and the level's own rules (kill-all counts).
 // Actors raise; they never call those listeners themselves.
 #include <functional>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Event.h"
@@ -74,12 +76,16 @@ public:
     // Set by the first end-of-level popup to open; the other then refuses to open.
     bool IsEndGame = false;
 
+    engine::Event<GameEnum::GameChildType> LevelStarted;
     engine::Event<> LevelWon;
     engine::Event<> LevelLost;
     engine::Event<const EnemyDeath&> EnemyDied;
     engine::Event<Currency, int> CurrencyChanged;
 
     static GameSession& Current();
+
+    // The pool name of the hit effect under the blood setting.
+    std::string_view BloodEffect() const;
 
     template <class... Args, class F>
     static Subscription Listen(engine::Event<Args...>& event, F&& handler) {

@@ -5,10 +5,10 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "game/foundation/PoolUtils.h"
+#include "game/models/SoundSwitches.h"
 #include "game/player/OutsideCalls.h"
 #include "game/session/GameSession.h"
 #include "game/sound/SoundRecipes.h"
-#include "game/sound/SoundSwitches.h"
 #include "game/sound/SoundUtils.h"
 
 namespace {

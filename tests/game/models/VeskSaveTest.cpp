@@ -8,8 +8,8 @@
 #include "game/foundation/JsonUtils.h"
 #include "game/models/GameModels.h"
 #include "game/models/GameSave.h"
+#include "game/models/SoundSwitches.h"
 #include "game/models/VeskSave.h"
-#include "game/sound/SoundSwitches.h"
 #include "tests/game/models/ModelsFixture.h"
 
 using engine::PlayerPrefs;

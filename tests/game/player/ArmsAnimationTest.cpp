@@ -4,13 +4,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/models/ScopeModels.h"
+#include "game/models/SoundSwitches.h"
 #include "game/player/GunFamilySettings.h"
 #include "game/player/GunSettings.h"
 #include "game/player/Inventory.h"
 #include "game/player/Scope.h"
 #include "game/player/legacy/GrenadeScript.h"
 #include "game/sound/SoundRecipes.h"
-#include "game/sound/SoundSwitches.h"
 #include "tests/game/player/RigScene.h"
 
 namespace {

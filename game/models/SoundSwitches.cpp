@@ -1,4 +1,4 @@
-#include "game/sound/SoundSwitches.h"
+#include "game/models/SoundSwitches.h"
 
 #include "engine/prefs/PreferenceStore.h"
 
