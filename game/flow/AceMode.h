@@ -10,6 +10,8 @@
 
 class AceMode : public PanelMode<AceMode> {
 public:
+    static constexpr GameEnum::GameChildType Mode = GameEnum::GameChildType::Ace;
+
     std::vector<engine::Ref<engine::GameObject>> StageList;
 
     // The panel, then the stage slots.

@@ -17,6 +17,7 @@ class BossController;
 
 class BossMode : public PanelMode<BossMode> {
 public:
+    static constexpr GameEnum::GameChildType Mode = GameEnum::GameChildType::Boss;
     static constexpr float SpawnDepth = -150.0f;
     static constexpr float RiseDelay = 3.0f;
     static constexpr float RiseDuration = 5.0f;

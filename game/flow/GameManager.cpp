@@ -5,10 +5,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
-#include "game/flow/AceMode.h"
-#include "game/flow/BossMode.h"
-#include "game/flow/GiantMode.h"
-#include "game/flow/KillAllMode.h"
 #include "game/flow/LevelManager.h"
 #include "game/foundation/Constants.h"
 #include "game/foundation/PrefapUtils.h"
@@ -40,25 +36,6 @@ void GameManager::Awake() {
     IsEndGame = false;
     StartRoutine(TimeRoutineName, TimeRoutine());
     engine::Ref<GameManager> self(this);
-    // The sub-mode's panel opens with the level.
-    _onStarted = GameSession::Listen(GameSession::Current().LevelStarted, [](GameChildType mode) {
-        switch (mode) {
-            case GameChildType::Ace:
-                AceMode::Instance()->Show();
-                break;
-            case GameChildType::Boss:
-                BossMode::Instance()->Show();
-                break;
-            case GameChildType::KillAll:
-                KillAllMode::Instance()->Show();
-                break;
-            case GameChildType::Giant:
-                GiantMode::Instance()->Show();
-                break;
-            case GameChildType::Hostage:
-                break;
-        }
-    });
     _onWon = GameSession::Listen(GameSession::Current().LevelWon, [self] {
         if (self)
             self->Win();

@@ -58,7 +58,6 @@ private:
     void StopTime();
 
     int _time = 0;
-    GameSession::Subscription _onStarted;
     GameSession::Subscription _onWon;
     GameSession::Subscription _onLost;
 };

@@ -7,6 +7,7 @@
 
 class GiantMode : public PanelMode<GiantMode> {
 public:
+    static constexpr GameEnum::GameChildType Mode = GameEnum::GameChildType::Giant;
     engine::Ref<engine::Text> TxtNumberHostage;
 
     // Shows the panel and the number of cars of the level's giant script, and listens for lost
