@@ -1,19 +1,5 @@
 #pragma once
-// The flying phone icons that celebrate a gain (see FlyIcons). Only a display: the caller changes
-// the balance.
-#include <vector>
+// The flying phone icons that celebrate a gain.
+#include "game/ui/FlyIconsEffect.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Object.h"
-#include "engine/core/Transform.h"
-#include "game/foundation/SingletonGame.h"
-
-class EffectMatrixPhoneUI : public SingletonGame<EffectMatrixPhoneUI> {
-public:
-    engine::Ref<engine::GameObject> Panel;
-    engine::Ref<engine::Transform> PointFly;
-    std::vector<engine::Ref<engine::Transform>> CoinList;
-
-    void Start() override;
-    void Show();
-};
+class EffectMatrixPhoneUI : public FlyIconsEffect<EffectMatrixPhoneUI, false> {};

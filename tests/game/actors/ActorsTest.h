@@ -3,6 +3,7 @@
 // the hit effects and the floating label, an in-memory first-run save record and event log, the
 // zombie templates, the scene controllers an enemy reports to (game session, level, kill counter,
 // time handle), and helpers that count what the pool handed out and make zombies and girls.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,7 @@
 #include "game/templates/ZombieTemplate.h"
 #include "game/ui/PanelKill_UI.h"
 #include "sdk/EventLog.h"
+#include "tests/game/support/GameContext.h"
 #include "tests/support/EngineTest.h"
 
 namespace actors_test {
@@ -37,15 +39,9 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::Random::InitState(7);
-        engine::Physics::ResetSettings();
-        engine::PlayerPrefs::SetStore(nullptr);
-        VeskSave::Init();
-        sdk::EventLog::Current().Open({});
-        engine::Resources::Clear();
+        _context.emplace();
         ZombieTemplate::RegisterAll();
-        GameManager::GameType = GameEnum::GameType::Rescue;
-        GameManager::IsEndGame = false;
-        GameManager::IsBlood = true;
+        GameSession::Current().IsBlood = true;
         ZombieTemplate::AddEffects(
             engine::PoolManager::Current().CreatePool(std::string(PoolUtils::EffectPool)));
         // The HUD's kill counter, which hears every enemy death the session reports.
@@ -53,9 +49,7 @@ protected:
     }
     void TearDown() override {
         EngineTest::TearDown();
-        engine::Physics::ResetSettings();
-        engine::Resources::Clear();
-        sdk::EventLog::Current().Close();
+        _context.reset();
     }
 
     // The level object with its LevelManager, made after the girl so it finds her.
@@ -90,6 +84,9 @@ protected:
     }
     // Copies of a pooled template out now (hit effects stay out a second, labels their rise).
     static int Out(std::string_view name) { return Pool().CountSpawned(name); }
+
+private:
+    std::optional<test::GameContext> _context;
 };
 
 }  // namespace actors_test

@@ -5,6 +5,7 @@
 // registers its own.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/core/SceneManager.h"
@@ -14,28 +15,20 @@
 #include "game/flow/GameManager.h"
 #include "game/models/VeskSave.h"
 #include "sdk/EventLog.h"
+#include "tests/game/support/GameContext.h"
 #include "tests/support/EngineTest.h"
 
 class FlowTest : public engine::test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::PlayerPrefs::SetStore(nullptr);
-        VeskSave::Init();
-        GameManager::GameType = GameEnum::GameType::Rescue;
-        GameManager::IsEndGame = false;
-        GameManager::IsBlood = false;
-        engine::Resources::Clear();
-        engine::RenderSettings::Reset();
-        sdk::EventLog::Current().Open({});
+        _context.emplace();
         for (const char* name : {"MenuScene", "LoadingScene", "GameScene"})
             engine::SceneManager::RegisterScene(name, [](engine::Scene&) {});
     }
     void TearDown() override {
         EngineTest::TearDown();
-        engine::Resources::Clear();
-        sdk::EventLog::Current().Close();
-        GameManager::GameType = GameEnum::GameType::Rescue;
+        _context.reset();
     }
 
     static GameData& Progress() { return *VeskSave::VeskConfig.GameData; }
@@ -48,4 +41,7 @@ protected:
         while (Scene() != name && engine::Time::unscaledTimeAsDouble() - start < seconds) Frames(1);
         return engine::Time::unscaledTimeAsDouble() - start;
     }
+
+private:
+    std::optional<test::GameContext> _context;
 };

@@ -1,17 +1,17 @@
 // The session's events: who hears them, for how long, and what a currency change tells its listeners.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "game/models/GameModels.h"
-#include "game/models/VeskSave.h"
 #include "game/session/GameSession.h"
 #include "game/ui/PanelEnergy_UI.h"
 #include "game/ui/PanelMoney_UI.h"
+#include "tests/game/support/GameContext.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -20,13 +20,11 @@ class GameSessionTest : public engine::test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        GameSession::Current().Reset();
-        engine::PlayerPrefs::SetStore(nullptr);
-        VeskSave::Init();
+        _context.emplace();
     }
     void TearDown() override {
-        GameSession::Current().Reset();
         EngineTest::TearDown();
+        _context.reset();
     }
 
     template <class Panel>
@@ -36,6 +34,9 @@ protected:
         g->AddComponent<Panel>()->*label = text;
         return text;
     }
+
+private:
+    std::optional<test::GameContext> _context;
 };
 
 TEST_F(GameSessionTest, AListenerHearsUntilItsSubscriptionGoes) {
