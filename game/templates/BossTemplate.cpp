@@ -42,10 +42,9 @@ namespace BossTemplate {
 namespace {
 
 // World units per canvas unit of the bars and dials: readable from the cabin 75 units away.
-constexpr float CanvasScale = 0.12f;
-// The designs below are drawn at a handy size and built this much larger, so a boss fills a good
-// part of the view from 75 units off.
-constexpr float ModelScale = 1.8f;
+constexpr float CanvasScale = 0.07f;
+// How much larger than drawn the designs are built, for the gunner's 45 degree view from 75 units off.
+constexpr float ModelScale = 1.0f;
 
 struct GunMount {
     Vector3 At;  // on the body, in its frame
@@ -433,7 +432,7 @@ BossGun* BuildGun(GameObject& root, BossController& boss, const Design& d, const
 
     gun->Explosion = Blast(g->transform(), "Explosion", {0, 0.5f, 0}, 1.2f * s, true)->gameObject();
     gun->BossHealth = HealthCanvas(g->transform(), Vector3{0, 1.6f * s + 3.0f, 0}, 90);
-    gun->BossWarning = WarningCanvas(g->transform(), Vector3{0, 1.6f * s + 7.0f, 0}, d.Glow);
+    gun->BossWarning = WarningCanvas(g->transform(), Vector3{0, 1.6f * s + 6.0f, 0}, d.Glow);
     return gun;
 }
 
@@ -529,17 +528,17 @@ BossMode* BuildMode(engine::Transform& canvas, GameObject& helicopter) {
     if (engine::Transform* kills = canvas.Find("PanelKill_UI"))
         mode->HideList.emplace_back(kills->gameObject());
 
-    mode->SpawnPos = {BossPoint::DriftX, 8, 0};
+    mode->SpawnPos = {BossPoint::DriftX, 3, 0};
     mode->SpawnRot = {0, 90, 0};
     mode->BossList = All();
 
     // The drift box in the helicopter's frame: across the avenue and a little up and down.
     GameObject* box = GameObject::Create("BossPoint", helicopter.transform());
     auto* points = box->AddComponent<BossPoint>();
-    const Vector3 markers[4] = {{BossPoint::DriftX, 8, -8},
-                                {BossPoint::DriftX, 8, 8},
-                                {BossPoint::DriftX, 4, 0},
-                                {BossPoint::DriftX, 13, 0}};
+    const Vector3 markers[4] = {{BossPoint::DriftX, 3, -8},
+                                {BossPoint::DriftX, 3, 8},
+                                {BossPoint::DriftX, 0, 0},
+                                {BossPoint::DriftX, 6, 0}};
     for (int i = 0; i < 4; ++i) {
         GameObject* marker = GameObject::Create("Point_" + std::to_string(i), box->transform());
         marker->transform()->SetLocalPosition(markers[i]);
