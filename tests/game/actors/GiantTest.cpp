@@ -15,10 +15,12 @@
 #include "game/flow/GiantMode.h"
 #include "game/foundation/Tags.h"
 #include "game/player/Explosion.h"
+#include "game/player/OutsideCalls.h"
 #include "game/session/GameSession.h"
 #include "game/templates/CarTemplate.h"
 #include "game/templates/GiantTemplate.h"
 #include "game/ui/TooltipUI.h"
+#include "game/ui/Tutorial_Giant_UI.h"
 #include "tests/game/actors/ActorsTest.h"
 
 using engine::GameObject;
@@ -239,6 +241,40 @@ TEST_F(Giants, ACarCallsForHelpEveryFiveToFourteenSeconds) {
     EXPECT_GE(calls, 60 / 14);
     EXPECT_LE(calls, 60 / 5);
 }
+
+}  // namespace
+}  // namespace actors_test
+
+namespace actors_test {
+namespace {
+
+struct HintCase {
+    GameEnum::GameType Type;
+    int Wave;
+    bool Shown;
+    const char* Name;
+};
+
+class GiantHint : public ActorsTest, public ::testing::WithParamInterface<HintCase> {};
+
+TEST_P(GiantHint, ShowsOnTheFirstTwoGiantWavesUntilTheFirstReleasedShot) {
+    VeskSave::VeskConfig.GameData->MaxLevelGiant = GetParam().Wave;
+    GameManager::GameType = GetParam().Type;
+    GameObject* panel = GameObject::Create("PanelTutorialGiant");
+    panel->SetActive(false);
+    GameObject::Create("Tutorial_Giant_UI")->AddComponent<Tutorial_Giant_UI>()->Panel = panel;
+    Frames(1);
+    EXPECT_EQ(panel->activeSelf(), GetParam().Shown);
+    OutsideCalls::TutorialGiantHide.Invoke();
+    EXPECT_FALSE(panel->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Giants, GiantHint,
+                         ::testing::Values(HintCase{GameEnum::GameType::Giant, 1, true, "Wave1"},
+                                           HintCase{GameEnum::GameType::Giant, 2, true, "Wave2"},
+                                           HintCase{GameEnum::GameType::Giant, 3, false, "Wave3"},
+                                           HintCase{GameEnum::GameType::Rescue, 1, false, "Rescue"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace actors_test
