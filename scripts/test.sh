@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks that no #include points up a layer, builds everything (warnings as
-# errors) and runs the whole test suite, then the fuzz targets for a short bounded time when clang
-# is present.
+# errors), runs the whole test suite and the naming check (clang-tidy), then the fuzz targets for a
+# short bounded time when clang is present.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -11,6 +11,7 @@ jobs="$(nproc)"
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
 ctest --preset ci -j "$jobs" --timeout 600
+bash scripts/tidy.sh build/ci "$jobs"
 
 if command -v clang++ >/dev/null 2>&1 && [ -d fuzz ] && ls fuzz/*/CMakeLists.txt >/dev/null 2>&1; then
   cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \

@@ -20,7 +20,7 @@ void Register() {
         {"IsInterShowing", &AdsManager::IsInterShowing},
     };
     for (const auto& [field, read] : values) {
-        DriverRegistry::RegisterValue("AdsManager", field, [read]() -> std::optional<json> {
+        DriverRegistry::RegisterValue("AdsManager", field, [read = read]() -> std::optional<json> {
             const AdsManager* ads = AdsManager::Existing();
             if (!ads)
                 return std::nullopt;

@@ -23,8 +23,8 @@
 #include "game/flow/MenuManager.h"
 #include "game/foundation/Constants.h"
 #include "game/player/PlayerDriverEntries.h"
-#include "game/scenes/OnScreenReport.h"
 #include "game/scenes/BuildSettings.h"
+#include "game/scenes/OnScreenReport.h"
 #include "game/scenes/SceneBuilders.h"
 #include "game/templates/CarTemplate.h"
 #include "game/templates/GiantTemplate.h"
@@ -127,7 +127,7 @@ void RegisterDriverEntries() {
     };
     for (const auto& [name, handler] : menu) {
         DriverRegistry::RegisterMethod("MenuManager", name, LiveIn<MenuManager>(),
-                                       [handler](const json&) -> std::optional<std::string> {
+                                       [handler = handler](const json&) -> std::optional<std::string> {
                                            (MenuManager::Existing()->*handler)();
                                            return std::nullopt;
                                        });
