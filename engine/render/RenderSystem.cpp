@@ -137,6 +137,11 @@ struct RenderSystem::Impl {
     bool Ensure();
     void EnsureTarget(int w, int h);
     void DrawCamera(Camera& cam, RenderSystem& rs, const std::vector<OverlayRenderer*>& overlays);
+    CameraView BeginCamera(Camera& cam);
+    void CollectMeshes(const CameraView& view);
+    void DrawSky(Material& skybox, const CameraView& view, Stats& stats);
+    void DrawSprites(const CameraView& view, RenderSystem& rs);
+    void DrawParticles(const CameraView& view, RenderSystem& rs, Stats& stats);
     void DrawItems(std::vector<DrawItem>& items, const CameraView& view, Stats& stats, bool opaquePass);
     void SetLitUniforms(const CameraView& view);
 };
@@ -357,8 +362,34 @@ void RenderSystem::Impl::DrawItems(std::vector<DrawItem>& items, const CameraVie
     glBindVertexArray(0);
 }
 
+// One camera's picture, in drawing order: clear, opaque meshes, sky, transparent meshes, sprites,
+// particles, then the overlays' world-space parts (world canvases).
 void RenderSystem::Impl::DrawCamera(Camera& cam, RenderSystem& rs,
                                     const std::vector<OverlayRenderer*>& overlays) {
+    const CameraView view = BeginCamera(cam);
+    Stats& stats = rs._stats;
+    CollectMeshes(view);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glFrontFace(GL_CW);
+    DrawItems(opaque, view, stats, true);
+    if (cam.clearFlags() == CameraClearFlags::Skybox && RenderSettings::skybox)
+        DrawSky(*RenderSettings::skybox, view, stats);
+    glDepthMask(GL_FALSE);
+    DrawItems(transparent, view, stats, false);
+    DrawSprites(view, rs);
+    DrawParticles(view, rs, stats);
+    for (OverlayRenderer* o : overlays) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+        o->DrawWorld(view);
+    }
+    glDepthMask(GL_TRUE);
+}
+
+// The camera's viewport, cleared as the camera asks, and its view of the world.
+CameraView RenderSystem::Impl::BeginCamera(Camera& cam) {
     Rect pr = cam.pixelRect();
     int vx = static_cast<int>(pr.x), vy = static_cast<int>(pr.y);
     int vw = std::max(1, static_cast<int>(pr.width)), vh = std::max(1, static_cast<int>(pr.height));
@@ -393,8 +424,11 @@ void RenderSystem::Impl::DrawCamera(Camera& cam, RenderSystem& rs,
             break;
     }
     glDisable(GL_SCISSOR_TEST);
+    return view;
+}
 
-    Stats& stats = rs._stats;
+// Every visible mesh's submeshes, culled against the view, into the opaque and transparent lists.
+void RenderSystem::Impl::CollectMeshes(const CameraView& view) {
     Plane planes[6];
     FrustumPlanes(view.viewProjection, planes);
     opaque.clear();
@@ -422,44 +456,39 @@ void RenderSystem::Impl::DrawCamera(Camera& cam, RenderSystem& rs,
             (m->transparent() ? transparent : opaque).push_back(item);
         }
     }
+}
+
+// Drawn after the opaque world at the far plane, so only uncovered pixels are shaded.
+void RenderSystem::Impl::DrawSky(Material& m, const CameraView& view, Stats& stats) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    glFrontFace(GL_CW);
-    DrawItems(opaque, view, stats, true);
-    if (cam.clearFlags() == CameraClearFlags::Skybox && RenderSettings::skybox) {
-        Material& m = *RenderSettings::skybox;
-        // Drawn after the opaque world at the far plane, so only uncovered pixels are shaded.
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glDepthMask(GL_FALSE);
-        glDisable(GL_CULL_FACE);
-        glDisable(GL_BLEND);
-        glUseProgram(sky);
-        // The sky ignores the camera's position: only directions matter.
-        Matrix4x4 rotOnly = Matrix4x4::TRS({}, view.rotation, Vector3::one()).Inverse();
-        Matrix4x4 inv = (view.projection * rotOnly).Inverse();
-        glUniformMatrix4fv(skyU.inverseViewProjection, 1, GL_FALSE, inv.Data());
-        auto c3 = [](GLint loc, const Color& c) { glUniform3f(loc, c.r, c.g, c.b); };
-        c3(skyU.top, m.GetColor("_SkyTint"));
-        c3(skyU.horizon, m.GetColor("_HorizonColor"));
-        c3(skyU.ground, m.GetColor("_GroundColor"));
-        Light* sun = RenderSettings::ActiveSun();
-        Vector3 dir = sun ? sun->transform()->forward() : Vector3{0, -1, 0};
-        glUniform3f(skyU.sunDirection, dir.x, dir.y, dir.z);
-        c3(skyU.sunColor, sun ? sun->color() * std::min(1.0f, sun->intensity()) : Color::black());
-        glUniform1f(skyU.sunSize, m.GetFloat("_SunSize"));
-        glUniform1f(skyU.exposure, m.GetFloat("_Exposure"));
-        glBindVertexArray(emptyVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        glBindVertexArray(0);
-        stats.drawCalls++;
-    }
-
     glDepthMask(GL_FALSE);
-    DrawItems(transparent, view, stats, false);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glUseProgram(sky);
+    // The sky ignores the camera's position: only directions matter.
+    Matrix4x4 rotOnly = Matrix4x4::TRS({}, view.rotation, Vector3::one()).Inverse();
+    Matrix4x4 inv = (view.projection * rotOnly).Inverse();
+    glUniformMatrix4fv(skyU.inverseViewProjection, 1, GL_FALSE, inv.Data());
+    auto c3 = [](GLint loc, const Color& c) { glUniform3f(loc, c.r, c.g, c.b); };
+    c3(skyU.top, m.GetColor("_SkyTint"));
+    c3(skyU.horizon, m.GetColor("_HorizonColor"));
+    c3(skyU.ground, m.GetColor("_GroundColor"));
+    Light* sun = RenderSettings::ActiveSun();
+    Vector3 dir = sun ? sun->transform()->forward() : Vector3{0, -1, 0};
+    glUniform3f(skyU.sunDirection, dir.x, dir.y, dir.z);
+    c3(skyU.sunColor, sun ? sun->color() * std::min(1.0f, sun->intensity()) : Color::black());
+    glUniform1f(skyU.sunSize, m.GetFloat("_SunSize"));
+    glUniform1f(skyU.exposure, m.GetFloat("_Exposure"));
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    stats.drawCalls++;
+}
 
-    // Sprites, back to front, batched while the texture stays the same.
+// Sprites, back to front, batched while the texture stays the same.
+void RenderSystem::Impl::DrawSprites(const CameraView& view, RenderSystem& rs) {
+    const Vector3 eye = view.position;
     sprites.clear();
     for (SpriteRenderer* s : ComponentList<SpriteRenderer>::Items()) {
         if (!s->isVisible() || !s->sprite() || !InMask(view.cullingMask, s->gameObject()->layer()))
@@ -502,8 +531,10 @@ void RenderSystem::Impl::DrawCamera(Camera& cam, RenderSystem& rs,
                      BlendMode::Alpha);
         i = j;
     }
+}
 
-    // Particles, grouped by material.
+// Particles as camera-facing quads, grouped by material.
+void RenderSystem::Impl::DrawParticles(const CameraView& view, RenderSystem& rs, Stats& stats) {
     systems.clear();
     for (ParticleSystem* p : ComponentList<ParticleSystem>::Items())
         if (p->particleCount() > 0 && InMask(view.cullingMask, p->gameObject()->layer()))
@@ -538,13 +569,6 @@ void RenderSystem::Impl::DrawCamera(Camera& cam, RenderSystem& rs,
                      m->blendMode() == BlendMode::Opaque ? BlendMode::Alpha : m->blendMode());
         i = j;
     }
-
-    for (OverlayRenderer* o : overlays) {
-        glEnable(GL_DEPTH_TEST);
-        glDepthMask(GL_FALSE);
-        o->DrawWorld(view);
-    }
-    glDepthMask(GL_TRUE);
 }
 
 RenderSystem::RenderSystem() : _impl(std::make_unique<Impl>()) {}
