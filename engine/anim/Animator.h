@@ -9,6 +9,14 @@
 // and then the curves of the playing states, blended by cross-fade and layer weight, set their
 // transforms. Play and CrossFade act at once. Parameters are addressed by StringToHash ids; an id
 // the controller does not have reads as 0 / false and is ignored when set.
+//
+// Index of Animator
+//   set-up        the controller, speed, update mode, events on or off
+//   layers        count, index by name, weights
+//   parameters    Set/Get of floats (also damped), bools, integers; triggers
+//   playing       Play and CrossFade by state name or hash
+//   queries       the current and next state of a layer, in transition, has state
+//   driving       Update (the frame step, for AnimationSystem and tests), Rebind
 #include <limits>
 #include <memory>
 #include <string>

@@ -2,6 +2,15 @@
 // A named object of a scene: tag, layer, active state, components (the first is always its
 // Transform) and children, which it owns. Create objects with GameObject::Create or Instantiate;
 // remove them with Destroy (deferred to the end of the frame).
+//
+// Index of GameObject
+//   Create                          a new object, at the top of the active scene or under a parent
+//   name, tag, layer                identity, as the rules and the physics layers read them
+//   transform, scene                where it is
+//   activeSelf, activeInHierarchy   SetActive (Awake/OnEnable/OnDisable follow)
+//   AddComponent, GetComponent...   components on it, in children and in parents
+//   components, children            what it owns
+//   SendMessage                     handlers registered by name on its behaviours
 #include <memory>
 #include <string>
 #include <string_view>

@@ -2,6 +2,18 @@
 // Vectors, quaternions and matrices in the engine's convention: left-handed, Y up, Z forward, angles in
 // degrees, Euler angles applied Z, then X, then Y. Matrices are column-major (m[column][row]) so they
 // upload to GL unchanged.
+//
+// Index
+//   Mathf        constants and scalar helpers: Clamp, Lerp, angles, MoveTowards, SmoothDamp
+//   Vector2      2D points and sizes (the interface)
+//   Vector3      positions, directions, scales; Dot, Cross, Lerp, Angle
+//   Vector4      four floats (shader data)
+//   Quaternion   rotations: Euler, AngleAxis, LookRotation, Slerp, rotating vectors
+//   Color        linear RGBA floats, with Lerp and the named colours
+//   Matrix4x4    column-major transforms: TRS, inverse, points and directions
+//   Bounds       axis-aligned boxes
+//   Ray          origin and normalised direction
+//   Rect         2D rectangles (viewports, interface rectangles, UVs)
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
