@@ -1,8 +1,9 @@
 #include "engine/ui/ProceduralIcons.h"
 
 #include <algorithm>
-#include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/ui/IconPainter.h"
 
@@ -10,145 +11,8 @@ namespace engine {
 
 namespace {
 
-Color Hsv(float h, float s, float v) {
-    h = h - std::floor(h);
-    float i = std::floor(h * 6), f = h * 6 - i;
-    float p = v * (1 - s), q = v * (1 - f * s), t = v * (1 - (1 - f) * s);
-    switch (static_cast<int>(i) % 6) {
-        case 0:
-            return {v, t, p};
-        case 1:
-            return {q, v, p};
-        case 2:
-            return {p, v, t};
-        case 3:
-            return {p, q, v};
-        case 4:
-            return {t, p, v};
-        default:
-            return {v, p, q};
-    }
-}
-
-Color Accent(int id) {
-    return Hsv(0.07f + id * 0.618034f, 0.55f, 0.85f);
-}
-
-const Color Metal{0.18f, 0.19f, 0.21f};
-const Color MetalLight{0.32f, 0.34f, 0.37f};
-const Color Wood{0.45f, 0.29f, 0.16f};
 const Color Gold{1.0f, 0.78f, 0.2f};
 const Color GoldDark{0.86f, 0.58f, 0.08f};
-
-bool ParseId(std::string_view name, std::string_view prefix, int& id) {
-    if (name.substr(0, prefix.size()) != prefix)
-        return false;
-    std::string_view digits = name.substr(prefix.size());
-    if (digits.empty())
-        return false;
-    auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
-    return ec == std::errc() && ptr == digits.data() + digits.size() && id >= 0;
-}
-
-void Gun(IconPainter& p, int id) {
-    const Color accent = Accent(id);
-    const float stretch = 1.0f + static_cast<float>((id / 4) % 3) * 0.06f;
-    switch (id % 4) {
-        case 0:  // pistol
-            p.RoundedRect(26, 70, 76 * stretch, 20, 4, Metal);
-            p.Rect(26, 62, 62, 10, accent);
-            p.Polygon({{30, 64}, {54, 64}, {48, 22}, {24, 22}}, Metal);
-            p.Line({58, 62}, {66, 50}, 4, MetalLight);
-            p.Line({66, 50}, {76, 56}, 4, MetalLight);
-            break;
-        case 1:  // rifle
-            p.Rect(84, 75, 40 * stretch, 7, Metal);
-            p.RoundedRect(34, 64, 54, 22, 3, Metal);
-            p.Polygon({{2, 56}, {36, 68}, {36, 84}, {2, 80}}, accent);
-            p.Polygon({{60, 64}, {74, 64}, {70, 34}, {56, 36}}, MetalLight);
-            p.Polygon({{40, 64}, {52, 64}, {46, 40}, {36, 40}}, Metal);
-            p.Rect(40, 86, 36, 5, MetalLight);
-            break;
-        case 2:  // shotgun
-            p.Rect(40, 78, 84 * stretch, 8, Metal);
-            p.RoundedRect(72, 66, 32, 11, 4, Wood);
-            p.Rect(28, 68, 46, 18, Metal);
-            p.Polygon({{0, 56}, {30, 68}, {30, 86}, {0, 76}}, Wood);
-            p.Rect(28, 64, 46, 4, accent);
-            break;
-        default:  // sniper
-            p.Rect(82, 76, 44 * stretch, 5, Metal);
-            p.RoundedRect(30, 66, 56, 18, 3, accent);
-            p.RoundedRect(42, 88, 40, 11, 5, Metal);
-            p.Circle({82, 93.5f}, 5, {0.4f, 0.75f, 1.0f});
-            p.Rect(56, 84, 6, 5, Metal);
-            p.Polygon({{0, 58}, {32, 68}, {32, 82}, {0, 76}}, Metal);
-            p.Line({96, 74}, {88, 48}, 3, MetalLight);
-            p.Line({98, 74}, {108, 48}, 3, MetalLight);
-            break;
-    }
-}
-
-void Scope(IconPainter& p, int id) {
-    const Color accent = Accent(id + 3);
-    const float len = 64.0f + static_cast<float>(id % 3) * 10.0f;
-    const float x = 64 - len * 0.5f;
-    p.RoundedRect(x, 56, len, 16, 8, Metal);
-    p.RoundedRect(x + len - 8, 50, 22, 28, 7, Metal);
-    p.RoundedRect(x - 10, 53, 16, 22, 6, Metal);
-    p.Circle({x + len + 10, 64}, 9, accent);
-    p.Rect(x + len * 0.3f, 42, 8, 14, MetalLight);
-    p.Rect(x + len * 0.6f, 42, 8, 14, MetalLight);
-    p.Rect(x + 10, 72, len - 20, 3, accent);
-}
-
-void Grip(IconPainter& p, int id) {
-    const Color accent = Accent(id + 7);
-    p.Rect(22, 90, 84, 12, MetalLight);
-    for (int i = 0; i < 6; ++i) p.Rect(26 + i * 14, 102, 8, 4, Metal);
-    if (id % 2 == 0) {
-        p.RoundedRect(46, 18, 36, 74, 14, Metal);
-        for (int i = 0; i < 4; ++i) p.Rect(46, 34 + i * 12, 36, 4, accent);
-    } else {
-        p.Polygon({{40, 90}, {88, 90}, {74, 24}, {50, 18}}, Metal);
-        p.Line({52, 28}, {72, 30}, 6, accent);
-    }
-}
-
-void Helicopter(IconPainter& p, int id) {
-    const Color body = Hsv(0.55f + id * 0.618034f, 0.6f, 0.8f);
-    p.Rect(6, 60, 44, 9, body);
-    p.Polygon({{4, 58}, {16, 60}, {10, 86}}, body);
-    p.Ellipse({64, 62}, {36, 23}, body);
-    p.Ellipse({80, 68}, {16, 12}, {0.65f, 0.85f, 1.0f});
-    p.Rect(60, 84, 7, 10, Metal);
-    p.Line({12, 96}, {116, 96}, 5, Metal);
-    p.Line({36, 32}, {94, 32}, 5, Metal);
-    p.Line({48, 34}, {52, 44}, 4, Metal);
-    p.Line({80, 34}, {76, 44}, 4, Metal);
-    p.Circle({8, 78}, 7, MetalLight);
-}
-
-void Outfit(IconPainter& p, int id) {
-    const Color cloth = Hsv(0.9f + id * 0.618034f, 0.6f, 0.85f);
-    p.Polygon({{42, 104},
-               {26, 96},
-               {8, 76},
-               {24, 62},
-               {36, 72},
-               {36, 16},
-               {92, 16},
-               {92, 72},
-               {104, 62},
-               {120, 76},
-               {102, 96},
-               {86, 104},
-               {76, 96},
-               {52, 96}},
-              cloth);
-    p.Polygon({{52, 96}, {76, 96}, {64, 80}}, {1, 1, 1, 0.85f});
-    p.Rect(36, 30, 56, 6, {0, 0, 0, 0.2f});
-}
 
 const Color SwitchOn{0.96f, 0.96f, 0.96f};
 const Color SwitchOff{0.55f, 0.57f, 0.6f};
@@ -309,26 +173,29 @@ bool Symbol(IconPainter& p, std::string_view name, Bitmap& out) {
     return true;
 }
 
+std::vector<ProceduralIcons::Painter>& Catalogues() {
+    static std::vector<ProceduralIcons::Painter> catalogues;
+    return catalogues;
+}
+
 }  // namespace
 
 bool ProceduralIcons::Paint(std::string_view name, Bitmap& out) {
     out = Bitmap(IconSize, IconSize);
     IconPainter p(out);
-    int id = 0;
-    if (ParseId(name, "gun_", id)) {
-        Gun(p, id);
-    } else if (ParseId(name, "scope_", id)) {
-        Scope(p, id);
-    } else if (ParseId(name, "grip_", id)) {
-        Grip(p, id);
-    } else if (ParseId(name, "helicopter_", id)) {
-        Helicopter(p, id);
-    } else if (ParseId(name, "outfit_", id)) {
-        Outfit(p, id);
-    } else {
-        return Symbol(p, name, out);
+    if (Symbol(p, name, out))
+        return true;
+    for (Painter paint : Catalogues()) {
+        out = Bitmap(IconSize, IconSize);
+        if (paint(name, out))
+            return true;
     }
-    return true;
+    return false;
+}
+
+void ProceduralIcons::AddCatalogue(Painter painter) {
+    if (std::find(Catalogues().begin(), Catalogues().end(), painter) == Catalogues().end())
+        Catalogues().push_back(painter);
 }
 
 SpriteAtlas& ProceduralIcons::Atlas() {
@@ -341,16 +208,6 @@ SpriteAtlas& ProceduralIcons::Atlas() {
         return a;
     }();
     return *atlas;
-}
-
-void ProceduralIcons::Prewarm(int count) {
-    SpriteAtlas& a = Atlas();
-    for (const char* s : {"coin", "energy", "phone", "lock", "advertisement", "tick", "star", "crosshair",
-                          "arrow", "warning", "sound_on", "sound_off", "vibration_on", "vibration_off",
-                          "blood_on", "blood_off", "gear", "circle", "white"})
-        a.GetSprite(s);
-    for (const char* family : {"gun_", "scope_", "grip_", "helicopter_", "outfit_"})
-        for (int i = 0; i < count; ++i) a.GetSprite(std::string(family) + std::to_string(i));
 }
 
 }  // namespace engine

@@ -30,6 +30,7 @@
 #include "game/templates/GiantTemplate.h"
 #include "game/templates/ShooterTemplate.h"
 #include "game/templates/ZombieTemplate.h"
+#include "game/ui/ItemIcons.h"
 #include "game/ui/UiDriverEntries.h"
 #include "sdk/AdSimulator.h"
 #include "sdk/EventLog.h"
@@ -161,6 +162,7 @@ void Register(const engine::AppOptions& options) {
     LevelTemplates::RegisterAll();
     OpenEventLog(options);
     RegisterDriverEntries();
+    ItemIcons::Register();
     PlayerDriverEntries::Register();
     UiDriverEntries::Register();
     AdsDriverEntries::Register();

@@ -7,6 +7,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/IconPainter.h"
 #include "engine/ui/ProceduralIcons.h"
 #include "tests/support/ParamName.h"
 #include "engine/ui/Text.h"
@@ -247,10 +248,9 @@ TEST(FontDecoding, Utf8CodePointsAndMalformedBytes) {
     EXPECT_EQ(cps, (std::vector<uint32_t>{'A', 0xE9, 0x20AC, 0x1F600, 0xFFFD}));
 }
 
-TEST(ProceduralIconAtlas, PaintsEveryFamilyAndSymbolDistinctly) {
+TEST(ProceduralIconAtlas, PaintsEverySymbolAndAddedCatalogues) {
     SpriteAtlas& atlas = ProceduralIcons::Atlas();
-    for (const char* name : {"gun_0", "gun_7", "scope_1", "grip_2", "helicopter_3", "outfit_1", "coin",
-                             "energy", "phone", "lock", "advertisement", "tick", "star"}) {
+    for (const char* name : {"coin", "energy", "phone", "lock", "advertisement", "tick", "star"}) {
         auto sprite = atlas.GetSprite(name);
         ASSERT_NE(sprite, nullptr) << name;
         int inked = 0;
@@ -261,13 +261,16 @@ TEST(ProceduralIconAtlas, PaintsEveryFamilyAndSymbolDistinctly) {
                     ++inked;
         EXPECT_GT(inked, 500) << name;
     }
-    EXPECT_EQ(atlas.GetSprite("gun_3"), atlas.GetSprite("gun_3"));
-    Bitmap a, b;
-    ASSERT_TRUE(ProceduralIcons::Paint("helicopter_0", a));
-    ASSERT_TRUE(ProceduralIcons::Paint("helicopter_1", b));
-    EXPECT_NE(a.pixels, b.pixels);
-    for (const char* bad : {"gun_", "gun_x", "gun_-1", "rocket", ""})
-        EXPECT_EQ(atlas.GetSprite(bad), nullptr) << bad;
+    EXPECT_EQ(atlas.GetSprite("star"), atlas.GetSprite("star"));
+    EXPECT_EQ(atlas.GetSprite("square_1"), nullptr);
+    ProceduralIcons::AddCatalogue([](std::string_view name, Bitmap& out) {
+        if (name != "square_1")
+            return false;
+        IconPainter(out).Rect(0, 0, 128, 128, Color::white());
+        return true;
+    });
+    EXPECT_NE(atlas.GetSprite("square_1"), nullptr);
+    for (const char* bad : {"rocket", ""}) EXPECT_EQ(atlas.GetSprite(bad), nullptr) << bad;
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ protected:
         GameObject* canvas = MakeCanvas();
         for (int i = 0; i < 20; ++i) {
             GameObject* slot = MakeImage(canvas, "Slot", {-800.0f + i * 80, 400}, {70, 70});
-            slot->GetComponent<Image>()->SetSprite(ProceduralIcons::Get("gun_" + std::to_string(i % 5)));
+            const char* icons[] = {"coin", "energy", "phone", "lock", "star"};
+            slot->GetComponent<Image>()->SetSprite(ProceduralIcons::Get(icons[i % 5]));
             GameObject* label = MakeRect(slot, "Price", {0, 0}, {1, 0}, {.5f, 0}, {0, -30}, {0, 30});
             label->AddComponent<Text>()->SetText(std::to_string(100 * i));
         }

@@ -15,6 +15,7 @@
 #include "game/player/Movement.h"
 #include "game/player/OutsideCalls.h"
 #include "game/player/PlayerDriverEntries.h"
+#include "game/ui/ItemIcons.h"
 #include "game/player/SettingAim_UI.h"
 #include "game/templates/GunTemplate.h"
 #include "tests/game/player/RigScene.h"
@@ -46,6 +47,7 @@ TEST_F(RigPartsTest, TheInventoryHoldsTheGunsInCatalogueOrderAndWrapsAround) {
 }
 
 TEST_F(RigPartsTest, TheWeaponPictureShowsTheBodyAndEachFittedAttachment) {
+    ItemIcons::Register();  // as the game does at start-up
     VeskSave::SubRecord(VeskSave::VeskConfig.WeaponData).EquipId = 0;
     ScopeModels::Buy(2);
     GripModels::Buy(1);
@@ -63,6 +65,7 @@ TEST_F(RigPartsTest, TheWeaponPictureShowsTheBodyAndEachFittedAttachment) {
     picture->imageWeaponGrip = layer("Grip");
     picture->imageWeaponMuzzle = layer("Muzzle");
     Step64(2);
+    ASSERT_NE(engine::ProceduralIcons::Get("gun_0"), nullptr);
     EXPECT_EQ(picture->imageWeaponBody->sprite(), engine::ProceduralIcons::Get("gun_0"));
     EXPECT_TRUE(picture->imageWeaponBody->enabled());
     EXPECT_EQ(picture->imageWeaponScope->sprite(), engine::ProceduralIcons::Get("scope_2"));
