@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Crash-safety soak: kills the game with SIGKILL at random moments while the bot plays and saves,
-and checks after every kill that the preference store is intact, the save record parses, and the
+N kills in all (a player whose bot reaches the end of the content is replaced by a new one), and
+checks after every kill that the preference store is intact, the save record parses, and the
 coins and levels never go back.
 
     python3 scripts/soak.py [--kills N] [--binary PATH] [--data-dir DIR] [--seed S]
@@ -44,22 +45,40 @@ def main():
     args = parser.parse_args()
 
     rng = random.Random(args.seed)
-    data_dir = args.data_dir or tempfile.mkdtemp(prefix="rotorfall_soak_")
-    db = os.path.join(data_dir, "prefs.db")
+    base_dir = args.data_dir or tempfile.mkdtemp(prefix="rotorfall_soak_")
+    folders = 0
+
+    def fresh_folder():
+        nonlocal folders
+        folders += 1
+        path = os.path.join(base_dir, f"player_{folders}")
+        os.makedirs(path, exist_ok=True)
+        return path, os.path.join(path, "prefs.db")
+
+    data_dir, db = fresh_folder()
     env = dict(os.environ, SDL_AUDIODRIVER="dummy")
-    figures = {"kills": 0, "integrity failures": 0, "records lost": 0, "unparsable records": 0,
+    figures = {"kills": 0, "runs that ended on their own": 0, "integrity failures": 0, "records lost": 0, "unparsable records": 0,
                "coins going back": 0, "levels going back": 0}
     best_money, best_level = 0, 0
     started = time.time()
-    for i in range(args.kills):
+    i = 0
+    while figures["kills"] < args.kills:
+        i += 1
         game = subprocess.Popen([args.binary, "--headless", "--autoplay", "--data-dir", data_dir,
                                  "--seed", str(rng.randrange(1, 1 << 30))],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
         time.sleep(rng.uniform(0.02, args.max_alive))
-        if game.poll() is None:
+        ended_alone = game.poll() is not None
+        if not ended_alone:
             game.send_signal(signal.SIGKILL)
             figures["kills"] += 1
         game.wait()
+        if ended_alone:
+            # The bot played to the end of the content: a new player keeps the kills landing in play.
+            figures["runs that ended on their own"] += 1
+            data_dir, db = fresh_folder()
+            best_money, best_level = 0, 0
+            continue
         if not os.path.exists(db):
             continue
         integrity, text = stored_record(db)
@@ -85,13 +104,13 @@ def main():
             figures["levels going back"] += 1
             print(f"kill {i}: level {best_level} -> {level}", file=sys.stderr)
         best_money, best_level = max(best_money, money), max(best_level, level)
-        if (i + 1) % 100 == 0:
-            print(f"{i + 1} runs, {time.time() - started:.0f} s: coins {best_money}, level {best_level}", flush=True)
-    print(f"data folder: {data_dir}")
-    print(f"final record: coins {best_money}, Rescue level {best_level}")
+        if i % 100 == 0:
+            print(f"{i} runs, {figures['kills']} kills, {time.time() - started:.0f} s: coins {best_money}, "
+                  f"level {best_level}", flush=True)
+    print(f"data folders: {base_dir} ({folders} players)")
     for name, value in figures.items():
         print(f"{name}: {value}")
-    bad = sum(v for k, v in figures.items() if k != "kills")
+    bad = sum(v for k, v in figures.items() if k not in ("kills", "runs that ended on their own"))
     return 1 if bad else 0
 
 

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "game/ads/Ads_HelicopterClaim.h"
 #include "game/bot/AutoplayBot.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
@@ -25,7 +26,8 @@ constexpr double SettleTime = 1.0;
 // After an outcome, the popup is left up this long before its button is pressed: the win popup
 // counts the prize after the helicopter progress bar has filled, about three seconds in.
 constexpr double ReadTime = 5.0;
-// The win popup shows its next button once the prize is counted; past this the bot presses anyway.
+// The win popup shows its next button once the prize is counted and its offers are done; past this
+// the bot presses anyway (the popup refuses until the level is advanced).
 constexpr double NextWait = 20.0;
 
 bool Shown(const char* popup) {
@@ -139,8 +141,17 @@ void AutoplayRun::InGame() {
         engine::Application::Quit();
         return;
     }
-    if (_current.Won && !NextShown() && now - _endedAt < NextWait)
-        return;  // a player can press only the button on the screen
+    if (_current.Won && !NextShown()) {
+        // A player can press only the button on the screen; the helicopter claim in front of it is
+        // turned down.
+        if (PopupWin* popup = PopupWin::Existing()) {
+            Ads_HelicopterClaim* claim = popup->AdsHelicopterClaim.Get();
+            if (claim && claim->gameObject()->activeInHierarchy())
+                claim->OnClickNoThanks();
+        }
+        if (now - _endedAt < NextWait)
+            return;
+    }
     if (_current.Won ? Press("PopupWin", "OnClickNext") : Press("PopupLose", "OnClickReplay"))
         _endedAt = now + 1e9;
 }

@@ -143,6 +143,7 @@ void PopupWin::Init() {
         session.ChangeCurrency(Currency::MatrixPhone, -1);
     if (gameType == GameType::Giant)
         session.ChangeCurrency(Currency::Energy, -1);
+    _advanced = true;
     if (ButtonExit && !_exitHeldByOffer)
         ButtonExit->SetActive(true);
 }
@@ -216,5 +217,9 @@ engine::Routine PopupWin::ShowButtonExitRoutine(float seconds) {
 }
 
 void PopupWin::OnClickNext() {
+    // Leaving before then (the helicopter claim still open, say) would lose the prize and the level,
+    // and the next start would replay it.
+    if (!_advanced)
+        return;
     engine::SceneManager::LoadScene(Constants::MenuScene);
 }

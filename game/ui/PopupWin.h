@@ -45,6 +45,7 @@ public:
     void UpdateTotalPhone();
     void HideButtonExit();
     void ShowButtonExitByTime(float seconds);
+    // Back to the menu; nothing until the prize is paid and the level advanced.
     void OnClickNext();
 
     bool IsShow() const { return PopupBase && PopupBase->IsShow(); }
@@ -59,6 +60,7 @@ private:
 
     int _totalMoney = 0;
     bool _exitHeldByOffer = false;  // an offer (prize boxes) hides the way out until it is done
+    bool _advanced = false;         // the prize is paid and the level advanced (end of Init)
     EndLevelRules::WinOffer _offer = EndLevelRules::WinOffer::None;
     GameSession::Subscription _onCurrency;
 };

@@ -185,8 +185,15 @@ TEST_F(EndLevelPopupsTest, SkippingALevelAdvancesAndChargesButPaysNothing) {
     EXPECT_EQ(SceneAfterAFrame(), "MenuScene");
 }
 
-TEST_F(EndLevelPopupsTest, NextGoesToTheMenu) {
+// Next leaves only once the prize is paid and the level advanced; pressed earlier (the driver or a
+// bot can call it while the helicopter claim still covers the popup) it would lose both.
+TEST_F(EndLevelPopupsTest, NextGoesToTheMenuOnlyOnceTheLevelIsAdvanced) {
     Level(GameChildType::Hostage);
+    const std::string game = engine::SceneManager::ActiveSceneName();
+    win->OnClickNext();
+    EXPECT_EQ(SceneAfterAFrame(), game) << "nothing won yet";
+    win->Show();
+    EXPECT_EQ(Stored().MaxLevelRescue, 2);
     win->OnClickNext();
     EXPECT_EQ(SceneAfterAFrame(), "MenuScene");
 }
