@@ -30,5 +30,27 @@ BuildSettings::Parsed BuildSettings::Parse(std::string_view text) {
     string("adPlatform", settings.Ads.Platform);
     if (const auto it = doc.find("ads"); it != doc.end())
         settings.AdSimulation = *it;
+    string("remoteConfigUrl", settings.RemoteConfigUrl);
+    string("remoteConfigFile", settings.RemoteConfigFile);
+    const auto seconds = [&](const char* key, double& out, double most) {
+        const auto it = doc.find(key);
+        if (it == doc.end())
+            return;
+        if (it->is_number() && it->get<double>() > 0 && it->get<double>() <= most)
+            out = it->get<double>();
+        else
+            parsed.Problems.push_back(std::string("\"") + key + "\" must be a number of seconds up to " +
+                                      std::to_string(static_cast<int>(most)));
+    };
+    seconds("httpConnectTimeoutSeconds", settings.Http.ConnectTimeoutSeconds, 120);
+    seconds("httpTotalTimeoutSeconds", settings.Http.TotalTimeoutSeconds, 600);
+    if (const auto it = doc.find("httpMaxBodyBytes"); it != doc.end()) {
+        constexpr unsigned long long MostBody = 16 * 1024 * 1024;
+        if (it->is_number_unsigned() && it->get<unsigned long long>() > 0 &&
+            it->get<unsigned long long>() <= MostBody)
+            settings.Http.MaxBodyBytes = static_cast<size_t>(it->get<unsigned long long>());
+        else
+            parsed.Problems.push_back("\"httpMaxBodyBytes\" must be a whole number from 1 to 16777216");
+    }
     return parsed;
 }

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/net/HttpOptions.h"
 #include "game/ads/AdsSettings.h"
 
 struct BuildSettings {
@@ -22,6 +23,13 @@ struct BuildSettings {
     AdsSettings Ads;
     // The "ads" member, handed as it is to the ad simulator, which checks it.
     std::optional<nlohmann::json> AdSimulation;
+    // The remote settings text's address (empty: none), and the cloud remote configuration's local
+    // source, a file named relative to the settings file.
+    std::string RemoteConfigUrl;
+    std::string RemoteConfigFile;
+    // Time-outs ("httpConnectTimeoutSeconds", "httpTotalTimeoutSeconds") and body cap
+    // ("httpMaxBodyBytes") of web requests.
+    engine::HttpOptions Http;
 
     struct Parsed;
     // The settings in `text`, or nothing when it is not a JSON object. A member of the wrong type is

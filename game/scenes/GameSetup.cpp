@@ -26,6 +26,8 @@
 #include "game/scenes/BuildSettings.h"
 #include "game/scenes/OnScreenReport.h"
 #include "game/scenes/SceneBuilders.h"
+#include "game/services/HTTPClientMain.h"
+#include "game/services/RemoteConfigExecute.h"
 #include "game/templates/CarTemplate.h"
 #include "game/templates/GiantTemplate.h"
 #include "game/templates/ShooterTemplate.h"
@@ -35,6 +37,7 @@
 #include "sdk/AdSimulator.h"
 #include "sdk/EventLog.h"
 #include "sdk/MainThread.h"
+#include "sdk/RemoteConfigService.h"
 
 namespace GameSetup {
 
@@ -67,6 +70,10 @@ SceneBuilders::Settings ReadSettings(const engine::AppOptions& options) {
     if (values.GameUrl)
         Constants::SetGameUrl(*values.GameUrl);
     AdsManager::Configure(values.Ads);
+    RemoteConfigExecute::Configure(values.RemoteConfigUrl);
+    if (!values.RemoteConfigFile.empty())
+        sdk::RemoteConfigService::SetSource(file.parent_path() / values.RemoteConfigFile);
+    HTTPClientMain::Configure(values.Http);
     if (values.AdSimulation) {
         if (auto problem = sdk::AdSimulator::Apply(*values.AdSimulation))
             engine::Log::Error("settings: \"ads\" in {}: {}; the ad services keep their defaults",

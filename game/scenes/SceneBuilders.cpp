@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsAppOpenAds.h"
 #include "game/ads/AdsCapping.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/AdsShow.h"
@@ -30,6 +31,9 @@
 #include "game/scenes/MenuShowcase.h"
 #include "game/scenes/SceneKit.h"
 #include "game/services/AttributionManager.h"
+#include "game/services/HTTPClientMain.h"
+#include "game/services/RemoteConfigExecute.h"
+#include "game/services/VeskExecute.h"
 #include "game/sound/SoundSetup.h"
 #include "game/templates/AceModeTemplate.h"
 #include "game/templates/BossTemplate.h"
@@ -160,10 +164,21 @@ void BuildSplashScene(engine::Scene& scene) {
     auto* splash = GameObject::Create("SplashManager")->AddComponent<SplashManager>();
     splash->Bar = bar->transform();
 
-    // Long-lived services live on across every scene.
+    // Long-lived services live on across every scene: a request or a cooling-off interval started
+    // here must not end with the splash.
     GameObject* attribution = GameObject::Create("AttributionManager");
     attribution->AddComponent<AttributionManager>()->Key = CurrentSettings().AttributionKey;
     engine::DontDestroyOnLoad(attribution);
+    GameObject* http = GameObject::Create("HTTPClientMain");
+    http->AddComponent<HTTPClientMain>();
+    engine::DontDestroyOnLoad(http);
+    GameObject* remote = GameObject::Create("RemoteConfigExecute");
+    remote->AddComponent<RemoteConfigExecute>();
+    engine::DontDestroyOnLoad(remote);
+    GameObject* appOpen = GameObject::Create("AdsAppOpenAds");
+    appOpen->AddComponent<AdsAppOpenAds>()->CappingTime = 30;
+    engine::DontDestroyOnLoad(appOpen);
+    GameObject::Create("VeskExecute")->AddComponent<VeskExecute>();
 }
 
 void BuildMenuScene(engine::Scene& scene) {
