@@ -14,6 +14,12 @@
 //   4. sway, input smoothing and the animation parameters; aimingAlpha read back
 //   5. the two cameras' field of view follow the aim blend
 // After all updates (LateUpdate) the gun bone takes its pose offsets and the hands their grips.
+//
+// Index of the class, in order: animation parameter ids; fields set on the scene object;
+// properties (WeaponConfig, IsDeath, TotalDamage, TotalFireRate, ...); calls from the touch controls,
+// level scripts and enemies (SetFire, Aiming, PlayGrenadeThrow, StopFire, Death); Config; guards;
+// desktop input handlers; state read by tests and the weapon display; the CharacterBehaviour
+// overrides that the rig and the arms' animation events call.
 #include <string>
 #include <vector>
 
