@@ -2,11 +2,11 @@
 
 #include <SDL2/SDL.h>
 
-#include "engine/loop/GameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/loop/GameLoop.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 
@@ -19,12 +19,17 @@ Window* OpenWindow(const AppOptions& options) {
     w.fullscreen = options.fullscreen;
     w.offscreen = options.offscreen;
     Window* window = Window::Open(w);
-    if (!window) return nullptr;
+    if (!window)
+        return nullptr;
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window->sdlWindow(), &ww, &wh);
-    Input::SetScreenSize({static_cast<float>(ww), static_cast<float>(wh)},
-                         {static_cast<float>(window->drawableWidth()), static_cast<float>(window->drawableHeight())});
+    Input::SetScreenSize(
+        {static_cast<float>(ww), static_cast<float>(wh)},
+        {static_cast<float>(window->drawableWidth()), static_cast<float>(window->drawableHeight())});
     RenderSystem::Instance();
+    // A player at the screen has a browser; an offscreen run has none to show.
+    if (!options.offscreen)
+        Application::SetUrlOpener([](const char* url) { return SDL_OpenURL(url) == 0; });
     return window;
 }
 
@@ -33,8 +38,10 @@ bool PumpEvents() {
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) open = false;
-        if (window) window->HandleEvent(e);
+        if (e.type == SDL_QUIT)
+            open = false;
+        if (window)
+            window->HandleEvent(e);
         if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat && window)
             window->ToggleFullscreen();
         if (e.type == SDL_WINDOWEVENT && window && !window->offscreen()) {
@@ -54,7 +61,8 @@ void RunWindowed() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     while (!Application::QuitRequested()) {
-        if (!PumpEvents()) break;
+        if (!PumpEvents())
+            break;
         Uint64 now = SDL_GetPerformanceCounter();
         double dt = static_cast<double>(now - last) / frequency;
         if (!Application::isFocused) {
@@ -67,7 +75,8 @@ void RunWindowed() {
         double frame = target > 0 ? 1.0 / target : 0.0;
         if (dt < frame) {
             double wait = frame - dt;
-            if (wait > 0.002) SDL_Delay(static_cast<Uint32>((wait - 0.001) * 1000.0));
+            if (wait > 0.002)
+                SDL_Delay(static_cast<Uint32>((wait - 0.001) * 1000.0));
             continue;
         }
         last = now;

@@ -1,5 +1,8 @@
 #pragma once
 // Frame time. The main loop (engine/app) is the only writer; everything else reads.
+#include <functional>
+#include <string>
+
 namespace engine {
 
 class Time {
@@ -43,13 +46,20 @@ public:
     static inline int targetFrameRate = -1;
     static inline bool isFocused = true;
     static bool isPlaying() { return true; }
+    // Opens a web address in the system's browser through the platform's opener (a logged no-op
+    // without one, as in headless runs); anything but an http or https address is refused.
     static void OpenURL(const char* url);
+    static void SetUrlOpener(std::function<bool(const char*)> opener) { _urlOpener = std::move(opener); }
+    // The last address OpenURL accepted, empty before any.
+    static const std::string& LastOpenedURL() { return _lastOpenedUrl; }
     // Asks the main loop to end after this frame.
     static void Quit();
     static bool QuitRequested() { return _quit; }
 
 private:
     static inline bool _quit = false;
+    static inline std::function<bool(const char*)> _urlOpener;
+    static inline std::string _lastOpenedUrl;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/ui/ProceduralIcons.h"
 
 #include <algorithm>
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -129,6 +128,12 @@ bool Symbol(IconPainter& p, std::string_view name, Bitmap& out) {
         Vibration(p, name == "vibration_on");
     } else if (name == "blood_on" || name == "blood_off") {
         BloodDrop(p, name == "blood_on");
+    } else if (name == "boss_mark") {
+        p.Circle({64, 72}, 44, {0.95f, 0.93f, 0.88f});
+        p.RoundedRect(38, 18, 52, 30, 8, {0.95f, 0.93f, 0.88f});
+        p.Circle({46, 74}, 12, {0.75f, 0.1f, 0.1f});
+        p.Circle({82, 74}, 12, {0.75f, 0.1f, 0.1f});
+        for (int i = 0; i < 3; ++i) p.Rect(46.0f + i * 14, 18, 6, 18, {0.2f, 0.2f, 0.2f});
     } else if (name == "gear") {
         Gear(p);
     } else if (name == "ring") {

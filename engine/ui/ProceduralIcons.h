@@ -2,8 +2,9 @@
 // The interface's icon atlas, each picture drawn from code on its first request: the engine's
 // symbols "coin", "energy", "phone", "lock", "advertisement", "tick", "star", "crosshair", "arrow",
 // "warning"; the switches "sound_on"/"sound_off", "vibration_on"/"vibration_off",
-// "blood_on"/"blood_off" and the settings "gear"; plain shapes "white", "circle" and "ring"; the
-// darkened edges of a sight picture, "vignette" (soft) and "scope_ring" (a hard round tube); and,
+// "blood_on"/"blood_off", the settings "gear" and the boss level's "boss_mark"; plain shapes
+// "white", "circle" and "ring"; the darkened edges of a sight picture, "vignette" (soft) and
+// "scope_ring" (a hard round tube); and,
 // nine-sliced with 24 px borders, "panel" (rounded), the slot frames "frame" and "frame_equip" and
 // the tabs "tab_on" and "tab_off". A game adds catalogues of its own pictures (its items) at start-up;
 // every name is then found through the same atlas.

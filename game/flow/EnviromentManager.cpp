@@ -35,5 +35,6 @@ void EnviromentManager::Change(EnviromentType type) {
         light->SetColor(set->Color);
         light->SetIntensity(set->LightValue);
     }
+    _current = type;
     EnviromentCallback.Invoke(type);
 }

@@ -19,4 +19,9 @@ public:
     // Applies the set of `type` and notifies the listeners; a type without a set changes nothing and
     // notifies no one.
     void Change(GameEnum::EnviromentType type);
+    // The set applied last (Standard before any).
+    GameEnum::EnviromentType Current() const { return _current; }
+
+private:
+    GameEnum::EnviromentType _current = GameEnum::EnviromentType::Standard;
 };

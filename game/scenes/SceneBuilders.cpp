@@ -41,6 +41,7 @@
 #include "game/templates/GiantTemplate.h"
 #include "game/templates/HelicopterTemplate.h"
 #include "game/templates/HudTemplate.h"
+#include "game/templates/MapTemplates.h"
 #include "game/templates/MenuPopupTemplates.h"
 #include "game/templates/PlayerRigTemplate.h"
 #include "game/templates/PopupTemplates.h"
@@ -208,9 +209,10 @@ void BuildMenuScene(engine::Scene& scene) {
         MenuButton(c, "ButtonMatrix", "MATRIX", {-760, -100}, side, &MenuManager::OnClickMatrix),
         MenuButton(c, "ButtonGun", "GUNS", {760, 200}, side, &MenuManager::OnClickGun),
         MenuButton(c, "ButtonHelicopter", "HANGAR", {760, 50}, side, &MenuManager::OnClickHelicopter),
-        MenuButton(c, "ButtonSetting", "SETTINGS", {760, -100}, side, &MenuManager::OnClickSetting),
+        MenuPopupTemplates::BuildSettings(*c),
     };
     MenuPopupTemplates::Build(*c, showCase);
+    MapTemplates::Build(*c);
     PopupTemplates::BuildMenuPopups(*c);
     PopupTemplates::BuildMessages(*c);
 }

@@ -2,20 +2,25 @@
 
 #include <string>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ProceduralIcons.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/flow/MenuManager.h"
 #include "game/models/GripModels.h"
 #include "game/models/ScopeModels.h"
 #include "game/models/WeaponModels.h"
 #include "game/scenes/SceneKit.h"
 #include "game/templates/AdsOfferTemplates.h"
+#include "game/templates/SettingsTemplate.h"
 #include "game/ui/ButtonNoEventUI.h"
 #include "game/ui/GripDetails_UI.h"
 #include "game/ui/GripSlot.h"
 #include "game/ui/GunDetails_UI.h"
 #include "game/ui/GunSlot.h"
+#include "game/ui/PopupRate.h"
+#include "game/ui/PopupSetting.h"
 #include "game/ui/PopupTryGun.h"
 #include "game/ui/PopupWeapon.h"
 #include "game/ui/ScopeDetails_UI.h"
@@ -219,9 +224,84 @@ void BuildTryGun(Transform& canvas) {
 
 }  // namespace
 
+void BuildRate(Transform& canvas) {
+    GameObject* root = Root(canvas, "PopupRate");
+    auto* rate = root->AddComponent<PopupRate>();
+    rate->PopupBase = Popup(root, {1000, 620});
+    Transform* body = rate->PopupBase->PanelMain;
+    Text(body, "Title", "ENJOYING ROTORFALL?", {0, 220}, {940, 100}, 64)
+        ->SetFontStyle(engine::FontStyle::Bold);
+    Text(body, "Message", "Tap a star to rate the game.", {0, 120}, {940, 60}, 38)->SetColor(Muted);
+    Button(body, "ButtonClose", "X", {440, 250}, {90, 90}, [] {
+        if (PopupRate* popup = PopupRate::Existing())
+            popup->Hide();
+    });
+    GameObject* stars = SceneKit::Panel(body, "Stars", {0, -30}, {900, 160}, {0, 0, 0, 0});
+    for (int star = 1; star <= 5; ++star) {
+        GameObject* button =
+            SceneKit::Panel(stars->transform(), "ButtonStar_" + std::to_string(star),
+                            {static_cast<float>(star - 3) * 170.0f, 0}, {150, 150}, {0, 0, 0, 0});
+        auto* empty = button->AddComponent<engine::Image>();
+        empty->SetSprite(ProceduralIcons::Get("star"));
+        empty->SetColor(Color::Hex(0x546e7a));
+        button->AddComponent<engine::Button>()->onClick += [star] {
+            if (PopupRate* popup = PopupRate::Existing())
+                popup->OnClickStar(star);
+        };
+        button->AddComponent<ButtonNoEventUI>();
+        GameObject* lit = Icon(button->transform(), "Star", "star", {0, 0}, 150);
+        lit->SetActive(false);
+        rate->StarList.emplace_back(lit);
+    }
+    GameObject* thanks = SceneKit::Label(body, "PanelThank", "THANK YOU!", {0, -200}, {800, 90}, 60);
+    thanks->GetComponent<engine::Text>()->SetColor(Gold);
+    thanks->SetActive(false);
+    rate->PanelThank = thanks;
+}
+
 void Build(Transform& canvas, GameObject* showCaseStage) {
     BuildShop(canvas, showCaseStage);
     BuildTryGun(canvas);
+    BuildRate(canvas);
+}
+
+GameObject* BuildSettings(Transform& canvas) {
+    GameObject* root =
+        SceneKit::Panel(&canvas, "PopupSetting", {0, 0}, PopupSetting::ClosedSize, {0, 0, 0, 0});
+    auto* rect = root->GetComponent<engine::RectTransform>();
+    // Hangs from the top right corner and grows downwards.
+    rect->SetAnchors({1, 1}, {1, 1});
+    rect->SetPivot({0.5f, 1});
+    rect->SetAnchoredPosition({-70, -20});
+    auto* back = root->AddComponent<engine::Image>();
+    back->SetSprite(ProceduralIcons::Get("panel"));
+    back->SetType(engine::ImageType::Sliced);
+    back->SetColor(Color::Hex(0x1f2933, 0.9f));
+    auto* settings = root->AddComponent<PopupSetting>();
+    settings->Content = rect;
+
+    GameObject* gear = SceneKit::Panel(root->transform(), "ButtonSetting", {0, 0}, {80, 80}, {0, 0, 0, 0});
+    auto* gearRect = gear->GetComponent<engine::RectTransform>();
+    gearRect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    gearRect->SetAnchoredPosition({0, -40});
+    auto* gearImage = gear->AddComponent<engine::Image>();
+    gearImage->SetSprite(ProceduralIcons::Get("gear"));
+    gear->AddComponent<engine::Button>()->onClick += [] {
+        if (MenuManager* menu = MenuManager::Existing())
+            menu->OnClickSetting();
+    };
+    gear->AddComponent<ButtonNoEventUI>();
+    settings->SettingImg = gear->transform();
+
+    GameObject* switches = SceneKit::Panel(root->transform(), "Setting", {0, 0}, {84, 170}, {0, 0, 0, 0});
+    auto* switchRect = switches->GetComponent<engine::RectTransform>();
+    switchRect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    switchRect->SetAnchoredPosition({0, -165});
+    settings->Sound = SettingsTemplate::Sound(*switches->transform(), {0, 40}, 72);
+    settings->Vibration = SettingsTemplate::Vibration(*switches->transform(), {0, -45}, 72);
+    switches->SetActive(false);
+    settings->Setting = switches;
+    return root;
 }
 
 }  // namespace MenuPopupTemplates

@@ -1,7 +1,7 @@
 #pragma once
 // The menu's screens on its canvas, each a dialog named for the driver's paths
 // ("Canvas/PopupWeapon/PanelMain/ContentGun/GunSlot_0"): the shop with its tabs, slots and details
-// and the try-gun offer. The shop's 3D showcase is built by ShowCaseTemplate; its stage is handed
+// the try-gun offer and the rating request. The shop's 3D showcase is built by ShowCaseTemplate; its stage is handed
 // in here.
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -10,5 +10,8 @@ namespace MenuPopupTemplates {
 
 // Under `canvas` (the menu's screen canvas): PopupWeapon and PopupTryGun.
 void Build(engine::Transform& canvas, engine::GameObject* showCaseStage);
+// The settings drop-down, top right: PopupSetting with its gear "ButtonSetting" and the switches
+// under "Setting"; answers its root for the menu's own interface list.
+engine::GameObject* BuildSettings(engine::Transform& canvas);
 
 }  // namespace MenuPopupTemplates

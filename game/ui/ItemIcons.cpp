@@ -151,6 +151,22 @@ void Outfit(IconPainter& p, int id) {
     p.Rect(36, 30, 56, 6, {0, 0, 0, 0.2f});
 }
 
+// A mission's boss: a horned brute's head, its hide and eyes a colour of its own.
+void Boss(IconPainter& p, int id) {
+    const Color hide = Hsv(0.28f + id * 0.618034f, 0.55f, 0.55f);
+    const Color dark = hide * 0.6f;
+    p.Polygon({{30, 92}, {12, 124}, {44, 100}}, {0.9f, 0.86f, 0.75f});
+    p.Polygon({{98, 92}, {116, 124}, {84, 100}}, {0.9f, 0.86f, 0.75f});
+    p.Ellipse({64, 64}, {46, 50}, hide);
+    p.Rect(30, 74, 68, 10, dark);
+    const Color eye = Hsv(0.0f + id * 0.13f, 0.9f, 1.0f);
+    p.Circle({46, 68}, 8, eye);
+    p.Circle({82, 68}, 8, eye);
+    p.RoundedRect(36, 24, 56, 20, 8, {0.12f, 0.05f, 0.05f});
+    for (int i = 0; i < 4; ++i)
+        p.Polygon({{40.0f + i * 14, 44}, {52.0f + i * 14, 44}, {46.0f + i * 14, 32}}, Color::white());
+}
+
 }  // namespace
 
 bool Paint(std::string_view name, engine::Bitmap& out) {
@@ -166,12 +182,16 @@ bool Paint(std::string_view name, engine::Bitmap& out) {
         Helicopter(p, id);
     } else if (ParseId(name, "outfit_", id)) {
         Outfit(p, id);
+    } else if (ParseId(name, "boss_", id)) {
+        Boss(p, id);
     } else {
         return false;
     }
     return true;
 }
 
-void Register() { engine::ProceduralIcons::AddCatalogue(&Paint); }
+void Register() {
+    engine::ProceduralIcons::AddCatalogue(&Paint);
+}
 
 }  // namespace ItemIcons

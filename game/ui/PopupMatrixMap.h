@@ -1,12 +1,10 @@
 #pragma once
-// The Matrix wave map of the menu.
-//
-// Partial stand-in: Show says on the tooltip that the feature is coming. The mission-map issue replaces it
-// with the real popup.
-#include "game/foundation/SingletonGame.h"
-#include "game/ui/ComingSoonNotice.h"
+// The Matrix wave map of the menu (see PopupWaveMap).
+#include "game/ui/MatrixLevelSlot.h"
+#include "game/ui/PopupWaveMap.h"
+#include "game/ui/WaveMapRules.h"
 
-class PopupMatrixMap : public SingletonGame<PopupMatrixMap> {
+class PopupMatrixMap : public PopupWaveMap<PopupMatrixMap, MatrixLevelSlot> {
 public:
-    void Show() { ComingSoonNotice::Show("MATRIX WAVES"); }
+    static constexpr const WaveMapRules& Rules = MatrixMapRules;
 };

@@ -14,19 +14,29 @@
 #include "game/actors/FloatText.h"
 #include "game/actors/LevelGiant.h"
 #include "game/flow/BossMode.h"
+#include "game/flow/EnviromentManager.h"
 #include "game/flow/GiantMode.h"
 #include "game/flow/MenuManager.h"
 #include "game/helicopter/HellicopterController.h"
+#include "game/services/RemoteConfigExecute.h"
+#include "game/ui/GripSlot.h"
+#include "game/ui/GunSlot.h"
+#include "game/ui/LevelSlot.h"
 #include "game/ui/PanelAim_UI.h"
 #include "game/ui/PanelKill_UI.h"
 #include "game/ui/PopupComingSoon.h"
 #include "game/ui/PopupConfirm.h"
 #include "game/ui/PopupGiantMap.h"
 #include "game/ui/PopupLose.h"
+#include "game/ui/PopupMap.h"
+#include "game/ui/PopupMatrixMap.h"
 #include "game/ui/PopupPause.h"
+#include "game/ui/PopupRate.h"
+#include "game/ui/PopupSetting.h"
 #include "game/ui/PopupTryGun.h"
 #include "game/ui/PopupWeapon.h"
 #include "game/ui/PopupWin.h"
+#include "game/ui/ScopeSlot.h"
 #include "game/ui/TabManager.h"
 
 namespace UiDriverEntries {
@@ -98,6 +108,38 @@ void Register() {
     Method<PopupTryGun>("PopupTryGun", "OnClickNoThanks", &PopupTryGun::OnClickNoThanks);
     MethodInt<PopupTryGun>("PopupTryGun", "ShowById", &PopupTryGun::ShowById);
 
+    Method<PopupMap>("PopupMap", "Show", &PopupMap::Show);
+    Method<PopupMap>("PopupMap", "Hide", &PopupMap::Hide);
+    Method<PopupMap>("PopupMap", "OnClickPlay", &PopupMap::OnClickPlay);
+    Method<PopupGiantMap>("PopupGiantMap", "Show", &PopupGiantMap::Show);
+    Method<PopupGiantMap>("PopupGiantMap", "Hide", &PopupGiantMap::Hide);
+    Method<PopupGiantMap>("PopupGiantMap", "OnClickPlay", &PopupGiantMap::OnClickPlay);
+    Method<PopupMatrixMap>("PopupMatrixMap", "Show", &PopupMatrixMap::Show);
+    Method<PopupMatrixMap>("PopupMatrixMap", "Hide", &PopupMatrixMap::Hide);
+    Method<PopupMatrixMap>("PopupMatrixMap", "OnClickPlay", &PopupMatrixMap::OnClickPlay);
+    Value<EnviromentManager>("EnviromentManager", "Current", [](const EnviromentManager& looks) {
+        return json(std::string(GameEnum::ToString(looks.Current())));
+    });
+    IsShow<PopupMap>("PopupMap");
+    IsShow<PopupGiantMap>("PopupGiantMap");
+    IsShow<PopupMatrixMap>("PopupMatrixMap");
+    DriverRegistry::RegisterComponentField<LevelSlot>("LevelSlot", "Id",
+                                                      [](const LevelSlot& s) { return s.Level(); });
+    DriverRegistry::RegisterComponentField<GunSlot>("GunSlot", "Id", [](const GunSlot& s) { return s.Id(); });
+    DriverRegistry::RegisterComponentField<ScopeSlot>("ScopeSlot", "Id",
+                                                      [](const ScopeSlot& s) { return s.Id(); });
+    DriverRegistry::RegisterComponentField<GripSlot>("GripSlot", "Id",
+                                                     [](const GripSlot& s) { return s.Id(); });
+    Method<PopupSetting>("PopupSetting", "Show", &PopupSetting::Show);
+    Method<PopupSetting>("PopupSetting", "Hide", &PopupSetting::Hide);
+    Value<PopupSetting>("PopupSetting", "_isShow",
+                        [](const PopupSetting& panel) { return json(panel.IsShow()); });
+    Method<PopupRate>("PopupRate", "Show", &PopupRate::Show);
+    Method<PopupRate>("PopupRate", "Hide", &PopupRate::Hide);
+    MethodInt<PopupRate>("PopupRate", "OnClickStar", &PopupRate::OnClickStar);
+    IsShow<PopupRate>("PopupRate");
+    DriverRegistry::RegisterValue("RemoteConfigExecute", "GetRate",
+                                  []() -> std::optional<json> { return RemoteConfigExecute::GetRate(); });
     IsShow<PopupWeapon>("PopupWeapon");
     IsShow<PopupTryGun>("PopupTryGun");
     Value<PopupTryGun>("PopupTryGun", "_type", [](const PopupTryGun& popup) { return json(popup.Type()); });

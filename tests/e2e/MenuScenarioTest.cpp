@@ -36,6 +36,8 @@ json Record(DriverProcess& game) {
 void ReachMenu(DriverProcess& game) {
     json menu = game.Send(R"({"op":"waitScene","name":"MenuScene","timeout":5})");
     ASSERT_EQ(menu["ok"], true) << menu.dump();
+    // Past the menu's first frame, on which its objects draw themselves.
+    game.Send(R"({"op":"frames","n":2})");
 }
 
 // A first run makes the record; `craft` changes it before the player comes back.
@@ -130,6 +132,82 @@ TEST(MenuScenarioTest, TheAimChoicePutsTheFirePanelOnItsSideAtTheStartAndFromThe
     EXPECT_EQ(game.Send(R"({"op":"prefs","key":"setting_aim"})")["value"], 0);
     fire = game.Send(R"({"op":"find","path":"*/FireArea"})");
     EXPECT_GT(fire["position"][0].get<double>(), width / 2) << fire.dump();
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(MenuScenarioTest, TheGiantMapIsLockedAtRescueProgressTenAndOpenAtEleven) {
+    for (int progress : {10, 11}) {
+        SCOPED_TRACE(progress);
+        const auto dir = DriverProcess::FreshDir("menugiant" + std::to_string(progress));
+        CraftRecord(dir, [progress](json& record) { record["GameData"]["MaxLevelRescue"] = progress; });
+        DriverProcess game(dir);
+        ReachMenu(game);
+        ASSERT_EQ(Tap(game, "Canvas/ButtonGiant")["ok"], true);
+        game.Send(R"({"op":"wait","seconds":0.5})");
+        EXPECT_EQ(Get(game, "PopupGiantMap", "IsShow"), true);
+        auto active = [&game](const std::string& part) {
+            return game.SendJson(
+                {{"op", "find"}, {"path", "Canvas/PopupGiantMap/PanelMain/" + part}})["active"];
+        };
+        EXPECT_EQ(active("PanelRequire"), progress == 10);
+        EXPECT_EQ(active("PanelLevel"), progress == 11);
+        EXPECT_EQ(active("ButtonPlay"), progress == 11);
+        const json slots = game.Send(R"({"op":"findAll","component":"LevelSlot","field":"Id"})");
+        EXPECT_EQ(slots["objects"].size(), 10u) << slots.dump();
+        EXPECT_EQ(game.Finish(), 0);
+    }
+}
+
+TEST(MenuScenarioTest, TheMatrixMapSwitchesTheMenuToTheMatrixLookAndBack) {
+    DriverProcess game(DriverProcess::FreshDir("menumatrix"));
+    ReachMenu(game);
+    EXPECT_EQ(Get(game, "EnviromentManager", "Current"), "Standard");
+    ASSERT_EQ(Call(game, "MenuManager", "OnClickMatrix")["ok"], true);
+    game.Send(R"({"op":"wait","seconds":0.5})");
+    EXPECT_EQ(Get(game, "PopupMatrixMap", "IsShow"), true);
+    EXPECT_EQ(Get(game, "EnviromentManager", "Current"), "Matrix");
+    EXPECT_EQ(game.Send(R"({"op":"find","path":"Canvas/PopupMatrixMap/PanelMain/PanelRequire"})")["active"],
+              true);
+    ASSERT_EQ(Call(game, "PopupMatrixMap", "Hide")["ok"], true);
+    game.Send(R"({"op":"frames","n":1})");
+    EXPECT_EQ(Get(game, "EnviromentManager", "Current"), "Standard");
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(MenuScenarioTest, TheRatingOpensAtProgressEightWithoutARemoteValueAndNotAfterAStar) {
+    const auto dir = DriverProcess::FreshDir("menurate");
+    CraftRecord(dir, [](json& record) { record["GameData"]["MaxLevelRescue"] = 8; });
+    {
+        DriverProcess game(dir);
+        ReachMenu(game);
+        EXPECT_EQ(Get(game, "RemoteConfigExecute", "GetRate"), 8);
+        EXPECT_EQ(Get(game, "PopupRate", "IsShow"), true);
+        game.Send(R"({"op":"wait","seconds":0.5})");
+        ASSERT_EQ(Tap(game, "Canvas/PopupRate/PanelMain/Stars/ButtonStar_4")["ok"], true);
+        game.Send(R"({"op":"wait","seconds":1.2})");
+        EXPECT_EQ(Get(game, "PopupRate", "IsShow"), false);
+        EXPECT_EQ(game.Send(R"({"op":"prefs","key":"rating"})")["value"], 1);
+        EXPECT_EQ(game.Finish(), 0);
+    }
+    DriverProcess again(dir);
+    ReachMenu(again);
+    EXPECT_EQ(Get(again, "PopupRate", "IsShow"), false);
+    EXPECT_EQ(again.Finish(), 0);
+}
+
+TEST(MenuScenarioTest, TheSettingsDropDownOpensAndCloses) {
+    DriverProcess game(DriverProcess::FreshDir("menusettings"));
+    ReachMenu(game);
+    ASSERT_EQ(Tap(game, "Canvas/PopupSetting/ButtonSetting")["ok"], true);
+    json open =
+        game.Send(R"({"op":"waitFor","path":"Canvas/PopupSetting/Setting","active":true,"timeout":1})");
+    ASSERT_EQ(open["ok"], true) << open.dump();
+    EXPECT_EQ(Get(game, "PopupSetting", "_isShow"), true);
+    ASSERT_EQ(Tap(game, "Canvas/PopupSetting/Setting/ButtonVibration")["ok"], true);
+    EXPECT_EQ(game.Send(R"({"op":"prefs","key":"vibration"})")["value"], 0);
+    ASSERT_EQ(Call(game, "MenuManager", "OnClickSetting")["ok"], true);
+    EXPECT_EQ(Get(game, "PopupSetting", "_isShow"), false);
+    EXPECT_EQ(game.Send(R"({"op":"find","path":"Canvas/PopupSetting/Setting"})")["active"], false);
     EXPECT_EQ(game.Finish(), 0);
 }
 

@@ -84,7 +84,7 @@ TEST_F(GameSetupTest, TheMenuButtonsAreTheFeatureListAndPlayStartsTheFirstLevel)
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->UiList.size(), 8u);
     for (const char* button : {"ButtonPlay", "ButtonMap", "ButtonGiant", "ButtonMatrix", "ButtonGun",
-                               "ButtonHelicopter", "ButtonSetting"})
+                               "ButtonHelicopter", "PopupSetting/ButtonSetting"})
         EXPECT_NE(FindObjectByPath(std::string("Canvas/") + button), nullptr) << button;
     EXPECT_FALSE(Get("LevelManager", "GameChildType"));
 
@@ -183,11 +183,7 @@ TEST_F(GameSetupTest, PlayAtALevelThisBuildLacksOpensTheComingSoonNoticeInstead)
 TEST_F(GameSetupTest, MenuButtonsOfFeaturesNotBuiltYetSaySoOnTheTooltip) {
     RunUntilScene("MenuScene", 3);
     const std::pair<const char*, const char*> cases[] = {
-        {"Canvas/ButtonMap", "MISSION MAP COMING SOON"},
-        {"Canvas/ButtonGiant", "GIANT WAVES COMING SOON"},
-        {"Canvas/ButtonMatrix", "MATRIX WAVES COMING SOON"},
         {"Canvas/ButtonHelicopter", "HANGAR COMING SOON"},
-        {"Canvas/ButtonSetting", "SETTINGS COMING SOON"},
     };
     for (const auto& [button, message] : cases) {
         Tap(button);
