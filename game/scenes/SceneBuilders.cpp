@@ -50,7 +50,12 @@
 #include "game/templates/ZombieIndicatorTemplate.h"
 #include "game/templates/ZombieTemplate.h"
 #include "game/ui/FadeOut_UI.h"
+#include "game/ui/Notify_UI.h"
+#include "game/ui/PanelGiantLevelLeft_UI.h"
+#include "game/ui/PanelLevel_UI.h"
+#include "game/ui/PanelMatrixLevelLeft_UI.h"
 #include "game/ui/Tutorial_Giant_UI.h"
+#include "game/ui/Tutorial_UI.h"
 
 namespace SceneBuilders {
 
@@ -114,6 +119,39 @@ GameObject* MenuButton(engine::Transform* parent, const std::string& name, const
         if (MenuManager* menu = MenuManager::Existing())
             (menu->*handler)();
     });
+}
+
+// A red dot at a menu button's top right corner while its feature has something new.
+void Badge(engine::Transform& canvas, const char* button, GameEnum::NotifyType type) {
+    engine::Transform* parent = canvas.Find(button);
+    GameObject* holder = SceneKit::Panel(parent, "Notify_UI", {135, 40}, {44, 44}, {0, 0, 0, 0});
+    auto* notify = holder->AddComponent<Notify_UI>();
+    notify->Type = type;
+    GameObject* dot = SceneKit::Icon(holder->transform(), "Icon", "circle", {0, 0}, 44);
+    dot->GetComponent<engine::Image>()->SetColor({0.95f, 0.2f, 0.2f, 1});
+    dot->SetActive(false);
+    notify->Icon = dot;
+}
+
+// "n levels left" under a locked game type's button.
+template <class Panel>
+void LevelsLeft(engine::Transform& canvas, const char* button) {
+    engine::Transform* parent = canvas.Find(button);
+    GameObject* holder = SceneKit::Panel(parent, "LevelLeft", {0, -75}, {300, 44}, {0, 0, 0, 0});
+    auto* panel = holder->AddComponent<Panel>();
+    GameObject* body = SceneKit::Panel(holder->transform(), "Panel", {0, 0}, {300, 44}, {0, 0, 0, 0.55f});
+    panel->TxtLevel = SceneKit::Text(body->transform(), "TxtLevel", "", {0, 0}, {300, 44}, 30);
+    body->SetActive(false);
+    panel->Panel = body;
+}
+
+void MenuBadges(engine::Transform& canvas) {
+    Badge(canvas, "ButtonGun", GameEnum::NotifyType::Gun);
+    Badge(canvas, "ButtonHelicopter", GameEnum::NotifyType::Helicopter);
+    Badge(canvas, "ButtonGiant", GameEnum::NotifyType::Giant);
+    Badge(canvas, "ButtonMatrix", GameEnum::NotifyType::Matrix);
+    LevelsLeft<PanelGiantLevelLeft_UI>(canvas, "ButtonGiant");
+    LevelsLeft<PanelMatrixLevelLeft_UI>(canvas, "ButtonMatrix");
 }
 
 // A hidden panel of a sub-mode in the game scene's interface.
@@ -201,7 +239,11 @@ void BuildMenuScene(engine::Scene& scene) {
     const engine::Vector2 side{300, 110};
     GameObject* title = SceneKit::Label(c, "Title", "ROTORFALL", {0, 320}, {1200, 180}, 120);
     title->GetComponent<engine::Text>()->SetShadow(true, {5, -5});  // over the backdrop's sky
+    GameObject* level = SceneKit::Label(c, "PanelLevel_UI", "LEVEL 1", {0, 215}, {600, 80}, 52);
+    level->GetComponent<engine::Text>()->SetShadow(true);
+    level->AddComponent<PanelLevel_UI>()->TxtLevel = level->GetComponent<engine::Text>();
     menuUi->UiList = {
+        level,
         title,
         MenuButton(c, "ButtonPlay", "PLAY", {0, -330}, {520, 150}, &MenuManager::OnClickStartGame),
         MenuButton(c, "ButtonMap", "MAP", {-760, 200}, side, &MenuManager::OnClickMap),
@@ -211,6 +253,7 @@ void BuildMenuScene(engine::Scene& scene) {
         MenuButton(c, "ButtonHelicopter", "HANGAR", {760, 50}, side, &MenuManager::OnClickHelicopter),
         MenuPopupTemplates::BuildSettings(*c),
     };
+    MenuBadges(*c);
     MenuPopupTemplates::Build(*c, showCase);
     MapTemplates::Build(*c);
     PopupTemplates::BuildMenuPopups(*c);
@@ -281,6 +324,13 @@ void BuildGameScene(engine::Scene& scene) {
     GameObject* hostages =
         SceneKit::Label(giant->Panel->transform(), "TxtNumberHostage", "0", {170, 0}, {160, 80}, 64);
     giant->TxtNumberHostage = hostages->GetComponent<engine::Text>();
+    GameObject* fireHint = SceneKit::Panel(c, "Tutorial_UI", {0, -300}, {900, 100}, {0, 0, 0, 0});
+    auto* tutorial = fireHint->AddComponent<Tutorial_UI>();
+    GameObject* fireHintPanel =
+        SceneKit::Label(fireHint->transform(), "Panel", "HOLD FIRE TO SHOOT!", {0, 0}, {900, 100}, 64);
+    fireHintPanel->GetComponent<engine::Text>()->SetShadow(true);
+    fireHintPanel->SetActive(false);
+    tutorial->Panel = fireHintPanel;
     auto* tutorialGiant = GameObject::Create("Tutorial_Giant_UI", c)->AddComponent<Tutorial_Giant_UI>();
     tutorialGiant->Panel = SceneKit::Label(c, "PanelTutorialGiant", "LIFT YOUR FINGER FROM FIRE TO SHOOT",
                                            {-200, -120}, {1100, 90}, 48);

@@ -82,7 +82,7 @@ TEST_F(GameSetupTest, TheMenuButtonsAreTheFeatureListAndPlayStartsTheFirstLevel)
     RunUntilScene("MenuScene", 3);
     auto* menu = Menu_UI::Existing();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->UiList.size(), 8u);
+    EXPECT_EQ(menu->UiList.size(), 9u);
     for (const char* button : {"ButtonPlay", "ButtonMap", "ButtonGiant", "ButtonMatrix", "ButtonGun",
                                "ButtonHelicopter", "PopupSetting/ButtonSetting"})
         EXPECT_NE(FindObjectByPath(std::string("Canvas/") + button), nullptr) << button;
