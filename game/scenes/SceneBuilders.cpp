@@ -137,10 +137,10 @@ void Badge(engine::Transform& canvas, const char* button, GameEnum::NotifyType t
 template <class Panel>
 void LevelsLeft(engine::Transform& canvas, const char* button) {
     engine::Transform* parent = canvas.Find(button);
-    GameObject* holder = SceneKit::Panel(parent, "LevelLeft", {0, -75}, {300, 44}, {0, 0, 0, 0});
+    GameObject* holder = SceneKit::Panel(parent, "LevelLeft", {0, -73}, {300, 36}, {0, 0, 0, 0});
     auto* panel = holder->AddComponent<Panel>();
-    GameObject* body = SceneKit::Panel(holder->transform(), "Panel", {0, 0}, {300, 44}, {0, 0, 0, 0.55f});
-    panel->TxtLevel = SceneKit::Text(body->transform(), "TxtLevel", "", {0, 0}, {300, 44}, 30);
+    GameObject* body = SceneKit::Panel(holder->transform(), "Panel", {0, 0}, {300, 36}, {0, 0, 0, 0.55f});
+    panel->TxtLevel = SceneKit::Text(body->transform(), "TxtLevel", "", {0, 0}, {300, 36}, 28);
     body->SetActive(false);
     panel->Panel = body;
 }
