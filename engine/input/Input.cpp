@@ -100,6 +100,7 @@ struct Input::State {
     InputDevice device = InputDevice::None;
     Vector2 heldLook;
     bool touchControls = true;
+    bool mouseCaptured = false;
     std::vector<LookStick*> sticks;  // registered while enabled; the last one enabled is the look stick
     std::vector<InputAction*> actions;
     bool evaluatingActions = false;  // removals during the walk leave a hole, filled afterwards
@@ -114,9 +115,12 @@ struct Input::State {
     }
     Vector2 FromNormalised(float x, float y) const { return {x * drawable.x, (1.0f - y) * drawable.y}; }
 
-    void Emit(int pointerId, PointerEvent::Phase phase, Vector2 position) {
+    void Emit(int pointerId, PointerEvent::Phase phase, Vector2 position,
+              InputDevice from = InputDevice::Touch) {
         events.push_back(PointerEvent{pointerId, phase, position});
-        device = InputDevice::Touch;
+        device = from;
+        if (from == InputDevice::Touch)
+            touchControls = true;
     }
 
     int FreePointerId() const {
@@ -232,9 +236,13 @@ struct Input::State {
                     mouse[index].Press(frame);
                 else
                     mouse[index].Release(frame);
-                if (index == static_cast<int>(MouseButton::Left) && down != mousePointerDown) {
+                device = InputDevice::Mouse;
+                // A captured pointer has no place on the interface: its clicks are the game's.
+                if (index == static_cast<int>(MouseButton::Left) && down != mousePointerDown &&
+                    (!mouseCaptured || !down)) {
                     mousePointerDown = down;
-                    Emit(0, down ? PointerEvent::Phase::Down : PointerEvent::Phase::Up, mousePosition);
+                    Emit(0, down ? PointerEvent::Phase::Down : PointerEvent::Phase::Up, mousePosition,
+                         InputDevice::Mouse);
                 }
                 return;
             }
@@ -246,8 +254,10 @@ struct Input::State {
                 const Vector2 moved =
                     FromWindow(static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel));
                 mouseDelta += moved - origin;
+                if (moved != origin)
+                    device = InputDevice::Mouse;
                 if (mousePointerDown)
-                    Emit(0, PointerEvent::Phase::Move, mousePosition);
+                    Emit(0, PointerEvent::Phase::Move, mousePosition, InputDevice::Mouse);
                 return;
             }
             case SDL_MOUSEWHEEL: {
@@ -347,7 +357,6 @@ Input& Input::Instance() {
     static Input* input = new Input();
     return *input;
 }
-
 
 void Input::Reset() {
     State& s = *Instance()._state;
@@ -510,6 +519,20 @@ void Input::HoldLook(Vector2 value) {
     s.heldLook = {Mathf::Clamp(value.x, -1.0f, 1.0f), Mathf::Clamp(value.y, -1.0f, 1.0f)};
     if (s.heldLook != Vector2{})
         s.device = InputDevice::Touch;
+}
+
+void Input::CaptureMouse(bool captured) {
+    State& s = *Instance()._state;
+    if (s.mouseCaptured == captured)
+        return;
+    s.mouseCaptured = captured;
+    // Without a window (headless runs) only the state changes.
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_GetMouseFocus() != nullptr)
+        SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
+}
+
+bool Input::mouseCaptured() {
+    return Instance()._state->mouseCaptured;
 }
 
 bool Input::touchControlsEnabled() {

@@ -92,6 +92,11 @@ public:
     // The switch for the on-screen touch controls. Off, the look stick ignores fingers. The look
     // control turns it off when a controller takes over; it comes back on when the last controller
     // is unplugged.
+    // Pointer capture for mouse look: the cursor hides, stays in the window and reports only motion,
+    // and its clicks go to the game instead of the interface. Released, it is an ordinary pointer.
+    static void CaptureMouse(bool captured);
+    static bool mouseCaptured();
+
     static bool touchControlsEnabled();
     static void SetTouchControlsEnabled(bool enabled);
 

@@ -1,11 +1,12 @@
 #pragma once
 // The kind of device the player used last. The look control hides the on-screen controls while a
-// game controller is in use.
+// mouse, keyboard or game controller is in use; a finger brings them back.
 namespace engine {
 
 enum class InputDevice {
     None,   // nothing used yet (and headless runs without a bot)
-    Touch,  // a finger, the mouse (which acts as a touch), or injected pointers and look values
+    Touch,  // a finger, or injected pointers and look values
+    Mouse,  // the mouse (whose left button also acts as a touch on the interface)
     Keyboard,
     Controller,  // an SDL game controller
 };

@@ -1,5 +1,6 @@
 #include "game/player/PlayerDesktopControls.h"
 
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiEventSystem.h"
@@ -9,6 +10,7 @@
 #include "game/player/OutsideCalls.h"
 #include "game/player/PlayerRotation.h"
 #include "game/player/PlayerTouchToFire.h"
+#include "game/player/ScopeBehaviour.h"
 #include "game/session/GameSession.h"
 
 using engine::Input;
@@ -53,6 +55,19 @@ void PlayerDesktopControls::Start() {
 
 void PlayerDesktopControls::OnDestroy() {
     actions.clear();
+    Input::CaptureMouse(false);
+}
+
+void PlayerDesktopControls::OnDisable() {
+    Input::CaptureMouse(false);
+}
+
+bool PlayerDesktopControls::WantsCapture(const Character& character) {
+    const engine::InputDevice device = Input::activeDevice();
+    const bool desktop = device == engine::InputDevice::Mouse || device == engine::InputDevice::Keyboard;
+    // Paused (time stopped), ended or dead, the pointer is the player's again for the popups.
+    return desktop && engine::Time::timeScale() > 0.0f && !GameSession::Current().IsEndGame &&
+           !character.IsDeath();
 }
 
 void PlayerDesktopControls::Update() {
@@ -60,9 +75,14 @@ void PlayerDesktopControls::Update() {
     if (character == nullptr)
         return;
 
-    // The mouse: a left click on an interface element is that element's; elsewhere it fires.
+    const bool capture = WantsCapture(*character);
+    if (capture != Input::mouseCaptured())
+        Input::CaptureMouse(capture);
+
+    // The mouse: captured, every left click fires; free, a click on an interface element is that
+    // element's and one elsewhere fires.
     if (Input::GetMouseButtonDown(MouseButton::Left) &&
-        engine::UiEventSystem::RaycastTop(Input::mousePosition()) == nullptr) {
+        (Input::mouseCaptured() || engine::UiEventSystem::RaycastTop(Input::mousePosition()) == nullptr)) {
         Fire(true);
     }
     if (Input::GetMouseButtonUp(MouseButton::Left) && firing)
@@ -72,11 +92,17 @@ void PlayerDesktopControls::Update() {
     if (Input::GetMouseButtonUp(MouseButton::Right))
         Aim(false);
 
-    const bool lookWithMouse = character->IsCursorLocked() || Input::GetMouseButton(MouseButton::Left) ||
+    const bool lookWithMouse = Input::mouseCaptured() || character->IsCursorLocked() ||
+                               Input::GetMouseButton(MouseButton::Left) ||
                                Input::GetMouseButton(MouseButton::Right);
     if (lookWithMouse) {
         if (auto* look = character->GetComponent<PlayerRotation>()) {
-            look->AddLook(Input::mouseDelta() * mouseSensitivity);
+            // Through a magnifying scope the same hand movement turns the view less.
+            float scale = mouseSensitivity;
+            if (character->IsAiming())
+                if (const ScopeBehaviour* scope = character->EquippedWeaponScope())
+                    scale *= scope->GetMultiplierMouseSensitivity();
+            look->AddLook(Input::mouseDelta() * scale);
         }
     }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Keyboard, mouse and game-controller play through the same calls as the touch controls:
 //
-//   mouse move       look (while the cursor is locked or a mouse button is held)
+//   mouse move       look: the pointer is captured while the mouse or keyboard is in use and the
+//                    level runs, and let go for the pause and end-of-level popups (without capture,
+//                    while a mouse button is held)
 //   left button      the fire area's press and release (Giant play: aim first, the lift fires)
 //   right button     the aim button, held: aiming while held
 //   G                the grenade button
@@ -20,6 +22,8 @@
 #include "engine/input/InputAction.h"
 #include "game/foundation/MonoBase.h"
 
+class Character;
+
 class PlayerDesktopControls : public MonoBase {
 public:
     // Stick units of look per pixel of mouse travel.
@@ -30,6 +34,11 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    void OnDisable() override;
+
+    // Whether the mouse is captured for looking: while the mouse or keyboard is in use and the level
+    // runs (not paused, not ended, the player alive).
+    static bool WantsCapture(const Character& character);
 
 private:
     void Fire(bool down);

@@ -10,6 +10,7 @@
 #include "game/scenes/SceneKit.h"
 #include "game/ui/ButtonNoEventUI.h"
 #include "game/ui/ButtonPause.h"
+#include "game/ui/ControlsHint_UI.h"
 #include "game/ui/Hud.h"
 #include "game/ui/PanelEnergy_UI.h"
 #include "game/ui/PanelKill_UI.h"
@@ -67,6 +68,14 @@ void BuildGameHud(Transform& canvas, HellicopterController* helicopter) {
     pause->AddComponent<ButtonNoEventUI>();
     SceneKit::Label(pause->transform(), "Text", "II", {0, 0}, {110, 110}, 56);
 
+    // The controls, low in the view where they hide no target, on the first level.
+    GameObject* hintRoot = SceneKit::Panel(&canvas, "ControlsHint", {0, -400}, {1500, 80}, {0, 0, 0, 0});
+    GameObject* hint =
+        SceneKit::Panel(hintRoot->transform(), "Panel", {0, 0}, {1500, 80}, Color::Hex(0x000000, 0.55f));
+    auto* hintUi = hintRoot->AddComponent<ControlsHint_UI>();
+    hintUi->Panel = hint;
+    hintUi->TxtHint = SceneKit::Label(hint->transform(), "TxtHint", "", {0, 0}, {1480, 70}, 34)
+                          ->GetComponent<engine::Text>();
     GameObject* kiss = SceneKit::Label(&canvas, "KissPanel", "RESCUED!", {0, 250}, {1200, 160}, 110);
     kiss->GetComponent<engine::Text>()->SetColor(Color::Hex(0xff4081));
     kiss->SetActive(false);

@@ -13,6 +13,7 @@
 #include "game/player/Crosshair.h"
 #include "game/player/PlayerTouchToFire.h"
 #include "game/player/ScopeView.h"
+#include "game/player/TouchControlsVisibility.h"
 #include "game/ui/PanelAim_UI.h"
 
 namespace TouchControlsTemplate {
@@ -148,6 +149,8 @@ GameObject* Build(engine::Transform& canvas) {
     auto* aimSide = panel->AddComponent<PanelAim_UI>();
     aimSide->Panel = panel->GetComponent<engine::RectTransform>();
     aimSide->LookArea = lookRect;
+    auto* touchOnly = panel->AddComponent<TouchControlsVisibility>();
+    touchOnly->Group = panel->AddComponent<engine::CanvasGroup>();
 
     GameObject* fire = Rect(panel->transform(), "FireArea", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {400, 400});
     Picture(*fire, "circle", Color{1, 0.35f, 0.25f, 0.35f});

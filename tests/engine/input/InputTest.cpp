@@ -47,7 +47,8 @@ TEST_F(InputTest, MouseIsPointerZeroInDrawablePixelsWithYUp) {
     Frames(1);
     EXPECT_EQ(Delivered(), (Events{"0 Down 200,1100", "0 Move 800,600", "0 Up 1600,0"}));
     EXPECT_EQ(Input::mousePosition(), (Vector2{10, 1190}));
-    EXPECT_EQ(Input::activeDevice(), InputDevice::Touch);
+    // The mouse is a device of its own, though its left button touches the interface.
+    EXPECT_EQ(Input::activeDevice(), InputDevice::Mouse);
 }
 
 TEST_F(InputTest, FingersTakeTheLowestFreeIdFromOneAndScaleToTheDrawable) {

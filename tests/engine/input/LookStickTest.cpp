@@ -91,14 +91,16 @@ TEST_F(LookStickTest, AreaFromACallbackFollowsLayoutChanges) {
     ExpectNear(stick->Value(), {0.5f, 0});
 }
 
-TEST_F(LookStickTest, TouchControlsOffReleasesAndIgnoresFingers) {
+TEST_F(LookStickTest, TouchControlsOffReleaseTheStickUntilTheNextTouch) {
     Pointer(1, Phase::Down, {250, 200});
     Input::SetTouchControlsEnabled(false);
     Frames(1);
     EXPECT_FALSE(stick->IsHeld());
-    Pointer(2, Phase::Down, {250, 200});
-    EXPECT_FALSE(stick->IsHeld());
     EXPECT_EQ(Input::lookValue(), Vector2{});
+    // A finger on the screen means touch play again: the controls come back and take it.
+    Pointer(2, Phase::Down, {250, 200});
+    EXPECT_TRUE(Input::touchControlsEnabled());
+    EXPECT_TRUE(stick->IsHeld());
 }
 
 TEST_F(LookStickTest, DisabledOrDestroyedStickNoLongerFeedsTheLook) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/player/ButtonAiming.h"
 #include "game/player/ButtonGrenade.h"
@@ -99,6 +100,48 @@ TEST_F(DesktopControlsTest, TheCharactersOwnActionsNeedTheCursorLocked) {
     Send(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_W));
     Step64(1);
     EXPECT_EQ(character->GetInputMovement(), (engine::Vector2{0, 1}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DesktopControlsTest, TheMouseIsCapturedWhileTheLevelRunsAndLetGoForPopupsAndTouch) {
+    SpawnRig();
+    EXPECT_FALSE(Input::mouseCaptured());
+    Send(MouseMotion(410, 300, 10, 0));
+    Step64(2);
+    EXPECT_TRUE(Input::mouseCaptured());
+    // A captured click fires wherever the hidden pointer rests.
+    Send(MouseButtonEvent(SDL_MOUSEBUTTONDOWN, 400, 300));
+    Step64(1);
+    EXPECT_TRUE(character->IsHoldFire());
+    Send(MouseButtonEvent(SDL_MOUSEBUTTONUP, 400, 300));
+    Step64(1);
+    EXPECT_FALSE(character->IsHoldFire());
+
+    // Paused: time stands still and the pointer is free for the popup.
+    engine::Time::SetTimeScale(0.0f);
+    Step64(1);
+    EXPECT_FALSE(Input::mouseCaptured());
+    engine::Time::SetTimeScale(1.0f);
+    Step64(1);
+    EXPECT_TRUE(Input::mouseCaptured());
+
+    // A finger on the screen is touch play: no capture.
+    Input::InjectPointer({1, engine::PointerEvent::Phase::Down, {100, 100}});
+    Step64(1);
+    EXPECT_FALSE(Input::mouseCaptured());
+    Input::InjectPointer({1, engine::PointerEvent::Phase::Up, {100, 100}});
+    Send(MouseMotion(420, 300, 10, 0));
+    Step64(1);
+    EXPECT_TRUE(Input::mouseCaptured());
+
+    // The level's end lets go as well.
+    GameSession::Current().IsEndGame = true;
+    Step64(1);
+    EXPECT_FALSE(Input::mouseCaptured());
+    GameSession::Current().IsEndGame = false;
 }
 
 }  // namespace
