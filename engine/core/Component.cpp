@@ -1,8 +1,13 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectRegistry.h"
 
 namespace engine {
+
+Component::~Component() {
+    ObjectRegistry::Removed(this);
+}
 
 Transform* Component::transform() const { return _gameObject->transform(); }
 const std::string& Component::name() const { return _gameObject->name(); }

@@ -10,6 +10,7 @@
 namespace engine {
 
 class GameObject;
+class ObjectList;
 class Transform;
 
 class Component : public Object {
@@ -30,13 +31,17 @@ public:
     template <class T>
     T* GetComponentInParent() const;
 
+    ~Component() override;
+
 protected:
     Component() = default;
 
 private:
     friend class GameObject;
     friend class World;
+    friend class ObjectRegistry;
     GameObject* _gameObject = nullptr;
+    ObjectList* _typeList = nullptr;  // the registry's list of its type
 };
 
 }  // namespace engine

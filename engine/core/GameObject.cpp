@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ObjectRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -17,6 +18,8 @@ GameObject::GameObject(std::string name) : _name(std::move(name)) {
 }
 
 GameObject::~GameObject() {
+    // Out of the registry before any part of it is torn down, so no search meets half an object.
+    ObjectRegistry::Forget(this);
     // Children go first so that their components never outlive this object's.
     _children.clear();
     while (!_components.empty()) _components.pop_back();
@@ -38,6 +41,8 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
         g->_activeInHierarchy = true;
         s._roots.push_back(std::move(owned));
     }
+    ObjectRegistry::Added(g);
+    ObjectRegistry::Added(g->_transform);
     return g;
 }
 
@@ -45,10 +50,18 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->_gameObject = this;
     Component* raw = component.get();
     _components.push_back(std::move(component));
+    ObjectRegistry::Added(raw);
     if (auto* b = dynamic_cast<Behaviour*>(raw)) {
         World::Register(b);
         World::Sync(b);
     }
+}
+
+void GameObject::SetTag(std::string tag) {
+    if (_tag == tag)
+        return;
+    _tag = std::move(tag);
+    ObjectRegistry::Retagged(this);
 }
 
 void GameObject::SetActive(bool active) {

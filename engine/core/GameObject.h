@@ -11,6 +11,7 @@
 //   AddComponent, GetComponent...   components on it, in children and in parents
 //   components, children            what it owns
 //   SendMessage                     handlers registered by name on its behaviours
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,7 +37,7 @@ public:
     const std::string& name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     const std::string& tag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
+    void SetTag(std::string tag);
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
     int layer() const { return _layer; }
     void SetLayer(int layer) { _layer = layer; }
@@ -100,6 +101,8 @@ private:
     friend class Transform;
     friend class World;
     friend class Scene;
+    friend class ObjectRegistry;
+    friend class SceneOrder;
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> component);
     template <class T>
@@ -121,6 +124,10 @@ private:
     GameObject* _parent = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<GameObject>> _children;
+    ObjectList* _tagList = nullptr;  // the registry's list of its tag
+    // Its index among its siblings, as SceneOrder last counted it.
+    mutable size_t _siblingIndex = 0;
+    mutable uint64_t _siblingStamp = 0;
 };
 
 template <class T>

@@ -30,8 +30,10 @@ protected:
     Object();
 
 private:
+    friend class ObjectList;
     std::shared_ptr<detail::ObjectControl> _control;
     int _id;
+    int _listSlot = -1;  // its place in the one registry list that holds it (ObjectList)
 };
 
 template <class T>

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneOrder.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -149,6 +151,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         np->_children.push_back(std::move(owned));
     else
         scene->_roots.push_back(std::move(owned));
+    SceneOrder::Shifted();
+    ObjectRegistry::Moved(self);
 
     if (worldPositionStays) {
         _dirty = false;  // force MarkDirty to walk the subtree
@@ -236,6 +240,8 @@ void Transform::SetSiblingIndex(int index) {
     std::unique_ptr<GameObject> owned = std::move(list[cur]);
     list.erase(list.begin() + cur);
     list.insert(list.begin() + index, std::move(owned));
+    SceneOrder::Shifted();
+    ObjectRegistry::Moved(self);
     ++_version;
 }
 

@@ -4,8 +4,10 @@
 #include <deque>
 
 #include "engine/core/Log.h"
+#include "engine/core/ObjectRegistry.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneOrder.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -135,12 +137,16 @@ World::ActivationBatch::~ActivationBatch() {
 void World::CollectDeactivated(GameObject* o, std::vector<GameObject*>& out) {
     if (!o->_activeInHierarchy) return;
     o->_activeInHierarchy = false;
+    ObjectRegistry::ActivationChanged(o);
     out.push_back(o);
     for (auto& c : o->_children) CollectDeactivated(c.get(), out);
 }
 
 void World::MarkActiveTree(GameObject* g) {
-    g->_activeInHierarchy = true;
+    if (!g->_activeInHierarchy) {
+        g->_activeInHierarchy = true;
+        ObjectRegistry::ActivationChanged(g);
+    }
     for (auto& c : g->_children)
         if (c->_activeSelf) MarkActiveTree(c.get());
 }
@@ -179,6 +185,8 @@ void World::MoveToScene(GameObject* root, Scene& scene) {
     from->_roots.erase(it);
     SetSceneTree(root, &scene);
     scene._roots.push_back(std::move(owned));
+    SceneOrder::Shifted();
+    ObjectRegistry::Moved(root);
 }
 
 // -- destruction -------------------------------------------------------------------------------
@@ -235,6 +243,7 @@ void World::DestroyNow(GameObject* g) {
     if (it != list2->end()) {
         std::unique_ptr<GameObject> owned = std::move(*it);
         list2->erase(it);
+        SceneOrder::Shifted();
         owned.reset();
     }
 }
@@ -253,6 +262,7 @@ void World::DestroyComponentNow(Component* c) {
         RoutineScheduler::Instance().StopAll(b);
         Unregister(b);
     }
+    ObjectRegistry::Removed(c);
     auto it = std::find_if(g->_components.begin(), g->_components.end(), [&](auto& u) { return u.get() == c; });
     if (it != g->_components.end()) {
         std::unique_ptr<Component> owned = std::move(*it);

@@ -1,11 +1,14 @@
 #pragma once
 // Object creation, destruction and lookup, and the behaviour phases the main loop calls.
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectRegistry.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -35,9 +38,12 @@ public:
         ActivationBatch& operator=(const ActivationBatch&) = delete;
     };
 
-    // Every live game object of the active and persistent scenes, depth first.
+    // Every live game object of the active and persistent scenes, depth first: a walk of the whole
+    // scene, for lookups by name and tools. Finding by type or tag (below) walks nothing.
     template <class Fn>
     static void ForEachObject(Fn&& fn, bool includeInactive);
+    // How many whole-scene walks there have been, so a test can show a path makes none.
+    static uint64_t ObjectWalks() { return _objectWalks; }
 
     // Phases for the main loop.
     static void RunFixedUpdate();
@@ -69,10 +75,12 @@ private:
     static void CollectDeactivated(GameObject* o, std::vector<GameObject*>& out);
     static bool Walk(GameObject* g, bool includeInactive, const std::function<bool(GameObject*)>& fn);
     static inline int _batchDepth = 0;
+    static inline uint64_t _objectWalks = 0;
 };
 
 template <class Fn>
 void World::ForEachObject(Fn&& fn, bool includeInactive) {
+    ++_objectWalks;
     std::function<bool(GameObject*)> f = [&](GameObject* g) { return fn(g); };
     for (Scene* s : {&SceneManager::GetActiveScene(), &SceneManager::PersistentScene()}) {
         for (size_t i = 0; i < s->roots().size(); ++i)
@@ -80,32 +88,55 @@ void World::ForEachObject(Fn&& fn, bool includeInactive) {
     }
 }
 
-// The first component of type T on an active object (or any object, when asked).
+namespace detail {
 template <class T>
-T* FindObjectOfType(bool includeInactive = false) {
-    T* found = nullptr;
-    World::ForEachObject(
-        [&](GameObject* g) {
-            if (T* t = g->GetComponent<T>()) {
-                found = t;
-                return false;
-            }
-            return true;
-        },
-        includeInactive);
-    return found;
+bool IsA(const Component& c) {
+    return dynamic_cast<const T*>(&c) != nullptr;
 }
 
+// The registry's answer for T, cast to T once each time it changes.
+template <class T>
+const std::vector<T*>& ObjectsOfType(bool includeInactive) {
+    static const int query = ObjectRegistry::NewQuery(&IsA<T>);
+    struct Cast {
+        std::vector<T*> items;
+        uint64_t generation = 0;
+    };
+    static auto& casts = *new std::array<Cast, 2>{};  // outlives the objects torn down at exit
+    uint64_t generation = 0;
+    const std::vector<Component*>& found = ObjectRegistry::Components(query, includeInactive, generation);
+    Cast& cast = casts[includeInactive ? 1 : 0];
+    if (cast.generation != generation) {
+        cast.items.clear();
+        for (Component* c : found) cast.items.push_back(dynamic_cast<T*>(c));
+        cast.generation = generation;
+    }
+    return cast.items;
+}
+}  // namespace detail
+
+// The components of type T on active objects (or on any object, when asked), in scene order: the
+// order of a depth-first walk of the active scene then the persistent one. The cost is the answer's
+// size, not the scene's.
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
-    std::vector<T*> out;
-    World::ForEachObject(
-        [&](GameObject* g) {
-            for (T* t : g->GetComponents<T>()) out.push_back(t);
-            return true;
-        },
-        includeInactive);
-    return out;
+    return detail::ObjectsOfType<T>(includeInactive);
+}
+
+// The first of them, or null.
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    const std::vector<T*>& found = detail::ObjectsOfType<T>(includeInactive);
+    return found.empty() ? nullptr : found.front();
+}
+
+// The active game objects with that tag, in scene order; the first of them, or null.
+inline std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) {
+    return ObjectRegistry::Tagged(tag);
+}
+inline GameObject* FindWithTag(std::string_view tag) {
+    const std::vector<GameObject*>& found = ObjectRegistry::Tagged(tag);
+    return found.empty() ? nullptr : found.front();
 }
 
 // An object by path from the top of the active scene ("Canvas/PopupWin/PanelMain"); a path starting

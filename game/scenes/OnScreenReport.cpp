@@ -147,14 +147,7 @@ std::vector<GameObject*> Tagged(const std::string& tag) {
         for (GirBase* girl : engine::FindObjectsOfType<GirBase>()) found.push_back(girl->gameObject());
         return found;
     }
-    engine::World::ForEachObject(
-        [&](GameObject* g) {
-            if (g->CompareTag(tag))
-                found.push_back(g);
-            return true;
-        },
-        false);
-    return found;
+    return engine::FindGameObjectsWithTag(tag);
 }
 
 // Whether the actor on the object has died, for the kinds that can.
