@@ -31,6 +31,8 @@ void Material::SetColor(std::string_view name, const Color& c) {
         _color = c;
     } else if (name == "_EmissionColor") {
         _emission = c;
+    } else if (name == "_RimColor") {
+        _rim = c;
     } else if (auto it = _colors.find(name); it != _colors.end()) {
         it->second = c;
     } else {
@@ -43,6 +45,8 @@ Color Material::GetColor(std::string_view name) const {
         return _color;
     if (name == "_EmissionColor")
         return _emission;
+    if (name == "_RimColor")
+        return _rim;
     auto it = _colors.find(name);
     return it == _colors.end() ? Color::clear() : it->second;
 }
@@ -76,7 +80,7 @@ float Material::GetFloat(std::string_view name) const {
 }
 
 bool Material::HasProperty(std::string_view name) const {
-    if (name == "_Color" || name == "_MainTex" || name == "_EmissionColor")
+    if (name == "_Color" || name == "_MainTex" || name == "_EmissionColor" || name == "_RimColor")
         return true;
     return _colors.count(name) || _floats.count(name) || _textures.count(name);
 }

@@ -5,7 +5,8 @@
 // A Lit or Unlit material with "_WorldUvScale" > 0 maps "_MainTex" in world space, that many tiles
 // per metre: facades by (horizontal, height), so one unit box scaled to any building keeps its windows
 // one size; surfaces facing up or down by (x, z) at "_WorldUvTopScale", or without it show the plain
-// texel at the tile's corner.
+// texel at the tile's corner. "_RimColor" (alpha the strength, 0 by default) blends the silhouette's
+// edges toward that colour, strongest where the surface turns away from the eye.
 #include <map>
 #include <memory>
 #include <string>
@@ -48,6 +49,7 @@ public:
     const std::shared_ptr<Texture>& mainTexture() const { return _mainTexture; }
     void SetMainTexture(std::shared_ptr<Texture> t) { _mainTexture = std::move(t); }
     const Color& emission() const { return _emission; }
+    const Color& rim() const { return _rim; }
 
     void SetColor(std::string_view name, const Color& c);
     Color GetColor(std::string_view name) const;
@@ -64,6 +66,7 @@ private:
     bool _doubleSided = false;
     Color _color = Color::white();
     Color _emission = Color::black();
+    Color _rim = Color::clear();
     std::shared_ptr<Texture> _mainTexture;
     std::map<std::string, Color, std::less<>> _colors;
     std::map<std::string, float, std::less<>> _floats;

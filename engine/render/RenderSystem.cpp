@@ -101,7 +101,7 @@ struct RenderSystem::Impl {
     unsigned generation = 0;
     struct LitProgram {
         GLuint program = 0;
-        GLint viewProjection, texture, color, emission, worldUv, lit, sunDirection, sunColor, ambient,
+        GLint viewProjection, texture, color, emission, rim, worldUv, lit, sunDirection, sunColor, ambient,
             cameraPosition, fogColor, fogDensity, pointCount, pointPosition, pointColor;
     };
     LitProgram litPlain, litPoints;
@@ -170,6 +170,7 @@ bool RenderSystem::Impl::Ensure() {
                           u(p, "uTexture"),
                           u(p, "uColor"),
                           u(p, "uEmission"),
+                          u(p, "uRim"),
                           u(p, "uWorldUv"),
                           u(p, "uLit"),
                           u(p, "uSunDirection"),
@@ -327,6 +328,8 @@ void RenderSystem::Impl::DrawItems(std::vector<DrawItem>& items, const CameraVie
             glUniform4f(litU.color, c.r, c.g, c.b, c.a);
             const Color& e = m->emission();
             glUniform3f(litU.emission, e.r, e.g, e.b);
+            const Color& rim = m->rim();
+            glUniform4f(litU.rim, rim.r, rim.g, rim.b, rim.a);
             glUniform2f(litU.worldUv, m->GetFloat("_WorldUvScale"), m->GetFloat("_WorldUvTopScale"));
             glUniform1i(litU.lit, m->shader() == ShaderKind::Lit ? 1 : 0);
             glActiveTexture(GL_TEXTURE0);

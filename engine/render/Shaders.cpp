@@ -42,6 +42,9 @@ in vec4 vColor;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform vec3 uEmission;
+// A rim of light along the silhouette (rgb, strength in a): edges seen side-on glow, so a figure
+// stands out from ground and walls whatever the sun does. Added after the fog, so it carries far.
+uniform vec4 uRim;
 // World-space texture mapping (0 = the mesh's UVs): tiles per metre on facades (x) and on surfaces
 // facing up or down (y; 0 there samples the tile's corner, a plain texel).
 uniform vec2 uWorldUv;
@@ -86,6 +89,12 @@ void main() {
     c += uEmission;
     float f = uFogDensity * length(vWorld - uCameraPosition);
     c = mix(uFogColor, c, exp(-f * f));
+    if (uRim.a > 0.0) {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        float edge = 1.0 - clamp(dot(n, normalize(uCameraPosition - vWorld)), 0.0, 1.0);
+        c = mix(c, uRim.rgb, uRim.a * edge);
+    }
     oColor = vec4(c, base.a);
 }
 )";

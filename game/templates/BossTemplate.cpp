@@ -23,6 +23,7 @@
 #include "game/actors/BossHealthCanvas.h"
 #include "game/actors/BossPoint.h"
 #include "game/actors/BossWarningCanvas.h"
+#include "game/actors/TargetLook.h"
 #include "game/flow/BossMode.h"
 #include "game/foundation/PoolConstants.h"
 #include "game/foundation/Tags.h"
@@ -69,10 +70,6 @@ struct Design {
     // A rotor on top (the gunship) spins; others hover still.
     bool Rotor = false;
 };
-
-std::shared_ptr<engine::Material> Lit(const Color& c) {
-    return engine::Material::Create(engine::ShaderKind::Lit, c);
-}
 
 std::shared_ptr<engine::Material> Glowing(const Color& c) {
     auto m = engine::Material::Create(engine::ShaderKind::Lit, c);
@@ -409,7 +406,7 @@ BossGun* BuildGun(GameObject& root, BossController& boss, const Design& d, const
     b.SetRotation(Quaternion::identity());
     b.SetColor(d.Glow);
     b.Box(Vector3{0, 0.9f, 1.32f} * s, Vector3{1.4f, 0.3f, 0.1f} * s);  // sensor strip
-    Render(*g, b.Build("BossGun"), Lit(Color::white()));
+    Render(*g, b.Build("BossGun"), TargetLook::Enemy(Color::white()));
     g->AddComponent<engine::BoxCollider>(Vector3{0, 0, 1.0f} * s, Vector3{2.8f, 2.4f, 4.6f} * s);
     Kinematic(*g, 5.0f);
 
@@ -445,7 +442,7 @@ void Build(GameObject& root, int index) {
     hull->transform()->SetLocalScale(Vector3::one() * ModelScale);
     MeshBuilder b;
     d.Hull(b, d);
-    Render(*hull, b.Build("BossHull"), Lit(Color::white()));
+    Render(*hull, b.Build("BossHull"), TargetLook::Enemy(Color::white()));
     if (d.Rotor) {
         GameObject* rotor = GameObject::Create("Rotor", root.transform());
         rotor->transform()->SetLocalPosition(Vector3{0, 5.8f, 0} * ModelScale);
@@ -455,7 +452,7 @@ void Build(GameObject& root, int index) {
         blades.SetColor(Color::Hex(0x1b1b1b));
         blades.Box({0, 0, 0}, {30, 0.3f, 1.2f});
         blades.Box({0, 0, 0}, {1.2f, 0.3f, 30});
-        Render(*rotor, blades.Build("BossRotor"), Lit(Color::white()));
+        Render(*rotor, blades.Build("BossRotor"), TargetLook::Enemy(Color::white()));
     }
 
     const Vector3 size = d.ColliderSize * ModelScale;

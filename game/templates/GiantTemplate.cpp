@@ -18,6 +18,7 @@
 #include "game/actors/EnemyGiantController.h"
 #include "game/actors/EnemyHealthCanvas.h"
 #include "game/actors/EnemySuperGiantController.h"
+#include "game/actors/TargetLook.h"
 #include "game/foundation/PoolConstants.h"
 #include "game/foundation/Tags.h"
 #include "game/templates/WeaponEffectsTemplate.h"
@@ -50,10 +51,6 @@ const Look& LookOf(int look) {
     return looks[((look % Count) + Count) % Count];
 }
 
-std::shared_ptr<engine::Material> Lit(const Color& c) {
-    return engine::Material::Create(engine::ShaderKind::Lit, c);
-}
-
 GameObject* Part(GameObject& parent, const char* name, const Vector3& at,
                  std::shared_ptr<engine::Mesh> mesh = nullptr) {
     GameObject* g = GameObject::Create(name, parent.transform());
@@ -62,7 +59,7 @@ GameObject* Part(GameObject& parent, const char* name, const Vector3& at,
     if (mesh) {
         auto* renderer = g->AddComponent<engine::MeshRenderer>();
         renderer->SetMesh(std::move(mesh));
-        renderer->SetSharedMaterial(Lit(Color::white()));
+        renderer->SetSharedMaterial(TargetLook::Enemy(Color::white()));
     }
     return g;
 }

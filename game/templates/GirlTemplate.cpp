@@ -15,6 +15,7 @@
 #include "game/actors/GirlAce.h"
 #include "game/actors/GirlKillAll.h"
 #include "game/actors/Hostage.h"
+#include "game/actors/TargetLook.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -33,7 +34,7 @@ void Part(GameObject& parent, const char* name, std::shared_ptr<engine::Mesh> me
     g->transform()->SetLocalPosition(at);
     auto* renderer = g->AddComponent<engine::MeshRenderer>();
     renderer->SetMesh(std::move(mesh));
-    renderer->SetSharedMaterial(engine::Material::Create(engine::ShaderKind::Lit, color));
+    renderer->SetSharedMaterial(TargetLook::Girl(color));
 }
 
 void BuildFigure(GameObject& girl, Kind kind) {

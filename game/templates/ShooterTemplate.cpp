@@ -23,6 +23,7 @@
 #include "game/actors/EnemyHealthCanvas.h"
 #include "game/actors/EnemyShooterController.h"
 #include "game/actors/EnemyShootingProgressCanvas.h"
+#include "game/actors/TargetLook.h"
 #include "game/foundation/Tags.h"
 #include "game/templates/ZombieTemplate.h"
 
@@ -60,7 +61,7 @@ void Part(GameObject& parent, const char* name, std::shared_ptr<engine::Mesh> me
     g->transform()->SetLocalEulerAngles(euler);
     auto* renderer = g->AddComponent<engine::MeshRenderer>();
     renderer->SetMesh(std::move(mesh));
-    renderer->SetSharedMaterial(engine::Material::Create(engine::ShaderKind::Lit, color));
+    renderer->SetSharedMaterial(TargetLook::Enemy(color));
 }
 
 GameObject* BuildRifle(GameObject& body) {

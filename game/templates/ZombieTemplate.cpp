@@ -29,6 +29,7 @@
 #include "game/actors/EnemyController.h"
 #include "game/actors/EnemyHealthCanvas.h"
 #include "game/actors/EnemyWarningCanvas.h"
+#include "game/actors/TargetLook.h"
 #include "game/foundation/PoolConstants.h"
 #include "game/foundation/Tags.h"
 #include "game/player/Explosion.h"
@@ -140,7 +141,7 @@ void BuildBody(GameObject& living, int look) {
     const Baked& baked = BakedFor(look);
     auto* renderer = body->AddComponent<engine::MeshRenderer>();
     renderer->SetMesh(baked.frames->front());
-    renderer->SetSharedMaterial(Lit(Color::white()));
+    renderer->SetSharedMaterial(TargetLook::Enemy(Color::white()));
     body->AddComponent<engine::MeshAnimator>(baked.clips);
     body->AddComponent<BakedBody>()->Frames = baked.frames;
 }

@@ -210,6 +210,42 @@ TEST_F(Screenshot, WorldMappedFacadesKeepOneWindowSizeWhateverTheHeight) {
     EXPECT_GE(same, (y1 - y0 + 1) * 9 / 10) << "rows of wall and glass line up";
 }
 
+// A rim colour tints a body's silhouette and leaves the face turned to the eye as it was.
+TEST_F(Screenshot, RimColourLightsTheSilhouetteOnly) {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    auto* camera = cam->AddComponent<Camera>();
+    camera->SetClearFlags(CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(Color::black());
+    cam->transform()->SetPosition({0, 0, -8});
+    RenderSettings::ambientLight = {0.5f, 0.5f, 0.5f};
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject* g = GameObject::Create(side < 0 ? "Plain" : "Rimmed");
+        auto* r = g->AddComponent<MeshRenderer>();
+        r->SetMesh(MeshKit::Sphere(1.0f, 32, 24));
+        auto material = Material::Create(ShaderKind::Lit, {0.5f, 0.5f, 0.5f});
+        if (side > 0)
+            material->SetColor("_RimColor", {1, 0.4f, 0.1f, 0.8f});
+        r->SetSharedMaterial(material);
+        g->transform()->SetPosition({1.5f * side, 0, 0});
+    }
+    Frames(1);
+    int w = 0, h = 0;
+    std::vector<Color32> frame;
+    ASSERT_TRUE(RenderSystem::Instance().ReadFrame(w, h, frame));
+    auto at = [&](Vector3 world) {
+        Vector3 s = Camera::main()->WorldToScreenPoint(world);
+        return At(frame, w, static_cast<int>(s.x), static_cast<int>(s.y));
+    };
+    // The centres face the eye; the probes near the edges lie where the surface has turned away.
+    const Color32 plainCentre = at({-1.5f, 0, -1}), rimCentre = at({1.5f, 0, -1});
+    const Color32 plainEdge = at({-1.5f, 0.9f, -0.2f}), rimEdge = at({1.5f, 0.9f, -0.2f});
+    EXPECT_NEAR(rimCentre.r, plainCentre.r, 12);
+    EXPECT_NEAR(rimCentre.b, plainCentre.b, 12);
+    EXPECT_NEAR(plainEdge.r, plainEdge.b, 6) << "no rim: the edge stays grey";
+    EXPECT_GT(rimEdge.r, rimEdge.b + 100) << "the rimmed edge turns to the rim colour";
+}
+
 TEST_F(Screenshot, WritesAReadablePngOfTheLastFrame) {
     BuildScene();
     Frames(2);
