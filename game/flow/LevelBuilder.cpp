@@ -29,6 +29,7 @@
 #include "game/helicopter/HelicopterTrigger.h"
 #include "game/templates/GirlTemplate.h"
 #include "game/templates/ShooterTemplate.h"
+#include "game/templates/StreetTemplate.h"
 
 namespace {
 
@@ -331,6 +332,18 @@ void LevelBuilder::Build(GameObject& root, const LevelData& level) {
         }
         if (actor.Category == "superGiants" || actor.Category == "cars")
             BuildGiantActor(*g, actor, giantScript);
+    }
+    for (const CannonData& data : level.Cannons) {
+        GameObject* g = Child(*Group(root, groups, "cannons"), data.Name);
+        Place(*g, data.Position, data.Rotation);
+        StreetTemplate::BuildCannon(*g, data);
+    }
+    for (const TrafficLightsData& data : level.TrafficLights)
+        StreetTemplate::BuildTrafficLights(*Child(*Group(root, groups, "trafficLights"), data.Name), data);
+    for (const LevelCrossingData& data : level.LevelCrossings) {
+        GameObject* g = Child(*Group(root, groups, "levelCrossings"), data.Name);
+        Place(*g, data.Position, data.Rotation);
+        StreetTemplate::BuildLevelCrossing(*g, data);
     }
     if (level.City)
         BuildCity(root.transform(), *level.City);

@@ -10,6 +10,9 @@
 //     Spawners/<name>        SpawnerTrigger (its Arrow a child, inactive)
 //     <category>/<name>      the later actors: boss, superGiants, cars, ...
 //     roads/<name>           a boss level's road segment: City, RoadSpawnTrigger (LevelBoss.RoadList)
+//     cannons/<name>         Cannon with its dial and crew (StreetTemplate)
+//     trafficLights/<name>   TrafficLightsControl, its lights, crosswalks and pedestrians
+//     levelCrossings/<name>  LevelCrossingController, barriers, track and Railway
 //     City                   Ground, Block_<c>_<r>/Building_<n> (tag "Building")
 #include "engine/core/GameObject.h"
 #include "game/flow/LevelData.h"

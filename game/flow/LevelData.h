@@ -93,8 +93,56 @@ struct ShooterData {
     float TimeShoot = 2;  // shortest aiming time, seconds
 };
 
-// Actors that other subsystems build (the boss, super giants, cars, gas cylinders,
-// cannons, road segments): where they stand and their own fields, passed on as written.
+// A gun emplacement manned by a zombie: its dial charges from the level's first frame and, full while
+// the crew lives, the cannon fires once at the helicopter.
+struct CannonData {
+    std::string Name;
+    engine::Vector3 Position;
+    engine::Vector3 Rotation;
+    float TimeFire = 6;    // seconds of game time for the dial to fill
+    int CrewHealth = 150;  // the crew zombie's health
+};
+
+// A zebra crossing; pedestrians walk along its local z while it lets them cross.
+struct CrosswalkData {
+    engine::Vector3 Position;
+    engine::Vector3 Rotation;
+    float Width = 4;       // along its local x
+    float Length = 12;     // along its local z, kerb to kerb
+    bool CanCross = true;  // before the first light change, which comes on the level's first frame
+    int Pedestrians = 2;
+};
+
+struct TrafficLightData {
+    engine::Vector3 Position;
+    engine::Vector3 Rotation;
+    CrosswalkData Crosswalk;
+};
+
+// A junction's two groups of lights, switched between red and green every TimeInterval seconds.
+struct TrafficLightsData {
+    std::string Name;
+    float TimeInterval = 10;
+    std::vector<TrafficLightData> FirstLights;
+    std::vector<TrafficLightData> SecondLights;
+};
+
+// A railway through the city along its local z, centred where it crosses a street (the crossing's
+// barriers stand on that street either side of the track), and the trains of wagons that run it.
+struct LevelCrossingData {
+    std::string Name;
+    engine::Vector3 Position;
+    engine::Vector3 Rotation;
+    float RoadWidth = 12;    // the street the railway crosses
+    float RailLength = 160;  // the line, centred on the crossing
+    int Wagons = 3;
+    float TrainSpeed = 14;
+    float FirstTrain = 4;      // seconds from the level's start to the first train
+    float TrainInterval = 20;  // seconds from one train's last wagon leaving the line to the next
+};
+
+// Actors that other subsystems build (the boss, super giants, cars, gas cylinders, road segments): where they
+// stand and their own fields, passed on as written.
 struct ActorData {
     std::string Category;  // the member they were listed under: "shooters", "cars", ...
     std::string Name;
@@ -127,5 +175,8 @@ struct LevelData {
     std::vector<SpawnerData> Spawners;
     std::vector<ShooterData> Shooters;
     std::vector<ActorData> Actors;
+    std::vector<CannonData> Cannons;
+    std::vector<TrafficLightsData> TrafficLights;
+    std::vector<LevelCrossingData> LevelCrossings;
     std::optional<CityData> City;
 };

@@ -373,11 +373,100 @@ CityData ReadCity(const Reader& r) {
     return c;
 }
 
-constexpr const char* ActorCategories[] = {"boss", "superGiants", "cars", "gasCylinders", "cannons", "roads"};
+constexpr const char* ActorCategories[] = {"boss", "superGiants", "cars", "gasCylinders", "roads"};
+
+CannonData ReadCannon(const Reader& r, size_t index) {
+    r.OnlyMembers({"name", "position", "rotation", "TimeFire", "CrewHealth"});
+    CannonData c;
+    c.Name = Optional(r, "name", "Cannon_" + std::to_string(index + 1),
+                      [](const Reader& m) { return m.String(); });
+    c.Position = r.Member("position").Vector3();
+    c.Rotation = Optional(r, "rotation", engine::Vector3{}, [](const Reader& m) { return m.Vector3(); });
+    c.TimeFire = Optional(r, "TimeFire", c.TimeFire, [](const Reader& m) { return m.Float(0.5f, 600); });
+    c.CrewHealth =
+        Optional(r, "CrewHealth", c.CrewHealth, [](const Reader& m) { return m.Int(1, 1'000'000); });
+    return c;
+}
+
+CrosswalkData ReadCrosswalk(const Reader& r) {
+    r.OnlyMembers({"position", "rotation", "size", "CanCross", "pedestrians"});
+    CrosswalkData c;
+    c.Position = r.Member("position").Vector3();
+    c.Rotation = Optional(r, "rotation", engine::Vector3{}, [](const Reader& m) { return m.Vector3(); });
+    if (r.Has("size")) {
+        const Reader size = r.Member("size");
+        auto items = size.Items();
+        if (items.size() != 2)
+            size.Fail("must be [width, length]");
+        c.Width = items[0].Float(1, 40);
+        c.Length = items[1].Float(2, 60);
+    }
+    c.CanCross = Optional(r, "CanCross", c.CanCross, [](const Reader& m) { return m.Bool(); });
+    c.Pedestrians = Optional(r, "pedestrians", c.Pedestrians, [](const Reader& m) { return m.Int(0, 16); });
+    return c;
+}
+
+TrafficLightData ReadTrafficLight(const Reader& r) {
+    r.OnlyMembers({"position", "rotation", "crosswalk"});
+    TrafficLightData l;
+    l.Position = r.Member("position").Vector3();
+    l.Rotation = Optional(r, "rotation", engine::Vector3{}, [](const Reader& m) { return m.Vector3(); });
+    l.Crosswalk = ReadCrosswalk(r.Member("crosswalk"));
+    return l;
+}
+
+TrafficLightsData ReadTrafficLights(const Reader& r, size_t index) {
+    r.OnlyMembers({"name", "timeInterval", "firstLights", "secondLights"});
+    TrafficLightsData t;
+    t.Name = Optional(r, "name", "TrafficLights_" + std::to_string(index + 1),
+                      [](const Reader& m) { return m.String(); });
+    t.TimeInterval =
+        Optional(r, "timeInterval", t.TimeInterval, [](const Reader& m) { return m.Float(1, 600); });
+    for (const Reader& l : r.Member("firstLights").Items()) t.FirstLights.push_back(ReadTrafficLight(l));
+    for (const Reader& l : r.Member("secondLights").Items()) t.SecondLights.push_back(ReadTrafficLight(l));
+    if (t.FirstLights.empty() && t.SecondLights.empty())
+        r.Fail("needs at least one light in firstLights or secondLights");
+    return t;
+}
+
+LevelCrossingData ReadLevelCrossing(const Reader& r, size_t index) {
+    r.OnlyMembers({"name", "position", "rotation", "roadWidth", "railLength", "wagons", "trainSpeed",
+                   "firstTrain", "trainInterval"});
+    LevelCrossingData c;
+    c.Name = Optional(r, "name", "LevelCrossing_" + std::to_string(index + 1),
+                      [](const Reader& m) { return m.String(); });
+    c.Position = r.Member("position").Vector3();
+    c.Rotation = Optional(r, "rotation", engine::Vector3{}, [](const Reader& m) { return m.Vector3(); });
+    c.RoadWidth = Optional(r, "roadWidth", c.RoadWidth, [](const Reader& m) { return m.Float(4, 60); });
+    c.RailLength = Optional(r, "railLength", c.RailLength, [](const Reader& m) { return m.Float(60, 2000); });
+    c.Wagons = Optional(r, "wagons", c.Wagons, [](const Reader& m) { return m.Int(1, 12); });
+    c.TrainSpeed = Optional(r, "trainSpeed", c.TrainSpeed, [](const Reader& m) { return m.Float(1, 60); });
+    c.FirstTrain = Optional(r, "firstTrain", c.FirstTrain, [](const Reader& m) { return m.Float(0, 600); });
+    c.TrainInterval =
+        Optional(r, "trainInterval", c.TrainInterval, [](const Reader& m) { return m.Float(0, 600); });
+    return c;
+}
+
+// Reads every record of an array member, refusing a name used twice within it.
+template <class T, class ReadOne>
+std::vector<T> ReadNamed(const Reader& level, const char* member, ReadOne&& read) {
+    std::vector<T> out;
+    if (!level.Has(member))
+        return out;
+    std::set<std::string> names;
+    auto items = level.Member(member).Items();
+    for (size_t i = 0; i < items.size(); ++i) {
+        out.push_back(read(items[i], i));
+        if (!names.insert(out.back().Name).second)
+            items[i].Fail("repeats the name '" + out.back().Name + "'");
+    }
+    return out;
+}
 
 LevelData ReadLevel(const Reader& r, std::string_view stem) {
     r.OnlyMembers({"format", "name", "LevelManager", "triggers", "girls", "spawners", "city", "shooters",
-                   "boss", "superGiants", "cars", "gasCylinders", "cannons", "roads"});
+                   "boss", "superGiants", "cars", "gasCylinders", "cannons", "trafficLights",
+                   "levelCrossings", "roads"});
     const int format = r.Member("format").Int(0, 1'000'000);
     if (format != LevelFile::Format)
         r.Member("format").Fail("is " + std::to_string(format) + "; this build reads format 1");
@@ -437,6 +526,9 @@ LevelData ReadLevel(const Reader& r, std::string_view stem) {
         auto items = r.Member(category).Items();
         for (size_t i = 0; i < items.size(); ++i) level.Actors.push_back(ReadActor(items[i], category, i));
     }
+    level.Cannons = ReadNamed<CannonData>(r, "cannons", ReadCannon);
+    level.TrafficLights = ReadNamed<TrafficLightsData>(r, "trafficLights", ReadTrafficLights);
+    level.LevelCrossings = ReadNamed<LevelCrossingData>(r, "levelCrossings", ReadLevelCrossing);
     if (r.Has("city"))
         level.City = ReadCity(r.Member("city"));
     return level;

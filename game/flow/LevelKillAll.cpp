@@ -1,6 +1,7 @@
 #include "game/flow/LevelKillAll.h"
 
 #include "engine/core/World.h"
+#include "game/actors/Cannon.h"
 #include "game/actors/SpawnerTrigger.h"
 #include "game/flow/LevelManager.h"
 #include "game/session/GameSession.h"
@@ -12,6 +13,8 @@ void LevelKillAll::Start() {
         _spawnList.emplace_back(spawner);
         _totalEnemies += spawner->NumberSpawn;
     }
+    // A cannon's crew is a zombie like the others: all of them die before the level is won.
+    _totalEnemies += static_cast<int>(engine::FindObjectsOfType<Cannon>().size());
     engine::Ref<LevelKillAll> self(this);
     LevelManager::Instance()->EnemyDeathCallback += [self] {
         if (self)

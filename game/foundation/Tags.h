@@ -14,5 +14,7 @@ inline constexpr std::string_view Boss = "Boss";
 inline constexpr std::string_view Head = "Head";
 inline constexpr std::string_view Car = "Car";
 inline constexpr std::string_view Building = "Building";
+inline constexpr std::string_view Human = "Human";
+inline constexpr std::string_view Train = "Train";
 
 }  // namespace Tags

@@ -21,6 +21,7 @@
 #include "game/templates/BossTemplate.h"
 #include "game/templates/CarTemplate.h"
 #include "game/templates/GiantTemplate.h"
+#include "game/templates/StreetTemplate.h"
 #include "game/templates/ZombieTemplate.h"
 
 namespace LevelCheck {
@@ -263,6 +264,58 @@ void CheckTemplateNames(const LevelData& level, Fail&& fail) {
     }
 }
 
+// Street life stands on the open ground of the city: a cannon and its crew, every traffic light, every
+// crosswalk from kerb to kerb, a railway along its whole line and its crossing's barriers.
+template <class Fail>
+void CheckStreetLife(const LevelData& level, const CityLayout* city, Fail&& fail) {
+    const bool any = !level.Cannons.empty() || !level.TrafficLights.empty() || !level.LevelCrossings.empty();
+    if (!any)
+        return;
+    if (!city) {
+        fail("has street life (cannons, traffic lights or level crossings) but no city to stand in");
+        return;
+    }
+    auto at = [](const engine::Vector3& position, const engine::Vector3& rotation,
+                 const engine::Vector3& local) {
+        return position + engine::Quaternion::Euler(rotation) * local;
+    };
+    auto check = [&](const std::string& what, const engine::Vector3& p) {
+        if (!city->IsOpenGround(p.x, p.z))
+            fail(what + " stands at " + Describe(p) + ", not on open ground");
+    };
+    for (const CannonData& c : level.Cannons) {
+        check("cannon '" + c.Name + "'", c.Position);
+        check("the crew of cannon '" + c.Name + "'", at(c.Position, c.Rotation, StreetTemplate::CrewPlace));
+    }
+    for (const TrafficLightsData& t : level.TrafficLights) {
+        int n = 0;
+        for (const auto* group : {&t.FirstLights, &t.SecondLights})
+            for (const TrafficLightData& l : *group) {
+                const std::string name = "light " + std::to_string(++n) + " of '" + t.Name + "'";
+                check(name, l.Position);
+                const CrosswalkData& w = l.Crosswalk;
+                for (float end : {-0.5f, 0.0f, 0.5f})
+                    check("the crosswalk of " + name, at(w.Position, w.Rotation, {0, 0, end * w.Length}));
+            }
+    }
+    for (const LevelCrossingData& c : level.LevelCrossings) {
+        const int steps = static_cast<int>(c.RailLength / 2);
+        for (int i = 0; i <= steps; ++i) {
+            const float z =
+                -c.RailLength / 2 + c.RailLength * static_cast<float>(i) / static_cast<float>(steps);
+            const engine::Vector3 p = at(c.Position, c.Rotation, {0, 0, z});
+            if (!city->IsOpenGround(p.x, p.z)) {
+                fail("the railway of '" + c.Name + "' runs through " + Describe(p) +
+                     ", not open ground: it must lie along a street");
+                break;
+            }
+        }
+        for (float side : {-1.0f, 1.0f})
+            check("a barrier of '" + c.Name + "'",
+                  at(c.Position, c.Rotation, StreetTemplate::BarrierPlace(side, c.RoadWidth)));
+    }
+}
+
 // The largest city the game is measured to play at 60 frames per second (content/levels/README.md).
 constexpr int MaxCityBlocksPerSide = 32;
 constexpr int MaxLotsPerSide = 4;
@@ -400,10 +453,12 @@ std::vector<Problem> CheckLevel(const LevelData& level, const std::string& file)
             for (const ShooterData& s : level.Shooters)
                 if (!onGround(s.Position))
                     fail("shooter '" + s.Name + "' stands at " + Describe(s.Position) + ", not on open ground");
+            CheckStreetLife(level, &city, fail);
             CheckReach(level, fail);
             CheckGiants(level, &city, fail);
         }
     } else {
+        CheckStreetLife(level, nullptr, fail);
         CheckGiants(level, nullptr, fail);
     }
     return problems;

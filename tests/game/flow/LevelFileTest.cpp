@@ -38,6 +38,16 @@ json ValidLevel() {
          "NumberSpawn": 1, "Speed": 1.5, "EnemyGiantHealth": 4000, "EnemyGiantList": ["Giant_1"]}
       ],
       "cars": [{"name": "Car_A", "kind": "Taxi", "position": [1, 0, 2], "hostages": 2}],
+      "cannons": [{"name": "Gun", "position": [6, 0, 90], "rotation": [0, 90, 0], "TimeFire": 9, "CrewHealth": 40},
+                  {"position": [48, 0, 90]}],
+      "trafficLights": [{"timeInterval": 7,
+                         "firstLights": [{"position": [42, 0, 42],
+                                          "crosswalk": {"position": [48, 0, 40], "rotation": [0, 90, 0],
+                                                        "size": [3, 10], "CanCross": false, "pedestrians": 4}}],
+                         "secondLights": []}],
+      "levelCrossings": [{"name": "Rail", "position": [90, 0, 48], "roadWidth": 10, "railLength": 100,
+                          "wagons": 5, "trainSpeed": 20, "firstTrain": 1, "trainInterval": 30},
+                         {"position": [132, 0, 48]}],
       "city": {"seed": 7, "columns": 3, "rows": 2, "height": [5, 9], "openBlocks": [[2, 1]]}
     })");
 }
@@ -103,6 +113,48 @@ TEST(LevelFileTest, AValidFileGivesEveryField) {
     EXPECT_EQ(level.City->OpenBlocks, (std::vector<std::pair<int, int>>{{2, 1}}));
 }
 
+TEST(LevelFileTest, StreetLifeGivesEveryFieldAndItsDefaults) {
+    LevelFile::Result r = Parse(ValidLevel());
+    ASSERT_TRUE(r) << r.Failure->ToString();
+    const LevelData& level = *r.Level;
+    EXPECT_EQ(level.Actors.size(), 1u);  // the cars only: street life has records of its own
+
+    ASSERT_EQ(level.Cannons.size(), 2u);
+    EXPECT_EQ(level.Cannons[0].Name, "Gun");
+    EXPECT_EQ(level.Cannons[0].Rotation, (engine::Vector3{0, 90, 0}));
+    EXPECT_FLOAT_EQ(level.Cannons[0].TimeFire, 9);
+    EXPECT_EQ(level.Cannons[0].CrewHealth, 40);
+    EXPECT_EQ(level.Cannons[1].Name, "Cannon_2");
+    EXPECT_FLOAT_EQ(level.Cannons[1].TimeFire, 6);
+    EXPECT_EQ(level.Cannons[1].CrewHealth, 150);
+
+    ASSERT_EQ(level.TrafficLights.size(), 1u);
+    const TrafficLightsData& lights = level.TrafficLights[0];
+    EXPECT_EQ(lights.Name, "TrafficLights_1");
+    EXPECT_FLOAT_EQ(lights.TimeInterval, 7);
+    ASSERT_EQ(lights.FirstLights.size(), 1u);
+    EXPECT_TRUE(lights.SecondLights.empty());
+    const CrosswalkData& walk = lights.FirstLights[0].Crosswalk;
+    EXPECT_EQ(walk.Position, (engine::Vector3{48, 0, 40}));
+    EXPECT_FLOAT_EQ(walk.Width, 3);
+    EXPECT_FLOAT_EQ(walk.Length, 10);
+    EXPECT_FALSE(walk.CanCross);
+    EXPECT_EQ(walk.Pedestrians, 4);
+
+    ASSERT_EQ(level.LevelCrossings.size(), 2u);
+    const LevelCrossingData& rail = level.LevelCrossings[0];
+    EXPECT_FLOAT_EQ(rail.RoadWidth, 10);
+    EXPECT_FLOAT_EQ(rail.RailLength, 100);
+    EXPECT_EQ(rail.Wagons, 5);
+    EXPECT_FLOAT_EQ(rail.TrainSpeed, 20);
+    EXPECT_FLOAT_EQ(rail.FirstTrain, 1);
+    EXPECT_FLOAT_EQ(rail.TrainInterval, 30);
+    const LevelCrossingData& plain = level.LevelCrossings[1];
+    EXPECT_EQ(plain.Name, "LevelCrossing_2");
+    EXPECT_EQ(plain.Wagons, 3);
+    EXPECT_FLOAT_EQ(plain.RailLength, 160);
+}
+
 TEST(LevelFileTest, MalformedFilesNameTheFileAndTheMember) {
     struct Case {
         const char* What;
@@ -165,6 +217,23 @@ TEST(LevelFileTest, MalformedFilesNameTheFileAndTheMember) {
              d["city"]["openBlocks"] = {{3, 0}};
          },
          "city.openBlocks[0][0]", "between 0 and 2"},
+        {"cannon with a target", [](json& d) { d["cannons"][0]["target"] = "Helicopter"; },
+         "cannons[0].target", "is not a member"},
+        {"cannon that never charges", [](json& d) { d["cannons"][0]["TimeFire"] = 0; }, "cannons[0].TimeFire",
+         "between 0.5 and 600"},
+        {"twin cannons", [](json& d) { d["cannons"][1]["name"] = "Gun"; }, "cannons[1]", "repeats the name"},
+        {"junction without lights", [](json& d) { d["trafficLights"][0]["firstLights"] = json::array(); },
+         "trafficLights[0]", "needs at least one light"},
+        {"light without crosswalk",
+         [](json& d) { d["trafficLights"][0]["firstLights"][0].erase("crosswalk"); },
+         "trafficLights[0].firstLights[0].crosswalk", "is missing"},
+        {"crosswalk of three sizes",
+         [](json& d) {
+             d["trafficLights"][0]["firstLights"][0]["crosswalk"]["size"] = {1, 2, 3};
+         },
+         "trafficLights[0].firstLights[0].crosswalk.size", "[width, length]"},
+        {"train without wagons", [](json& d) { d["levelCrossings"][0]["wagons"] = 0; },
+         "levelCrossings[0].wagons", "between 1 and 12"},
         {"inverted heights",
          [](json& d) {
              d["city"]["height"] = {9, 5};

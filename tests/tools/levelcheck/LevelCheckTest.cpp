@@ -123,6 +123,51 @@ TEST(LevelCheckTest, EachBrokenRuleIsReported) {
     }
 }
 
+// A kill-all level with a cannon at a junction, a junction's lights and a railway down a street.
+json StreetLevel() {
+    json d = GoodLevel();
+    d["cannons"] = {{{"name", "Gun"}, {"position", {132, 0, 132}}, {"rotation", {0, 180, 0}}}};
+    d["trafficLights"] = json::parse(R"([{"name": "Junction", "firstLights": [
+        {"position": [43, 0, 43], "crosswalk": {"position": [60, 0, 48], "size": [4, 12]}}], "secondLights": []}])");
+    d["levelCrossings"] = {{{"name", "Rail"}, {"position", {174, 0, 90}}, {"railLength", 160}}};
+    return d;
+}
+
+TEST(LevelCheckTest, StreetLifeStandsOnTheCitysOpenGround) {
+    for (const auto& p : Check(StreetLevel())) ADD_FAILURE() << p.Message;
+    struct Case {
+        const char* What;
+        std::function<void(json&)> Break;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {"cannon in a building",
+         [](json& d) {
+             d["cannons"][0]["position"] = {25, 0, 25};
+         },
+         "cannon 'Gun' stands at [25, 0, 25], not on open ground"},
+        {"crosswalk into a building",
+         [](json& d) {
+             d["trafficLights"][0]["firstLights"][0]["crosswalk"]["position"] = {25, 0, 25};
+         },
+         "the crosswalk of light 1 of 'Junction' stands at"},
+        {"railway across the blocks",
+         [](json& d) {
+             d["levelCrossings"][0]["rotation"] = {0, 90, 0};
+         },
+         "the railway of 'Rail' runs through"},
+        {"no city", [](json& d) { d.erase("city"); }, "has street life"},
+    };
+    for (const Case& c : cases) {
+        json doc = StreetLevel();
+        c.Break(doc);
+        auto problems = Check(doc);
+        bool found = false;
+        for (const auto& p : problems) found = found || p.Message.find(c.Message) != std::string::npos;
+        EXPECT_TRUE(found) << c.What << ": " << (problems.empty() ? "no problem" : problems.front().Message);
+    }
+}
+
 // A giant wave: giants and cars of known kinds on open ground, each car in reach of each giant.
 json GoodGiantLevel() {
     json d = GoodLevel();
