@@ -18,9 +18,11 @@
 #include "game/actors/EnemyShooterController.h"
 #include "game/actors/EnemyShootingProgressCanvas.h"
 #include "game/actors/GirBase.h"
+#include "game/actors/GirlAce.h"
 #include "game/actors/LevelGiant.h"
 #include "game/bot/BotAim.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelAce.h"
 #include "game/flow/LevelManager.h"
 #include "game/foundation/Tags.h"
 #include "game/player/ButtonAiming.h"
@@ -362,10 +364,16 @@ void AutoplayBot::MaybeThrowGrenade(const EnemyBase& target, float distance) {
 }
 
 void AutoplayBot::LookAtGirl(const engine::Transform& eye) {
-    if (!Guarding())
-        return;
-    LevelManager* level = LevelManager::Existing();
-    GirBase* girl = level ? level->Girl() : nullptr;
+    // The girl to keep in view: the one zombies run at or, on an ace level, the next captive the
+    // helicopter is coming to (her guards are the next duel).
+    GirBase* girl = nullptr;
+    if (Guarding()) {
+        girl = LevelManager::Existing()->Girl();
+    } else if (const LevelAce* ace = LevelAce::Existing()) {
+        const size_t next = static_cast<size_t>(std::max(0, ace->IndexSuccess()));
+        if (next < ace->GirlList.size())
+            girl = ace->GirlList[next].Get();
+    }
     if (girl == nullptr || girl->IsDeath())
         return;
     const Vector3 chest = girl->transform()->position() + Vector3::up();

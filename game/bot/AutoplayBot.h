@@ -3,7 +3,8 @@
 // (where touches and the mouse arrive), it picks among the enemies in sight the armed one whose aiming
 // dial is fullest (an armed enemy not yet aiming is left for his stop), or else the one nearest to reaching
 // the girl (in a giant level, nearest to a car still holding its hostage; in a hostage or kill-all level,
-// only once within reach of the girl, the view resting on her meanwhile), turns the look toward where that
+// only once within reach of the girl, the view resting on her meanwhile; in an ace level the view rests
+// on the next captive between stops), turns the look toward where that
 // enemy will be when a bullet gets there, and holds the fire area while the view covers it. In Giant play it
 // aims through the scope and lifts the finger for each shot; it throws a grenade into a crowd. In a boss
 // fight it shoots the boss's guns off first, the one whose dial is fullest first, then the body. A lower
@@ -69,7 +70,7 @@ private:
     void TrackEnemies();
     engine::Vector3 WithError(const engine::Vector3& direction);
     void Turn(engine::Vector2 turn);
-    // With no zombie close to her, the view rests on the girl.
+    // With no zombie close to her, the view rests on the girl (on an ace level, the next captive).
     void LookAtGirl(const engine::Transform& eye);
     void HoldFire(bool hold);
     void ShootThroughScope(Character& player, bool onTarget);

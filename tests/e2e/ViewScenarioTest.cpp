@@ -166,9 +166,9 @@ TEST_P(ViewScenarioTest, ZombiesNearTheGirlReadAndTheGirlStaysInView) {
     EXPECT_EQ(game->Finish(), 0);
 }
 
-// The first hostage and kill-all levels. The first ace level (3) is not held to these sizes yet:
-// its bot engages the armed men from far down the street as the helicopter comes in.
-INSTANTIATE_TEST_SUITE_P(Levels, ViewScenarioTest, ::testing::Values(1, 4),
+// The first hostage, ace and kill-all levels. On the ace level the armed men holding each girl are
+// the enemies near her.
+INSTANTIATE_TEST_SUITE_P(Levels, ViewScenarioTest, ::testing::Values(1, 3, 4),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Level_" + std::to_string(info.param);
                          });
