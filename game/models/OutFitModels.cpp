@@ -1,6 +1,6 @@
 #include "game/models/OutFitModels.h"
 
-const std::vector<OutFitConfig>& OutFitModels::ConfigList() {
-    static const std::vector<OutFitConfig> list;
+std::vector<OutFitConfig>& OutFitModels::Catalogue() {
+    static std::vector<OutFitConfig> list;
     return list;
 }

@@ -3,10 +3,14 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderSettings.h"
 #include "game/flow/LevelBuilder.h"
+#include "game/helicopter/HelicoperDecor.h"
+#include "game/helicopter/HelicopterTexture.h"
 #include "game/templates/HelicopterTemplate.h"
 
 using engine::GameObject;
@@ -21,6 +25,9 @@ constexpr float StartYaw = 50.0f;
 // The model's cabin sits ahead of its middle (the tail boom is long): shifted so it turns about
 // its middle and the tail never swings up to the camera.
 constexpr float ModelOffset = 2.6f;
+constexpr const char* RotorClip = "sfx_rotor_loop";
+// Under the menu's music.
+constexpr float RotorVolume = 0.3f;
 
 // Three columns of blocks either side of an avenue under the hover point, the first row under the
 // camera; every roof stays below the helicopter and the camera, so both see over them.
@@ -47,6 +54,13 @@ MenuShowcase* MenuShowcase::Build() {
     helicopter->transform()->SetPositionAndRotation(HoverPoint, Quaternion::Euler({0, StartYaw, 0}));
     GameObject* model = HelicopterTemplate::BuildModel(helicopter->transform());
     model->transform()->SetLocalPosition({0, 0, ModelOffset});
+    auto* decor = helicopter->AddComponent<HelicoperDecor>();
+    decor->Helicopter = model->GetComponent<HelicopterTexture>();
+    auto* rotor = helicopter->AddComponent<engine::AudioSource>();
+    rotor->SetClip(engine::AudioClip::Find(RotorClip));
+    rotor->SetLoop(true);
+    rotor->SetVolume(RotorVolume);
+    decor->AudioPlay = rotor;
     return helicopter->AddComponent<MenuShowcase>();
 }
 

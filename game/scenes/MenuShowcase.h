@@ -1,8 +1,8 @@
 #pragma once
-// The menu's backdrop: the player's helicopter hovering over a few city blocks, turning slowly with
-// its rotor spinning. Scenery only: nothing in it falls or plays.
+// The menu's backdrop: the player's equipped helicopter hovering over a few city blocks, turning
+// slowly with its rotor spinning and beating. Scenery only: nothing in it falls or plays.
 //
-//   MenuHelicopter           MenuShowcase (hover, turn)
+//   MenuHelicopter           MenuShowcase (hover, turn), HelicoperDecor (paint, rotor sound)
 //     Airframe               the helicopter template's model alone (its Rotor spins by itself)
 //   City                     the level builder's city, so the menu shows the game's buildings
 #include "engine/core/Behaviour.h"

@@ -28,6 +28,7 @@
 #include "game/flow/SplashManager.h"
 #include "game/foundation/PoolUtils.h"
 #include "game/helicopter/HellicopterController.h"
+#include "game/models/OutFitModels.h"
 #include "game/scenes/MenuShowcase.h"
 #include "game/scenes/SceneKit.h"
 #include "game/services/AttributionManager.h"
@@ -49,11 +50,14 @@
 #include "game/templates/TouchControlsTemplate.h"
 #include "game/templates/ZombieIndicatorTemplate.h"
 #include "game/templates/ZombieTemplate.h"
+#include "game/ui/BottomMenuUI.h"
 #include "game/ui/FadeOut_UI.h"
 #include "game/ui/Notify_UI.h"
 #include "game/ui/PanelGiantLevelLeft_UI.h"
 #include "game/ui/PanelLevel_UI.h"
 #include "game/ui/PanelMatrixLevelLeft_UI.h"
+#include "game/ui/PanelMatrix_UI.h"
+#include "game/ui/PopupOutFit.h"
 #include "game/ui/Tutorial_Giant_UI.h"
 #include "game/ui/Tutorial_UI.h"
 
@@ -146,8 +150,8 @@ void LevelsLeft(engine::Transform& canvas, const char* button) {
 }
 
 void MenuBadges(engine::Transform& canvas) {
-    Badge(canvas, "ButtonGun", GameEnum::NotifyType::Gun);
-    Badge(canvas, "ButtonHelicopter", GameEnum::NotifyType::Helicopter);
+    Badge(canvas, "BottomMenuUI/ButtonGun", GameEnum::NotifyType::Gun);
+    Badge(canvas, "BottomMenuUI/ButtonHelicopter", GameEnum::NotifyType::Helicopter);
     Badge(canvas, "ButtonGiant", GameEnum::NotifyType::Giant);
     Badge(canvas, "ButtonMatrix", GameEnum::NotifyType::Matrix);
     LevelsLeft<PanelGiantLevelLeft_UI>(canvas, "ButtonGiant");
@@ -242,18 +246,36 @@ void BuildMenuScene(engine::Scene& scene) {
     GameObject* level = SceneKit::Label(c, "PanelLevel_UI", "LEVEL 1", {0, 215}, {600, 80}, 52);
     level->GetComponent<engine::Text>()->SetShadow(true);
     level->AddComponent<PanelLevel_UI>()->TxtLevel = level->GetComponent<engine::Text>();
+    // The shop, hangar and map buttons open as the campaign goes on; they sit in a bar of their own.
+    GameObject* bar = SceneKit::FullPanel(c, "BottomMenuUI", {0, 0, 0, 0});
+    auto* bottom = bar->AddComponent<BottomMenuUI>();
+    engine::Transform* b = bar->transform();
+    bottom->ButtonMap = MenuButton(b, "ButtonMap", "MAP", {-760, 200}, side, &MenuManager::OnClickMap);
+    bottom->ButtonWeapon = MenuButton(b, "ButtonGun", "GUNS", {760, 200}, side, &MenuManager::OnClickGun);
+    bottom->ButtonHangar =
+        MenuButton(b, "ButtonHelicopter", "HANGAR", {760, 50}, side, &MenuManager::OnClickHelicopter);
     menuUi->UiList = {
         level,
         title,
         MenuButton(c, "ButtonPlay", "PLAY", {0, -330}, {520, 150}, &MenuManager::OnClickStartGame),
-        MenuButton(c, "ButtonMap", "MAP", {-760, 200}, side, &MenuManager::OnClickMap),
         MenuButton(c, "ButtonGiant", "GIANT", {-760, 50}, side, &MenuManager::OnClickGiant),
         MenuButton(c, "ButtonMatrix", "MATRIX", {-760, -100}, side, &MenuManager::OnClickMatrix),
-        MenuButton(c, "ButtonGun", "GUNS", {760, 200}, side, &MenuManager::OnClickGun),
-        MenuButton(c, "ButtonHelicopter", "HANGAR", {760, 50}, side, &MenuManager::OnClickHelicopter),
+        bar,
         MenuPopupTemplates::BuildSettings(*c),
     };
+    // A build without outfits shows no locker button rather than an empty locker.
+    if (!OutFitModels::ConfigList().empty()) {
+        menuUi->UiList.emplace_back(SceneKit::Button(c, "ButtonOutFit", "OUTFITS", {760, -100}, side,
+                                                     [] { PopupOutFit::Instance()->Show(); }));
+    }
     MenuBadges(*c);
+    // The green wash of the Matrix look, under the dialogs.
+    GameObject* matrix = SceneKit::Panel(c, "PanelMatrix_UI", {0, 0}, {0, 0}, {0, 0, 0, 0});
+    auto* matrixPanel = matrix->AddComponent<PanelMatrix_UI>();
+    GameObject* wash = SceneKit::FullPanel(matrix->transform(), "Panel", {0.1f, 0.9f, 0.3f, 0.12f});
+    wash->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    wash->SetActive(false);
+    matrixPanel->Panel = wash;
     MenuPopupTemplates::Build(*c, showCase);
     MapTemplates::Build(*c);
     PopupTemplates::BuildMenuPopups(*c);

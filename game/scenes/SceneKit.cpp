@@ -105,6 +105,18 @@ GameObject* Root(engine::Transform& canvas, const std::string& name) {
     return Panel(&canvas, name, {0, 0}, {0, 0}, {0, 0, 0, 0});
 }
 
+void FrameTop(engine::Transform& body, Vector2 bodySize, const std::string& title,
+              std::function<void()> onClose) {
+    const float top = bodySize.y * 0.5f - 80;
+    // The title keeps clear of the close button on both sides, so it stays centred.
+    const float width = bodySize.x - (onClose ? 220.0f : 60.0f);
+    if (!title.empty())
+        Text(&body, "Title", title, {0, top}, {width, 100}, 64)->SetFontStyle(engine::FontStyle::Bold);
+    if (onClose)
+        Button(&body, "ButtonClose", "X", {bodySize.x * 0.5f - 70, bodySize.y * 0.5f - 70}, {90, 90},
+               std::move(onClose));
+}
+
 engine::GameObject* MainCamera(engine::Vector3 position, engine::Vector3 euler) {
     GameObject* g = GameObject::Create("Main Camera");
     g->SetTag("MainCamera");

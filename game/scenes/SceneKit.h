@@ -8,8 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Text.h"
-
-class PopupBase;
+#include "game/ui/PopupBase.h"
 
 namespace SceneKit {
 
@@ -37,6 +36,26 @@ engine::GameObject* Icon(engine::Transform* parent, const std::string& name, std
 PopupBase* Popup(engine::GameObject* root, engine::Vector2 bodySize, bool dim = true);
 // An empty object under `canvas` to carry a dialog.
 engine::GameObject* Root(engine::Transform& canvas, const std::string& name);
+// Across the top of a dialog's body: its bold "Title" (none when empty) and, when `onClose` is set,
+// the "ButtonClose" in the top right corner.
+void FrameTop(engine::Transform& body, engine::Vector2 bodySize, const std::string& title,
+              std::function<void()> onClose);
+
+// A dialog under `canvas`: the object `name` with the dialog behaviour `Dialog` (a scene singleton
+// with a `PopupBase` field and Hide()), its frame (Popup), its title and a close button that hides
+// it. Answers the dialog; its body is `PopupBase->PanelMain`.
+template <class Dialog>
+Dialog* PopupFrame(engine::Transform& canvas, const std::string& name, engine::Vector2 bodySize,
+                   const std::string& title, bool dim = true) {
+    engine::GameObject* root = Root(canvas, name);
+    auto* dialog = root->AddComponent<Dialog>();
+    dialog->PopupBase = Popup(root, bodySize, dim);
+    FrameTop(*dialog->PopupBase->PanelMain, bodySize, title, [] {
+        if (Dialog* live = Dialog::Existing())
+            live->Hide();
+    });
+    return dialog;
+}
 engine::GameObject* MainCamera(engine::Vector3 position, engine::Vector3 euler);
 engine::GameObject* Sun(engine::Vector3 euler, engine::Color color, float intensity);
 

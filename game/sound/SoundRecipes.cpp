@@ -1,5 +1,6 @@
 #include "game/sound/SoundRecipes.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/audio/Synth.h"
@@ -91,6 +92,26 @@ Sound Silence(float seconds) {
     return Sound(static_cast<size_t>(Samples(seconds)), 0.0f);
 }
 
+// A hovering helicopter's rotor, made to loop: a dull thump at each blade pass over a low hum of a
+// whole number of cycles, each thump's tail wrapped round to the start so the loop has no seam.
+Sound Rotor(float seconds, float passesPerSecond, uint32_t seed) {
+    Sound s = Silence(seconds);
+    const int passes = static_cast<int>(std::lround(seconds * passesPerSecond));
+    const float period = seconds / static_cast<float>(passes);
+    for (int i = 0; i < passes; ++i) {
+        Sound thump = Noise(period * 0.9f, 0.9f, seed + static_cast<uint32_t>(i));
+        LowPass(thump, 260);
+        LowPass(thump, 260);
+        MixInto(thump, Chirp(68, 46, period * 0.5f, Wave::Sine, 0.5f));
+        ApplyEnvelope(thump, {0.006f, period * 0.2f, 0.35f, period * 0.6f});
+        MixLooped(s, thump, static_cast<float>(i) * period, i % 2 ? 0.8f : 1.0f);
+    }
+    const float hum = std::round(36.0f * seconds) / seconds;
+    MixInto(s, Tone(hum, seconds, Wave::Triangle, 0.12f));
+    Normalize(s, 0.55f);
+    return s;
+}
+
 }  // namespace
 
 const std::vector<Recipe>& All() {
@@ -108,6 +129,7 @@ const std::vector<Recipe>& All() {
             {"sfx_equip", [] {
                  return Finish(Concat({Click(2400, 0.05f, 5), Silence(0.04f), Click(1500, 0.08f, 6)}), 0.7f);
              }});
+        r.push_back({"sfx_rotor_loop", [] { return Rotor(2.0f, 9.0f, 71); }});
         r.push_back({"sfx_coin", [] { return Arpeggio({83, 88}, 0.07f, Wave::Square, 0.45f); }});
         r.push_back({"sfx_prize_open", [] {
                          Sound s = Arpeggio({72, 76, 79, 84, 88}, 0.08f, Wave::Triangle, 0.6f);

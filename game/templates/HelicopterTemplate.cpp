@@ -2,15 +2,19 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshKit.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/spline/SplineFollower.h"
+#include "game/helicopter/HelicopterPaint.h"
+#include "game/helicopter/HelicopterTexture.h"
 #include "game/helicopter/HellicopterController.h"
 #include "game/helicopter/RotorSpin.h"
 #include "game/player/PlayerLayers.h"
@@ -73,6 +77,44 @@ engine::ParticleSystem* Fire(engine::Transform* parent, const std::string& name,
     return particles;
 }
 
+// The painted panels: the trim first (sub-mesh 0; a door has its window next), the paint last.
+// A flat panel's trim is a rail along each side, standing a little proud of the paint.
+std::shared_ptr<engine::Mesh> FlatPanel(const char* name, const Vector3& size) {
+    engine::MeshBuilder b;
+    b.SetSubMesh(0);
+    for (float side : {-0.5f, 0.5f}) b.Box({side * size.x, 0, 0}, {0.08f, size.y + 0.06f, size.z + 0.04f});
+    b.SetSubMesh(1).Box({0, 0, 0}, size);
+    return b.Build(name);
+}
+
+// The cabin's front, its windscreen as the trim.
+std::shared_ptr<engine::Mesh> NoseMesh() {
+    engine::MeshBuilder b;
+    b.SetSubMesh(0).Box({0, 0.55f, 0.5f}, {2.1f, 0.95f, 0.08f});
+    b.SetSubMesh(1).RoundedBox({0, 0, 0}, {2.6f, 2.6f, 1.0f}, 0.3f);
+    return b.Build("Nose");
+}
+
+// The tail boom (along its own up axis) with two bands.
+std::shared_ptr<engine::Mesh> BoomMesh() {
+    engine::MeshBuilder b;
+    b.SetSubMesh(0);
+    for (float y : {-2.4f, 2.2f}) b.Cylinder({0, y, 0}, 0.33f, 0.25f, 10);
+    b.SetSubMesh(1).Cylinder({0, 0, 0}, 0.3f, 6.0f, 10);
+    return b.Build("TailBoom");
+}
+
+// The sliding door on the far side from the gunner: frame, window, then paint.
+std::shared_ptr<engine::Mesh> DoorMesh() {
+    engine::MeshBuilder b;
+    b.SetSubMesh(0);
+    for (float z : {-0.8f, 0.8f}) b.Box({0, 0, z}, {0.12f, 2.5f, 0.08f});
+    for (float y : {-1.25f, 1.25f}) b.Box({0, y, 0}, {0.12f, 0.08f, 1.64f});
+    b.SetSubMesh(1).Box({0, 0.6f, 0}, {0.11f, 0.8f, 1.2f});
+    b.SetSubMesh(2).Box({0, 0, 0}, {0.08f, 2.5f, 1.6f});
+    return b.Build(HelicopterTexture::RearDoorName);
+}
+
 void BuildSeats(engine::Transform* root, HellicopterController& controller) {
     const Color dresses[SeatCount] = {Color::Hex(0xe91e63), Color::Hex(0x03a9f4), Color::Hex(0xffc107),
                                       Color::Hex(0x8bc34a)};
@@ -93,16 +135,37 @@ void BuildSeats(engine::Transform* root, HellicopterController& controller) {
 
 // Floor, roof and skids around the rig at the origin; the tail boom runs backwards. From the door
 // the gunner sees only the skids below and the rotor above: the shell would fill half the view.
+// The body's panels carry the paint scheme of the equipped helicopter.
 GameObject* BuildModel(engine::Transform* parent) {
     GameObject* frame = GameObject::Create("Airframe", parent);
     engine::Transform* f = frame->transform();
-    const Color olive = Color::Hex(0x556b2f);
     const Color dark = Color::Hex(0x263238);
-    Shell(f, "Floor", engine::MeshKit::Box({2.8f, 0.15f, 6.0f}), olive, {0, -1.4f, 0});
-    Shell(f, "Roof", engine::MeshKit::Box({2.8f, 0.15f, 6.0f}), olive, {0, 1.7f, 0});
-    Shell(f, "Nose", engine::MeshKit::RoundedBox({2.6f, 2.6f, 1.0f}, 0.3f), olive, {0, 0.1f, 3.4f});
-    Shell(f, "Back", engine::MeshKit::Box({2.8f, 3.1f, 0.15f}), olive, {0, 0.15f, -3.0f});
-    Shell(f, "TailBoom", engine::MeshKit::Cylinder(0.3f, 6.0f, 10), olive, {0, 1.0f, -6.0f}, {90, 0, 0});
+    const Color glass = Color::Hex(0x4f6d7a);
+    auto* paint = frame->AddComponent<HelicopterTexture>();
+    paint->TextureList = HelicopterPaint::TextureList();
+    auto panel = [&](const char* name, std::shared_ptr<engine::Mesh> mesh, std::vector<Color> trims,
+                     const Vector3& at, const Vector3& euler = {}) {
+        GameObject* part = GameObject::Create(name, f);
+        part->transform()->SetLocalPosition(at);
+        part->transform()->SetLocalEulerAngles(euler);
+        part->SetLayer(PlayerLayers::Airframe);
+        auto* renderer = part->AddComponent<engine::MeshRenderer>();
+        renderer->SetMesh(std::move(mesh));
+        std::vector<std::shared_ptr<engine::Material>> materials;
+        for (const Color& trim : trims)
+            materials.push_back(engine::Material::Create(engine::ShaderKind::Lit, trim));
+        auto body = engine::Material::Create(engine::ShaderKind::Lit, Color::white());
+        body->SetMainTexture(HelicopterPaint::Texture(0));
+        materials.push_back(std::move(body));
+        renderer->SetSharedMaterials(std::move(materials));
+        paint->BodyList.emplace_back(renderer);
+    };
+    panel("Floor", FlatPanel("Floor", {2.8f, 0.15f, 6.0f}), {dark}, {0, -1.4f, 0});
+    panel("Roof", FlatPanel("Roof", {2.8f, 0.15f, 6.0f}), {dark}, {0, 1.7f, 0});
+    panel("Nose", NoseMesh(), {glass}, {0, 0.1f, 3.4f});
+    panel("Back", FlatPanel("Back", {2.8f, 3.1f, 0.15f}), {dark}, {0, 0.15f, -3.0f});
+    panel("TailBoom", BoomMesh(), {dark}, {0, 1.0f, -6.0f}, {90, 0, 0});
+    panel(HelicopterTexture::RearDoorName, DoorMesh(), {dark, glass}, {1.42f, 0.15f, -1.9f});
     Shell(f, "TailFin", engine::MeshKit::Box({0.12f, 1.4f, 0.9f}), dark, {0, 1.7f, -8.8f});
     Shell(f, "RotorMast", engine::MeshKit::Cylinder(0.12f, 0.5f, 8), dark, {0, 2.0f, 0});
     GameObject* rotor = GameObject::Create(RotorName, f);
@@ -112,6 +175,8 @@ GameObject* BuildModel(engine::Transform* parent) {
     Part(rotor->transform(), "RotorBlades2", engine::MeshKit::Box({0.4f, 0.06f, 11.0f}), dark, {});
     Part(f, "SkidLeft", engine::MeshKit::Box({0.12f, 0.12f, 5.0f}), dark, {-1.3f, -2.0f, 0});
     Part(f, "SkidRight", engine::MeshKit::Box({0.12f, 0.12f, 5.0f}), dark, {1.3f, -2.0f, 0});
+    paint->IsCurrent = true;
+    paint->CurrentHelicopterTexture();
     return frame;
 }
 

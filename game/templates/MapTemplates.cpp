@@ -24,8 +24,6 @@ using engine::Transform;
 using engine::Vector2;
 using SceneKit::Button;
 using SceneKit::Icon;
-using SceneKit::Popup;
-using SceneKit::Root;
 using SceneKit::Text;
 
 const Color Muted = Color::Hex(0xb0bec5);
@@ -53,23 +51,14 @@ GameObject* Station(Transform* parent, int level, const char* mark) {
     return slot;
 }
 
-GameObject* CloseButton(Transform* body, Vector2 at, std::function<void()> onClick) {
-    return Button(body, "ButtonClose", "X", at, {90, 90}, std::move(onClick));
-}
-
 void BuildRescueMap(Transform& canvas) {
-    GameObject* root = Root(canvas, "PopupMap");
-    auto* map = root->AddComponent<PopupMap>();
-    map->PopupBase = Popup(root, {1400, 860});
+    // The mission's name is the title, written when the map opens.
+    auto* map = SceneKit::PopupFrame<PopupMap>(canvas, "PopupMap", {1400, 860}, "");
     Transform* body = map->PopupBase->PanelMain;
     map->TxtMission = Text(body, "TxtMission", "MISSION 1", {0, 350}, {900, 100}, 72);
     map->TxtMission->SetFontStyle(engine::FontStyle::Bold);
     map->TxtDescription = Text(body, "TxtDescription", "", {0, 265}, {1250, 70}, 36);
     map->TxtDescription->SetColor(Muted);
-    CloseButton(body, {610, 350}, [] {
-        if (PopupMap* popup = PopupMap::Existing())
-            popup->Hide();
-    });
     GameObject* bosses = SceneKit::Panel(body, "Bosses", {-470, -10}, {340, 340}, {0, 0, 0, 0.3f});
     for (int mission = 0; mission < static_cast<int>(MissionModels::MissionList().size()); ++mission) {
         GameObject* boss = Icon(bosses->transform(), "Boss_" + std::to_string(mission),
@@ -96,15 +85,8 @@ void BuildRescueMap(Transform& canvas) {
 template <class Map, class Slot>
 void BuildWaveMap(Transform& canvas, const std::string& name, const std::string& title,
                   const std::string& requirement, const char* entryIcon) {
-    GameObject* root = Root(canvas, name);
-    auto* map = root->AddComponent<Map>();
-    map->PopupBase = Popup(root, {1200, 820});
+    auto* map = SceneKit::PopupFrame<Map>(canvas, name, {1200, 820}, title);
     Transform* body = map->PopupBase->PanelMain;
-    Text(body, "Title", title, {0, 330}, {900, 100}, 72)->SetFontStyle(engine::FontStyle::Bold);
-    CloseButton(body, {540, 330}, [] {
-        if (Map* popup = Map::Existing())
-            popup->Hide();
-    });
 
     GameObject* require = SceneKit::Panel(body, "PanelRequire", {0, 0}, {1000, 400}, {0, 0, 0, 0});
     Icon(require->transform(), "Lock", "lock", {0, 70}, 170);

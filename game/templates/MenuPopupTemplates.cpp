@@ -8,21 +8,27 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/flow/MenuManager.h"
+#include "game/helicopter/PopupHelicopter.h"
 #include "game/models/GripModels.h"
+#include "game/models/HelicopterModels.h"
+#include "game/models/OutFitModels.h"
 #include "game/models/ScopeModels.h"
 #include "game/models/WeaponModels.h"
 #include "game/scenes/SceneKit.h"
 #include "game/templates/AdsOfferTemplates.h"
 #include "game/templates/SettingsTemplate.h"
+#include "game/ui/Animation_UI.h"
 #include "game/ui/ButtonNoEventUI.h"
 #include "game/ui/GripDetails_UI.h"
 #include "game/ui/GripSlot.h"
 #include "game/ui/GunDetails_UI.h"
 #include "game/ui/GunSlot.h"
+#include "game/ui/PopupOutFit.h"
 #include "game/ui/PopupRate.h"
 #include "game/ui/PopupSetting.h"
 #include "game/ui/PopupTryGun.h"
 #include "game/ui/PopupWeapon.h"
+#include "game/ui/RotateItem.h"
 #include "game/ui/ScopeDetails_UI.h"
 #include "game/ui/ScopeSlot.h"
 #include "game/ui/ShopRules.h"
@@ -164,18 +170,11 @@ GameObject* BuildAttachmentContent(Transform* body, const std::string& kind, int
 }
 
 void BuildShop(Transform& canvas, GameObject* showCaseStage) {
-    GameObject* root = Root(canvas, "PopupWeapon");
-    auto* shop = root->AddComponent<PopupWeapon>();
     // No dim overlay: the showcase stands beside the panel in the scene behind it.
-    shop->PopupBase = Popup(root, {1060, 900}, false);
+    auto* shop = SceneKit::PopupFrame<PopupWeapon>(canvas, "PopupWeapon", {1060, 900}, "ARMORY", false);
     shop->PopupBase->PanelMain->GetComponent<engine::RectTransform>()->SetAnchoredPosition({390, -70});
     shop->ShowCase = showCaseStage;
     Transform* body = shop->PopupBase->PanelMain;
-    Text(body, "Title", "ARMORY", {0, 390}, {700, 100}, 70)->SetFontStyle(engine::FontStyle::Bold);
-    Button(body, "ButtonClose", "X", {460, 390}, {90, 90}, [] {
-        if (PopupWeapon* popup = PopupWeapon::Existing())
-            popup->Hide();
-    });
 
     GameObject* gun = BuildGunContent(body);
     GameObject* scope = BuildAttachmentContent<TabContentScope, ScopeSlot, ScopeDetails_UI>(
@@ -199,8 +198,8 @@ void BuildTryGun(Transform& canvas) {
     auto* offer = root->AddComponent<PopupTryGun>();
     offer->PopupBase = Popup(root, {1000, 760});
     Transform* body = offer->PopupBase->PanelMain;
-    Text(body, "Title", "TRY IT FOR ONE LEVEL!", {0, 310}, {940, 100}, 64)
-        ->SetFontStyle(engine::FontStyle::Bold);
+    // No close button: the refusal shows after a while instead.
+    SceneKit::FrameTop(*body, {1000, 760}, "TRY IT FOR ONE LEVEL!", nullptr);
     GameObject* guns = SceneKit::Panel(body, "GunList", {0, 110}, {400, 300}, {0, 0, 0, 0});
     for (const WeaponConfig& row : WeaponModels::ConfigList()) {
         while (static_cast<int>(offer->GunList.size()) < row.Id) offer->GunList.emplace_back();
@@ -222,20 +221,70 @@ void BuildTryGun(Transform& canvas) {
     offer->ButtonNoThank = refuse;
 }
 
+// A slot of an item won with an advertisement: the frame, the turning rays and badge of an item on
+// offer (behind the picture), the picture and the lock.
+template <class Slot>
+Slot* AdSlot(Transform* row, const std::string& name, Vector2 at) {
+    GameObject* root = Frame(row, name, at, {220, 220});
+    root->AddComponent<ButtonNoEventUI>();
+    auto* slot = root->AddComponent<Slot>();
+    slot->Main = root->template GetComponent<engine::Image>();
+    slot->Atlas = &ProceduralIcons::Atlas();
+    slot->EquipSprite = ProceduralIcons::Get("frame_equip");
+    slot->UnEquipSprite = ProceduralIcons::Get("frame");
+    GameObject* offer = SceneKit::Panel(root->transform(), "AdsIcon", {0, 0}, {220, 220}, {0, 0, 0, 0});
+    GameObject* rays = Icon(offer->transform(), "Rays", "rays", {0, 6}, 210);
+    rays->GetComponent<engine::Image>()->SetColor(Gold * 0.9f);
+    auto* turn = rays->AddComponent<RotateItem>();
+    turn->axis = 2;
+    turn->speed = 1.2f;
+    Icon(offer->transform(), "Badge", "advertisement", {70, -70}, 64);
+    offer->SetActive(false);
+    slot->AdsIcon = offer;
+    GameObject* item = Icon(root->transform(), "Icon", "white", {0, 6}, 180);
+    item->SetActive(false);
+    slot->Icon = item->template GetComponent<engine::Image>();
+    GameObject* lock = Icon(root->transform(), "LockIcon", "lock", {0, 0}, 84);
+    lock->SetActive(false);
+    slot->LockIcon = lock;
+    return slot;
+}
+
+// A locker of items won with advertisements, along the bottom of the screen so the menu's helicopter
+// stays in view above it: title, close button, one slot per catalogue row, and a "?" that grows a
+// note on how the items are won.
+template <class Popup, class Slot>
+Popup* BuildLocker(Transform& canvas, const std::string& name, const std::string& title, int count,
+                   const std::string& kind, const std::string& note) {
+    constexpr Vector2 size{1800, 440};
+    auto* popup = SceneKit::PopupFrame<Popup>(canvas, name, size, title, false);
+    popup->PopupBase->PanelMain->template GetComponent<engine::RectTransform>()->SetAnchoredPosition(
+        {0, -300});
+    Transform* body = popup->PopupBase->PanelMain;
+    GameObject* row = SceneKit::Panel(body, "Slots", {0, -40}, {1760, 240}, {0, 0, 0, 0});
+    for (int i = 0; i < count; ++i) {
+        const float x = (static_cast<float>(i) - (static_cast<float>(count) - 1) * 0.5f) * 240.0f;
+        popup->Slots.emplace_back(AdSlot<Slot>(row->transform(), kind + "Slot_" + std::to_string(i), {x, 0}));
+    }
+    GameObject* help = SceneKit::Panel(body, "PanelHelp", {0, 360}, {1100, 160}, Color::Hex(0x102027, 0.92f));
+    Text(help->transform(), "TxtHelp", note, {0, 0}, {1040, 150}, 34);
+    auto* grow = help->AddComponent<Animation_UI>();
+    grow->Stats = {{0, 0, 0}, {1, 1, 1}};
+    help->transform()->SetLocalScale({0, 0, 0});
+    Button(body, "ButtonHelp", "?", {-size.x * 0.5f + 70, size.y * 0.5f - 70}, {90, 90},
+           [grow = engine::Ref<Animation_UI>(grow)] {
+               if (grow)
+                   grow->Play(grow->IsPlayed());
+           });
+    return popup;
+}
+
 }  // namespace
 
 void BuildRate(Transform& canvas) {
-    GameObject* root = Root(canvas, "PopupRate");
-    auto* rate = root->AddComponent<PopupRate>();
-    rate->PopupBase = Popup(root, {1000, 620});
+    auto* rate = SceneKit::PopupFrame<PopupRate>(canvas, "PopupRate", {1000, 620}, "ENJOYING ROTORFALL?");
     Transform* body = rate->PopupBase->PanelMain;
-    Text(body, "Title", "ENJOYING ROTORFALL?", {0, 220}, {940, 100}, 64)
-        ->SetFontStyle(engine::FontStyle::Bold);
     Text(body, "Message", "Tap a star to rate the game.", {0, 120}, {940, 60}, 38)->SetColor(Muted);
-    Button(body, "ButtonClose", "X", {440, 250}, {90, 90}, [] {
-        if (PopupRate* popup = PopupRate::Existing())
-            popup->Hide();
-    });
     GameObject* stars = SceneKit::Panel(body, "Stars", {0, -30}, {900, 160}, {0, 0, 0, 0});
     for (int star = 1; star <= 5; ++star) {
         GameObject* button =
@@ -262,6 +311,14 @@ void BuildRate(Transform& canvas) {
 void Build(Transform& canvas, GameObject* showCaseStage) {
     BuildShop(canvas, showCaseStage);
     BuildTryGun(canvas);
+    BuildLocker<PopupHelicopter, HelicopterSlot>(
+        canvas, "PopupHelicopter", "HANGAR", static_cast<int>(HelicopterModels::ConfigList().size()),
+        "Helicopter",
+        "Win levels to fill the helicopter bar: each full bar offers the next helicopter. One you passed "
+        "up waits here for a video.");
+    BuildLocker<PopupOutFit, OutFitSlot>(
+        canvas, "PopupOutFit", "OUTFITS", static_cast<int>(OutFitModels::ConfigList().size()), "OutFit",
+        "Outfits come with the missions. One on offer is yours for a video.");
     BuildRate(canvas);
 }
 

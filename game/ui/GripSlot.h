@@ -1,40 +1,26 @@
 #pragma once
-// One grip of the shop's grip tab: locked, on sale with its price, owned, or equipped (its
-// background). A tap buys it when open and affordable and equips it when owned; one too dear
-// closes the shop.
-#include <memory>
-
-#include "engine/core/GameObject.h"
+// One grip of the shop's grip tab; its details show while it is open or owned, and an owned grip
+// redraws the showcase.
 #include "engine/core/Object.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteAtlas.h"
-#include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "game/foundation/MonoBase.h"
 #include "game/models/GripConfig.h"
+#include "game/ui/ShopSlot.h"
 
 class TabContentGrip;
 
-class GripSlot : public MonoBase, public engine::IPointerClickHandler {
+class GripSlot : public ShopSlot {
 public:
-    engine::Ref<engine::Image> Main;
     engine::Ref<engine::Image> Icon;
-    engine::Ref<engine::GameObject> LockIcon;
-    engine::Ref<engine::GameObject> BuyIcon;
-    engine::Ref<engine::Text> TxtMoney;
-    engine::SpriteAtlas* Atlas = nullptr;
-    std::shared_ptr<engine::Sprite> EquipSprite;
-    std::shared_ptr<engine::Sprite> UnEquipSprite;
     ::GripConfig GripConfig;
 
+    GripSlot();
     void Config(const ::GripConfig& config, TabContentGrip* tab);
-    void OnClick();
-    void OnPointerClick(engine::PointerEventData&) override { OnClick(); }
-    void UnEquip();
 
-    // The catalogue id shown; 0 before the first Config.
-    int Id() const { return GripConfig.Id; }
+protected:
+    int Price() const override { return GripConfig.Money; }
+    void UnEquipTab() override;
+    void Redraw() override { Config(GripConfig, _t.Get()); }
+    void ShowOnShowCase() override;
 
 private:
     engine::Ref<TabContentGrip> _t;

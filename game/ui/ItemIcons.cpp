@@ -5,11 +5,14 @@
 
 #include "engine/ui/IconPainter.h"
 #include "engine/ui/ProceduralIcons.h"
+#include "game/helicopter/HelicopterPaint.h"
+#include "game/models/WeaponModels.h"
 
 namespace ItemIcons {
 
 namespace {
 
+using engine::Bitmap;
 using engine::Color;
 using engine::IconPainter;
 
@@ -51,33 +54,37 @@ bool ParseId(std::string_view name, std::string_view prefix, int& id) {
     return ec == std::errc() && ptr == digits.data() + digits.size() && id >= 0;
 }
 
+// A gun's side view by its weapon type, so a handgun looks like one whatever its place in the
+// catalogue; the id varies its length a little and gives it its accent.
 void Gun(IconPainter& p, int id) {
     const Color accent = Accent(id);
-    const float stretch = 1.0f + static_cast<float>((id / 4) % 3) * 0.06f;
-    switch (id % 4) {
-        case 0:  // pistol
+    const float stretch = 1.0f + static_cast<float>(id % 3) * 0.06f;
+    const WeaponConfig* row = WeaponModels::GetConfig(id);
+    switch (row ? row->Type : GameEnum::WeaponType::AR) {
+        case GameEnum::WeaponType::HandGun:
             p.RoundedRect(26, 70, 76 * stretch, 20, 4, Metal);
             p.Rect(26, 62, 62, 10, accent);
             p.Polygon({{30, 64}, {54, 64}, {48, 22}, {24, 22}}, Metal);
             p.Line({58, 62}, {66, 50}, 4, MetalLight);
             p.Line({66, 50}, {76, 56}, 4, MetalLight);
             break;
-        case 1:  // rifle
-            p.Rect(84, 75, 40 * stretch, 7, Metal);
-            p.RoundedRect(34, 64, 54, 22, 3, Metal);
-            p.Polygon({{2, 56}, {36, 68}, {36, 84}, {2, 80}}, accent);
-            p.Polygon({{60, 64}, {74, 64}, {70, 34}, {56, 36}}, MetalLight);
-            p.Polygon({{40, 64}, {52, 64}, {46, 40}, {36, 40}}, Metal);
-            p.Rect(40, 86, 36, 5, MetalLight);
+        case GameEnum::WeaponType::SMG:
+            p.Rect(78, 74, 30 * stretch, 7, Metal);
+            p.RoundedRect(30, 64, 54, 24, 4, Metal);
+            p.Rect(30, 86, 50, 5, accent);
+            p.Polygon({{56, 64}, {68, 64}, {66, 24}, {54, 26}}, MetalLight);
+            p.Polygon({{36, 64}, {48, 64}, {42, 40}, {32, 40}}, Metal);
+            p.Line({30, 78}, {6, 78}, 4, MetalLight);
+            p.Line({6, 78}, {6, 62}, 4, MetalLight);
             break;
-        case 2:  // shotgun
+        case GameEnum::WeaponType::ShotGun:
             p.Rect(40, 78, 84 * stretch, 8, Metal);
             p.RoundedRect(72, 66, 32, 11, 4, Wood);
             p.Rect(28, 68, 46, 18, Metal);
             p.Polygon({{0, 56}, {30, 68}, {30, 86}, {0, 76}}, Wood);
             p.Rect(28, 64, 46, 4, accent);
             break;
-        default:  // sniper
+        case GameEnum::WeaponType::Sniper:
             p.Rect(82, 76, 44 * stretch, 5, Metal);
             p.RoundedRect(30, 66, 56, 18, 3, accent);
             p.RoundedRect(42, 88, 40, 11, 5, Metal);
@@ -86,6 +93,22 @@ void Gun(IconPainter& p, int id) {
             p.Polygon({{0, 58}, {32, 68}, {32, 82}, {0, 76}}, Metal);
             p.Line({96, 74}, {88, 48}, 3, MetalLight);
             p.Line({98, 74}, {108, 48}, 3, MetalLight);
+            break;
+        case GameEnum::WeaponType::Rocket:
+            p.RoundedRect(8, 66, 112, 26, 12, Metal);
+            p.Polygon({{120, 60}, {126, 66}, {126, 92}, {120, 98}}, MetalLight);
+            p.Rect(40, 66, 12, 26, accent);
+            p.Rect(52, 92, 22, 10, MetalLight);
+            p.Polygon({{58, 66}, {70, 66}, {66, 36}, {54, 38}}, Metal);
+            p.Polygon({{34, 66}, {44, 66}, {40, 44}, {30, 44}}, Metal);
+            break;
+        case GameEnum::WeaponType::AR:
+            p.Rect(84, 75, 40 * stretch, 7, Metal);
+            p.RoundedRect(34, 64, 54, 22, 3, Metal);
+            p.Polygon({{2, 56}, {36, 68}, {36, 84}, {2, 80}}, accent);
+            p.Polygon({{60, 64}, {74, 64}, {70, 34}, {56, 36}}, MetalLight);
+            p.Polygon({{40, 64}, {52, 64}, {46, 40}, {36, 40}}, Metal);
+            p.Rect(40, 86, 36, 5, MetalLight);
             break;
     }
 }
@@ -116,11 +139,25 @@ void Grip(IconPainter& p, int id) {
     }
 }
 
-void Helicopter(IconPainter& p, int id) {
-    const Color body = Hsv(0.55f + id * 0.618034f, 0.6f, 0.8f);
-    p.Rect(6, 60, 44, 9, body);
-    p.Polygon({{4, 58}, {16, 60}, {10, 86}}, body);
-    p.Ellipse({64, 62}, {36, 23}, body);
+// A helicopter side on, its body and tail in its own paint scheme (the one on its 3D body).
+void Helicopter(IconPainter& p, Bitmap& out, int id) {
+    Bitmap body(out.width, out.height);
+    IconPainter mask(body);
+    const Color white = Color::white();
+    mask.Rect(6, 60, 44, 9, white);
+    mask.Polygon({{4, 58}, {16, 60}, {10, 86}}, white);
+    mask.Ellipse({64, 62}, {36, 23}, white);
+    // The body's paint, across the picture as along a panel.
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            const float coverage = static_cast<float>(body.At(x, y).a) / 255.0f;
+            if (coverage <= 0)
+                continue;
+            Color paint = HelicopterPaint::Sample(id, static_cast<float>(x) / static_cast<float>(out.width),
+                                                  (static_cast<float>(y) - 39) / 46.0f);
+            paint.a = coverage;
+            out.At(x, y) = engine::Color32::From(paint);
+        }
     p.Ellipse({80, 68}, {16, 12}, {0.65f, 0.85f, 1.0f});
     p.Rect(60, 84, 7, 10, Metal);
     p.Line({12, 96}, {116, 96}, 5, Metal);
@@ -128,6 +165,20 @@ void Helicopter(IconPainter& p, int id) {
     p.Line({48, 34}, {52, 44}, 4, Metal);
     p.Line({80, 34}, {76, 44}, 4, Metal);
     p.Circle({8, 78}, 7, MetalLight);
+}
+
+// A burst of soft rays, white, for a tint: behind an item on offer.
+void Rays(IconPainter& p) {
+    constexpr int Count = 12;
+    for (int i = 0; i < Count; ++i) {
+        const float a0 = 2 * engine::Mathf::PI * static_cast<float>(i) / Count;
+        const float a1 = a0 + engine::Mathf::PI / Count;
+        p.Polygon({{64, 64},
+                   {64 + 64 * std::cos(a0), 64 + 64 * std::sin(a0)},
+                   {64 + 64 * std::cos(a1), 64 + 64 * std::sin(a1)}},
+                  {1, 1, 1, 0.55f});
+    }
+    p.Circle({64, 64}, 30, {1, 1, 1, 0.35f});
 }
 
 void Outfit(IconPainter& p, int id) {
@@ -179,11 +230,13 @@ bool Paint(std::string_view name, engine::Bitmap& out) {
     } else if (ParseId(name, "grip_", id)) {
         Grip(p, id);
     } else if (ParseId(name, "helicopter_", id)) {
-        Helicopter(p, id);
+        Helicopter(p, out, id);
     } else if (ParseId(name, "outfit_", id)) {
         Outfit(p, id);
     } else if (ParseId(name, "boss_", id)) {
         Boss(p, id);
+    } else if (name == "rays") {
+        Rays(p);
     } else {
         return false;
     }

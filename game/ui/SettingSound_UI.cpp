@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/foundation/Constants.h"
+#include "game/helicopter/HelicoperDecor.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundUtils.h"
 
@@ -26,6 +27,8 @@ void SettingSound_UI::OnClick() {
     const std::string& scene = engine::SceneManager::ActiveSceneName();
     if (scene == Constants::MenuScene) {
         SoundUtils::Menu();
+        if (HelicoperDecor* decor = HelicoperDecor::Existing())
+            decor->CheckSound();
     } else if (scene == Constants::GameScene) {
         if (LevelManager* level = LevelManager::Existing())
             SoundUtils::Music(level->GameChildType);

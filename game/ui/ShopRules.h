@@ -7,6 +7,7 @@
 
 namespace ShopRules {
 
+// Locked, open but not owned (on sale, or on offer for an advertisement), owned.
 enum class SlotState { Locked, OnSale, Owned };
 enum class TapResult { Nothing, Equip, TooExpensive, Buy };
 
@@ -14,16 +15,8 @@ enum class TapResult { Nothing, Equip, TooExpensive, Buy };
 // guns, never sold).
 std::vector<WeaponConfig> ListedGuns();
 
-template <class Models>
-SlotState StateOf(int id) {
-    if (Models::IsBuy(id))
-        return SlotState::Owned;
-    return Models::IsOpen(id) ? SlotState::OnSale : SlotState::Locked;
-}
-
-template <class Models>
-TapResult TapOf(int id, int price) {
-    switch (StateOf<Models>(id)) {
+inline TapResult TapOf(SlotState state, int price) {
+    switch (state) {
         case SlotState::Owned:
             return TapResult::Equip;
         case SlotState::Locked:

@@ -1,16 +1,9 @@
 #pragma once
 // The gun tab of the shop: slot i shows the i-th listed gun.
-#include <vector>
-
-#include "engine/core/Object.h"
 #include "game/ui/GunSlot.h"
 #include "game/ui/TabContent.h"
 
-class TabContentGun : public TabContent {
+class TabContentGun : public TabContentOf<GunSlot> {
 public:
-    std::vector<engine::Ref<GunSlot>> Slots;
-
     void ShowContent() override;
-    // Every slot drawn unequipped; the record is left alone.
-    void UnEquipAllGun();
 };

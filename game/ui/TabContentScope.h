@@ -1,16 +1,9 @@
 #pragma once
-// The scope tab of the shop: slot i shows the i-th listed scope.
-#include <vector>
-
-#include "engine/core/Object.h"
+// The scope tab of the shop: slot i shows the i-th scope; the equipped scope's details stay shown.
 #include "game/ui/ScopeSlot.h"
 #include "game/ui/TabContent.h"
 
-class TabContentScope : public TabContent {
+class TabContentScope : public TabContentOf<ScopeSlot> {
 public:
-    std::vector<engine::Ref<ScopeSlot>> Slots;
-
     void ShowContent() override;
-    // Every slot drawn unequipped; the record is left alone.
-    void UnEquipAllGun();
 };

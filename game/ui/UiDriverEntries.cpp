@@ -17,7 +17,10 @@
 #include "game/flow/EnviromentManager.h"
 #include "game/flow/GiantMode.h"
 #include "game/flow/MenuManager.h"
+#include "game/helicopter/HelicopterSlot.h"
+#include "game/helicopter/HelicopterTexture.h"
 #include "game/helicopter/HellicopterController.h"
+#include "game/helicopter/PopupHelicopter.h"
 #include "game/services/RemoteConfigExecute.h"
 #include "game/ui/GripSlot.h"
 #include "game/ui/GunSlot.h"
@@ -30,6 +33,7 @@
 #include "game/ui/PopupLose.h"
 #include "game/ui/PopupMap.h"
 #include "game/ui/PopupMatrixMap.h"
+#include "game/ui/PopupOutFit.h"
 #include "game/ui/PopupPause.h"
 #include "game/ui/PopupRate.h"
 #include "game/ui/PopupSetting.h"
@@ -130,6 +134,19 @@ void Register() {
                                                       [](const ScopeSlot& s) { return s.Id(); });
     DriverRegistry::RegisterComponentField<GripSlot>("GripSlot", "Id",
                                                      [](const GripSlot& s) { return s.Id(); });
+    Method<PopupHelicopter>("PopupHelicopter", "Show", &PopupHelicopter::Show);
+    Method<PopupHelicopter>("PopupHelicopter", "Hide", &PopupHelicopter::Hide);
+    IsShow<PopupHelicopter>("PopupHelicopter");
+    DriverRegistry::RegisterComponentField<HelicopterSlot>("HelicopterSlot", "Id",
+                                                           [](const HelicopterSlot& s) { return s.Id(); });
+    // The paint on a helicopter model: the menu's and the level's.
+    DriverRegistry::RegisterComponentField<HelicopterTexture>(
+        "HelicopterTexture", "PaintedId", [](const HelicopterTexture& paint) { return paint.PaintedId(); });
+    Method<PopupOutFit>("PopupOutFit", "Show", &PopupOutFit::Show);
+    Method<PopupOutFit>("PopupOutFit", "Hide", &PopupOutFit::Hide);
+    IsShow<PopupOutFit>("PopupOutFit");
+    DriverRegistry::RegisterComponentField<OutFitSlot>("OutFitSlot", "Id",
+                                                       [](const OutFitSlot& s) { return s.Id(); });
     Method<PopupSetting>("PopupSetting", "Show", &PopupSetting::Show);
     Method<PopupSetting>("PopupSetting", "Hide", &PopupSetting::Hide);
     Value<PopupSetting>("PopupSetting", "_isShow",

@@ -82,9 +82,10 @@ TEST_F(GameSetupTest, TheMenuButtonsAreTheFeatureListAndPlayStartsTheFirstLevel)
     RunUntilScene("MenuScene", 3);
     auto* menu = Menu_UI::Existing();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->UiList.size(), 9u);
-    for (const char* button : {"ButtonPlay", "ButtonMap", "ButtonGiant", "ButtonMatrix", "ButtonGun",
-                               "ButtonHelicopter", "PopupSetting/ButtonSetting"})
+    EXPECT_EQ(menu->UiList.size(), 7u);
+    for (const char* button :
+         {"ButtonPlay", "BottomMenuUI/ButtonMap", "ButtonGiant", "ButtonMatrix", "BottomMenuUI/ButtonGun",
+          "BottomMenuUI/ButtonHelicopter", "PopupSetting/ButtonSetting"})
         EXPECT_NE(FindObjectByPath(std::string("Canvas/") + button), nullptr) << button;
     EXPECT_FALSE(Get("LevelManager", "GameChildType"));
 
@@ -113,9 +114,9 @@ TEST_F(GameSetupTest, TheMenuBackdropIsSceneryItsHelicopterHoversTurnsAndSpinsIt
     auto* spin = rotorObject->GetComponent<RotorSpin>();
     ASSERT_NE(spin, nullptr);
     engine::Transform* rotorTransform = rotorObject->transform();
-    // No controller, follower, body or trigger rides along: the showcase and the rotor are its only
-    // behaviours, and nothing in the menu moves under physics.
-    EXPECT_EQ(helicopter->GetComponentsInChildren<engine::Behaviour>(true).size(), 2u);
+    // No controller, follower, body or trigger rides along: the showcase, the rotor, the paint and
+    // the rotor's sound are its only behaviours, and nothing in the menu moves under physics.
+    EXPECT_EQ(helicopter->GetComponentsInChildren<engine::Behaviour>(true).size(), 5u);
     EXPECT_TRUE(engine::FindObjectsOfType<engine::Rigidbody>(true).empty());
 
     engine::Transform* body = helicopter->transform();
@@ -170,30 +171,14 @@ TEST_F(GameSetupTest, PlayAtALevelThisBuildLacksOpensTheComingSoonNoticeInstead)
                       ->GetComponent<engine::Text>()
                       ->text(),
                   "LEVEL " + std::to_string(next) + " COMING SOON");
-        EXPECT_FALSE(FindObjectByPath("Canvas/ButtonMap")->activeSelf()) << "the menu buttons give way";
+        EXPECT_FALSE(FindObjectByPath("Canvas/ButtonGiant")->activeSelf()) << "the menu buttons give way";
 
         Tap("Canvas/PopupComingSoon/PanelMain/ButtonOk");
         Frames(60);  // the body shrinks, then the overlay fades
         EXPECT_EQ(Get("PopupComingSoon", "IsShow"), json(false));
-        EXPECT_TRUE(FindObjectByPath("Canvas/ButtonMap")->activeSelf());
+        EXPECT_TRUE(FindObjectByPath("Canvas/ButtonGiant")->activeSelf());
         EXPECT_EQ(Scene(), "MenuScene");
     }
-}
-
-TEST_F(GameSetupTest, MenuButtonsOfFeaturesNotBuiltYetSaySoOnTheTooltip) {
-    RunUntilScene("MenuScene", 3);
-    const std::pair<const char*, const char*> cases[] = {
-        {"Canvas/ButtonHelicopter", "HANGAR COMING SOON"},
-    };
-    for (const auto& [button, message] : cases) {
-        Tap(button);
-        Frames(1);
-        EXPECT_EQ(FindObjectByPath("Canvas/TooltipUI/Panel/TxtMessage")->GetComponent<engine::Text>()->text(),
-                  message)
-            << button;
-        EXPECT_TRUE(FindObjectByPath("Canvas/TooltipUI/Panel")->activeSelf()) << button;
-    }
-    EXPECT_EQ(Scene(), "MenuScene");
 }
 
 }  // namespace

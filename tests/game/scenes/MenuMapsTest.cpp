@@ -41,7 +41,7 @@ TEST_F(MenuMapsTest, TheRescueMapTicksWonLevelsPulsesTheNextAndMarksTheBossFight
     ASSERT_EQ(MissionModels::GetData().MissionIndex, 0);
     ASSERT_EQ(MissionModels::GetData().MapIndex, 4);
     OpenMenu();
-    Tap("Canvas/ButtonMap");
+    Tap("Canvas/BottomMenuUI/ButtonMap");
     Frames(30);
     ASSERT_EQ(Get("PopupMap", "IsShow"), json(true));
     EXPECT_EQ(TextOf(Map + "TxtMission"), "MISSION 1");
@@ -57,8 +57,8 @@ TEST_F(MenuMapsTest, TheRescueMapTicksWonLevelsPulsesTheNextAndMarksTheBossFight
     // Reopened, the pulse is replayed, not stacked.
     Tap(Map + "ButtonClose");
     Frames(40);
-    EXPECT_TRUE(Active("Canvas/ButtonMap"));
-    Tap("Canvas/ButtonMap");
+    EXPECT_TRUE(Active("Canvas/BottomMenuUI/ButtonMap"));
+    Tap("Canvas/BottomMenuUI/ButtonMap");
     EXPECT_TRUE(Find(Map + "Levels/LevelSlot_4")->GetComponent<LevelSlot>()->IsPulsing());
     Frames(30);
     Tap(Map + "ButtonPlay");

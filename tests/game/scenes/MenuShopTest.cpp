@@ -36,8 +36,9 @@ protected:
                 return Shop + "ContentGun/" + slot->gameObject()->name();
         return "<gun " + std::to_string(gunId) + " not listed>";
     }
+    // Through the gun button's handler: a first-run player has no gun button yet.
     static void OpenShop() {
-        Tap("Canvas/ButtonGun");
+        Call("MenuManager", "OnClickGun");
         Frames(30);
     }
     static const engine::GameObject* ShownGun() {

@@ -31,6 +31,7 @@ const std::vector<std::string> kCues = {
     "sfx_grenade",       "sfx_hurt_0",           "sfx_hurt_4",
     "sfx_man_death_0",   "sfx_man_death_6",      "sfx_gun_rifle",
     "sfx_gun_sniper",    "sfx_gun_empty",        "sfx_gun_reload",
+    "sfx_rotor_loop",
 };
 
 class SoundRecipesTest : public ::testing::Test {
@@ -51,8 +52,9 @@ TEST_F(SoundRecipesTest, EveryCueHasAShortCleanEffectOrALongLoop) {
         const float peak = Peak(samples);
         EXPECT_GT(peak, 0.3f);
         EXPECT_LE(peak, 0.95f);
-        if (name.starts_with("mfx_")) {
-            EXPECT_GE(clip->length(), 6.0f);
+        // Music, and the effects that loop (a rotor's beat), repeat without a seam.
+        if (name.starts_with("mfx_") || name.ends_with("_loop")) {
+            EXPECT_GE(clip->length(), name.starts_with("mfx_") ? 6.0f : 1.0f);
             EXPECT_LE(clip->length(), 12.0f);
             // Seamless: the wrap from the last sample to the first is no bigger a step than the
             // loudest step inside the loop.

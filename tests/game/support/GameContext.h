@@ -8,6 +8,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/resources/Resources.h"
+#include "game/models/OutFitModels.h"
 #include "game/models/VeskSave.h"
 #include "game/session/GameSession.h"
 #include "sdk/EventLog.h"
@@ -35,6 +36,7 @@ private:
         engine::Resources::Clear();
         engine::Physics::ResetSettings();
         engine::RenderSettings::Reset();
+        OutFitModels::SetConfigList({});
     }
 };
 
