@@ -28,6 +28,7 @@
 #include "game/foundation/Tags.h"
 #include "game/helicopter/HelicopterTrigger.h"
 #include "game/templates/GirlTemplate.h"
+#include "game/templates/HintTemplate.h"
 #include "game/templates/ShooterTemplate.h"
 #include "game/templates/StreetTemplate.h"
 
@@ -332,6 +333,9 @@ void LevelBuilder::Build(GameObject& root, const LevelData& level) {
         }
         if (actor.Category == "superGiants" || actor.Category == "cars")
             BuildGiantActor(*g, actor, giantScript);
+        if (actor.Category == "hints")
+            HintTemplate::Build(*g, actor.Fields.value("text", std::string()),
+                                actor.Fields.value("time", 0.0f));
     }
     for (const CannonData& data : level.Cannons) {
         GameObject* g = Child(*Group(root, groups, "cannons"), data.Name);

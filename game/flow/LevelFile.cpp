@@ -313,6 +313,8 @@ void CheckGroups(const Reader& r, const LevelData& level) {
     }
 }
 
+constexpr size_t MaxHintLength = 60;
+
 ActorData ReadActor(const Reader& r, const std::string& category, size_t index) {
     r.RequireObject();
     // The road's segments are built here, so their members are read strictly.
@@ -322,6 +324,14 @@ ActorData ReadActor(const Reader& r, const std::string& category, size_t index) 
             r.Member("kind").Fail("'" + r.Member("kind").String() + "' is not one of Avenue");
         if (r.Has("seed"))
             r.Member("seed").Int(0, 2'000'000'000);
+    }
+    // A hint's words are shown to the player: read strictly too.
+    if (category == "hints") {
+        r.OnlyMembers({"name", "position", "rotation", "text", "time"});
+        if (r.Member("text").String().size() > MaxHintLength)
+            r.Member("text").Fail("must be at most " + std::to_string(MaxHintLength) + " bytes");
+        if (r.Has("time"))
+            r.Member("time").Float(0, 600);
     }
     ActorData a;
     a.Category = category;
@@ -373,7 +383,7 @@ CityData ReadCity(const Reader& r) {
     return c;
 }
 
-constexpr const char* ActorCategories[] = {"boss", "superGiants", "cars", "gasCylinders", "roads"};
+constexpr const char* ActorCategories[] = {"boss", "superGiants", "cars", "gasCylinders", "roads", "hints"};
 
 CannonData ReadCannon(const Reader& r, size_t index) {
     r.OnlyMembers({"name", "position", "rotation", "TimeFire", "CrewHealth"});
@@ -466,7 +476,7 @@ std::vector<T> ReadNamed(const Reader& level, const char* member, ReadOne&& read
 LevelData ReadLevel(const Reader& r, std::string_view stem) {
     r.OnlyMembers({"format", "name", "LevelManager", "triggers", "girls", "spawners", "city", "shooters",
                    "boss", "superGiants", "cars", "gasCylinders", "cannons", "trafficLights",
-                   "levelCrossings", "roads"});
+                   "levelCrossings", "roads", "hints"});
     const int format = r.Member("format").Int(0, 1'000'000);
     if (format != LevelFile::Format)
         r.Member("format").Fail("is " + std::to_string(format) + "; this build reads format 1");

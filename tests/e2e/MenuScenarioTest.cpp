@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "tests/support/DriverProcess.h"
 
@@ -209,6 +210,58 @@ TEST(MenuScenarioTest, TheSettingsDropDownOpensAndCloses) {
     EXPECT_EQ(Get(game, "PopupSetting", "_isShow"), false);
     EXPECT_EQ(game.Send(R"({"op":"find","path":"Canvas/PopupSetting/Setting"})")["active"], false);
     EXPECT_EQ(game.Finish(), 0);
+}
+
+// The paint on every helicopter model of the scene (the menu's, or the level's).
+std::vector<int> Painted(DriverProcess& game) {
+    std::vector<int> ids;
+    const json found = game.Send(R"({"op":"findAll","component":"HelicopterTexture","field":"PaintedId"})");
+    for (const json& object : found["objects"]) ids.push_back(object["value"].get<int>());
+    return ids;
+}
+
+TEST(MenuScenarioTest, ADeclinedHelicopterIsClaimedInTheHangarKeptAfterARestartAndFlownInTheNextLevel) {
+    const auto dir = DriverProcess::FreshDir("menuhangar");
+    CraftRecord(dir, [](json& record) {
+        record["GameData"]["MaxLevelRescue"] = 10;  // the hangar is open, and Level_10 is in the build
+        record["HelicopterData"]["Opens"].push_back(2);
+    });
+    const std::string slot = "Canvas/PopupHelicopter/PanelMain/Slots/HelicopterSlot_2";
+    {
+        DriverProcess game(dir);
+        ReachMenu(game);
+        EXPECT_EQ(Painted(game), std::vector<int>{0});
+        ASSERT_EQ(Tap(game, "Canvas/BottomMenuUI/ButtonHelicopter")["ok"], true);
+        game.Send(R"({"op":"wait","seconds":0.5})");
+        EXPECT_EQ(Get(game, "PopupHelicopter", "IsShow"), true);
+        EXPECT_EQ(game.SendJson({{"op", "find"}, {"path", slot + "/AdsIcon"}})["active"], true);
+        for (int i = 0; i < 50 && Get(game, "AdsManager", "IsVideoAvailable") != true; ++i)
+            game.Send(R"({"op":"wait","seconds":0.1})");
+        ASSERT_EQ(Get(game, "AdsManager", "IsVideoAvailable"), true) << "a rewarded video loads";
+        ASSERT_EQ(Tap(game, slot)["ok"], true);
+        json close = game.Send(R"({"op":"waitFor","path":"*/ButtonCloseAd","active":true,"timeout":12})");
+        ASSERT_EQ(close["ok"], true) << close.dump();
+        ASSERT_EQ(Tap(game, "*/ButtonCloseAd")["ok"], true);
+        game.Send(R"({"op":"wait","seconds":0.5})");
+        EXPECT_EQ(Record(game)["HelicopterData"]["EquipId"], 2);
+        EXPECT_EQ(Painted(game), std::vector<int>{2}) << "the menu's helicopter at once";
+        EXPECT_EQ(game.SendJson({{"op", "find"}, {"path", slot + "/AdsIcon"}})["active"], false);
+        EXPECT_EQ(game.Finish(), 0);
+    }
+    DriverProcess again(dir);
+    ReachMenu(again);
+    const json record = Record(again);
+    EXPECT_EQ(record["HelicopterData"]["EquipId"], 2);
+    const json owners = record["HelicopterData"]["Owners"];
+    EXPECT_NE(std::find(owners.begin(), owners.end(), json(2)), owners.end()) << owners.dump();
+    EXPECT_EQ(Painted(again), std::vector<int>{2});
+    Call(again, "MenuManager", "OnClickStartGame");
+    if (again.Send(R"({"op":"waitPopup","target":"PopupTryGun","show":true,"timeout":0.5})")["ok"] == true)
+        Call(again, "PopupTryGun", "OnClickNoThanks");
+    ASSERT_EQ(again.Send(R"({"op":"waitScene","name":"GameScene","timeout":5})")["ok"], true);
+    again.Send(R"({"op":"frames","n":2})");
+    EXPECT_EQ(Painted(again), std::vector<int>{2}) << "the level flies it";
+    EXPECT_EQ(again.Finish(), 0);
 }
 
 }  // namespace

@@ -234,6 +234,21 @@ TEST(LevelFileTest, MalformedFilesNameTheFileAndTheMember) {
          "trafficLights[0].firstLights[0].crosswalk.size", "[width, length]"},
         {"train without wagons", [](json& d) { d["levelCrossings"][0]["wagons"] = 0; },
          "levelCrossings[0].wagons", "between 1 and 12"},
+        {"hint too long",
+         [](json& d) {
+             d["hints"] = {{{"position", {0, 5, 0}}, {"text", std::string(61, 'A')}}};
+         },
+         "hints[0].text", "at most 60"},
+        {"hint with a kind",
+         [](json& d) {
+             d["hints"] = {{{"position", {0, 5, 0}}, {"text", "GO"}, {"kind", "Big"}}};
+         },
+         "hints[0].kind", "is not a member"},
+        {"hint without words",
+         [](json& d) {
+             d["hints"] = {{{"position", {0, 5, 0}}, {"text", ""}}};
+         },
+         "hints[0].text", "must not be empty"},
         {"inverted heights",
          [](json& d) {
              d["city"]["height"] = {9, 5};

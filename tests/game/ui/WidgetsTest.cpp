@@ -5,11 +5,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 #include "game/models/GameModels.h"
 #include "game/models/VeskSave.h"
+#include "game/player/PlayerCameraManager.h"
 #include "game/ui/ButtonNoEventUI.h"
 #include "game/ui/EffectCoinUI.h"
 #include "game/ui/EffectEnergyUI.h"
@@ -21,6 +23,7 @@
 #include "game/ui/PopupConfirm.h"
 #include "game/ui/PopupPause.h"
 #include "game/ui/TooltipUI.h"
+#include "game/ui/TutorialText_UI.h"
 #include "tests/game/ui/UiTest.h"
 
 using engine::GameObject;
@@ -274,6 +277,32 @@ TEST_F(FlyEffectTest, EnergyIconsKeepTheirSize) {
     effect->Show();
     GameSeconds(0.9);
     EXPECT_NEAR(effect->CoinList[0]->localScale().x, 1.0f, 1e-4f);
+}
+
+TEST_F(WidgetsTest, AHintInTheLevelFacesTheWayThePlayerLooksAndGoesAfterItsTime) {
+    GameObject* eye = GameObject::Create("PlayerCamera");
+    eye->transform()->SetRotation(engine::Quaternion::Euler({20, 130, 0}));
+    PlayerCameraManager::Instance()->PlayerCamera = eye->AddComponent<engine::Camera>();
+    auto hint = [](float time) {
+        GameObject* g = GameObject::Create("Hint");
+        g->SetActive(false);
+        g->AddComponent<TutorialText_UI>()->Time = time;
+        g->SetActive(true);
+        return g;
+    };
+    GameObject* brief = hint(2);
+    GameObject* lasting = hint(0);
+    Frames(1);
+    for (GameObject* g : {brief, lasting})
+        EXPECT_LT(Vector3::Distance(g->transform()->forward(), eye->transform()->forward()), 1e-3f);
+    GameSeconds(1.9);
+    EXPECT_TRUE(brief->activeSelf());
+    GameSeconds(0.2);
+    EXPECT_FALSE(brief->activeSelf());
+    eye->transform()->SetRotation(engine::Quaternion::Euler({0, -40, 0}));
+    GameSeconds(30);
+    EXPECT_TRUE(lasting->activeSelf()) << "a hint without a time stays";
+    EXPECT_LT(Vector3::Distance(lasting->transform()->forward(), eye->transform()->forward()), 1e-3f);
 }
 
 }  // namespace
