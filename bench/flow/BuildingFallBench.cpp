@@ -8,21 +8,21 @@
 #include <chrono>
 #include <vector>
 
-#include "engine/loop/GameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/loop/GameLoop.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshWorld.h"
 #include "engine/resources/Resources.h"
 #include "game/flow/CityLayout.h"
 #include "game/flow/CityNavigation.h"
-#include "game/flow/LevelBuilder.h"
 #include "game/flow/LevelFile.h"
 #include "game/foundation/Tags.h"
+#include "game/scenes/LevelBuilder.h"
 
 namespace {
 

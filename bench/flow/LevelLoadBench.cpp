@@ -4,14 +4,14 @@
 
 #include <filesystem>
 
-#include "engine/loop/EngineServices.h"
-#include "engine/loop/GameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/loop/EngineServices.h"
+#include "engine/loop/GameLoop.h"
 #include "engine/resources/Resources.h"
 #include "game/flow/LevelFile.h"
-#include "game/flow/LevelTemplates.h"
 #include "game/foundation/PrefapUtils.h"
+#include "game/scenes/LevelTemplates.h"
 
 namespace {
 

@@ -5,17 +5,16 @@
 
 #include <memory>
 
-#include "engine/loop/EngineServices.h"
-#include "engine/loop/GameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/loop/EngineServices.h"
+#include "engine/loop/GameLoop.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/pool/PoolManager.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "game/flow/GameManager.h"
 #include "game/foundation/PoolUtils.h"
 #include "game/models/GripModels.h"
 #include "game/models/VeskSave.h"
@@ -26,6 +25,7 @@
 #include "game/player/legacy/Projectile.h"
 #include "game/templates/PlayerRigTemplate.h"
 #include "game/templates/ProjectileTemplates.h"
+#include "game/ui/GameManager.h"
 #include "tools/alloccount/AllocationCount.h"
 
 namespace {

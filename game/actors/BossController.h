@@ -13,12 +13,13 @@
 #include "engine/core/Routine.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/foundation/Hurtable.h"
 #include "game/foundation/MonoBase.h"
 
 class BossGun;
 class BossHealthCanvas;
 
-class BossController : public MonoBase {
+class BossController : public MonoBase, public Hurtable {
 public:
     static constexpr float ExplosionInterval = 0.5f;
     static constexpr float WinDelay = 3.0f;
@@ -45,6 +46,12 @@ public:
     // One drift step toward a random point of the BossPoint box; the next step follows on arrival.
     void Move();
     virtual void Hurt(int damage, engine::Vector3 point);
+    // Shots come to Hurt; blasts (grenades, gas) leave the boss alone.
+    void HurtByShot(int damage, engine::Vector3 point, GameEnum::HurtType, GameEnum::ShootKillType) override {
+        Hurt(damage, point);
+    }
+    void HurtByBlast(int, engine::Vector3, GameEnum::HurtType, engine::Vector3) override {}
+    engine::Vector3 BlastPoint() const override { return transform()->position(); }
 
 protected:
     bool _isDeath = false;

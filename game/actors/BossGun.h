@@ -8,13 +8,14 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/foundation/Hurtable.h"
 #include "game/foundation/MonoBase.h"
 
 class BossController;
 class BossHealthCanvas;
 class BossWarningCanvas;
 
-class BossGun : public MonoBase {
+class BossGun : public MonoBase, public Hurtable {
 public:
     static constexpr float BulletFlightTime = 0.6f;
 
@@ -39,6 +40,12 @@ public:
 
     // A hit of the player's bullet or blast; ignored before the attack and once destroyed.
     virtual void Hurt(int damage, engine::Vector3 point);
+    // Shots come to Hurt; blasts (grenades, gas) leave the boss alone.
+    void HurtByShot(int damage, engine::Vector3 point, GameEnum::HurtType, GameEnum::ShootKillType) override {
+        Hurt(damage, point);
+    }
+    void HurtByBlast(int, engine::Vector3, GameEnum::HurtType, engine::Vector3) override {}
+    engine::Vector3 BlastPoint() const override { return transform()->position(); }
     // The dial's pause after a shot is over.
     void ClearShooting() { _isShooting = false; }
 

@@ -27,6 +27,20 @@ void EnemyBase::Awake() {
 
 void EnemyBase::Hurt(int, engine::Vector3, GameEnum::HurtType, engine::Vector3, GameEnum::ShootKillType) {}
 
+void EnemyBase::HurtByShot(int damage, engine::Vector3 point, GameEnum::HurtType hurtType,
+                           GameEnum::ShootKillType killType) {
+    Hurt(damage, point, hurtType, engine::Vector3::zero(), killType);
+}
+
+void EnemyBase::HurtByBlast(int damage, engine::Vector3 point, GameEnum::HurtType hurtType,
+                            engine::Vector3 centre) {
+    Hurt(damage, point, hurtType, centre, GameEnum::ShootKillType::Body);
+}
+
+engine::Vector3 EnemyBase::BlastPoint() const {
+    return TargetPoint ? TargetPoint->position() : transform()->position();
+}
+
 void EnemyBase::SetSpeed(float speed) {
     if (agent)
         agent->SetSpeed(speed);

@@ -7,6 +7,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "game/foundation/GameEnum.h"
+#include "game/foundation/Hurtable.h"
 #include "game/foundation/MonoBase.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ class Rigidbody;
 }  // namespace engine
 class EnemyHealthCanvas;
 
-class EnemyBase : public MonoBase {
+class EnemyBase : public MonoBase, public Hurtable {
 public:
     int Health = 0;
     // The point on the body that gas damage uses as the hit point.
@@ -30,6 +31,14 @@ public:
     // `direction` is the blast centre for grenades and gas, unused (zero) for bullets.
     virtual void Hurt(int damage, engine::Vector3 point, GameEnum::HurtType hurtType,
                       engine::Vector3 direction, GameEnum::ShootKillType killType);
+
+    // Both kinds of hit come to Hurt; a blast strikes as a body hit with its centre as `direction`.
+    void HurtByShot(int damage, engine::Vector3 point, GameEnum::HurtType hurtType,
+                    GameEnum::ShootKillType killType) override;
+    void HurtByBlast(int damage, engine::Vector3 point, GameEnum::HurtType hurtType,
+                     engine::Vector3 centre) override;
+    // TargetPoint, or the body's own position without one.
+    engine::Vector3 BlastPoint() const override;
 
     void SetSpeed(float speed);
     // status true: the agent stops (and, with stopAnim, so does the animation); false: both run again.

@@ -7,7 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/actors/EnemyHealthCanvas.h"
 #include "game/actors/EnemyShootingProgressCanvas.h"
-#include "game/flow/LevelAce.h"
+#include "game/actors/LevelAce.h"
 #include "game/helicopter/HellicopterController.h"
 #include "game/player/CameraRigManager.h"
 #include "game/player/Character.h"

@@ -3,7 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "game/actors/FaceCamera.h"
 #include "game/actors/GirBase.h"
-#include "game/flow/LevelManager.h"
+#include "game/actors/LevelManager.h"
 #include "game/player/Character.h"
 #include "game/player/PlayerTimeHandle.h"
 #include "game/session/GameSession.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "game/actors/CarGiant.h"
-#include "game/flow/LevelManager.h"
+#include "game/actors/LevelManager.h"
 #include "game/session/GameSession.h"
 
 void LevelGiant::Start() {

@@ -6,7 +6,7 @@
 #include "game/actors/EnemyController.h"
 #include "game/actors/EnemyGiantController.h"
 #include "game/actors/GirBase.h"
-#include "game/flow/LevelManager.h"
+#include "game/actors/LevelManager.h"
 
 namespace {
 

@@ -5,12 +5,9 @@
 #include "engine/core/Random.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/AdsPrizePanel.h"
-#include "game/flow/GameManager.h"
-#include "game/models/GameModels.h"
 #include "game/models/MissionModels.h"
+#include "game/session/GameSession.h"
 #include "game/sound/SoundUtils.h"
-#include "game/ui/EffectCoinUI.h"
-#include "game/ui/PopupWin.h"
 
 namespace {
 void SetObjectActive(const engine::Ref<engine::GameObject>& g, bool active) {
@@ -37,7 +34,7 @@ void AdsBoxSlot::Config(AdsPrizePanel* p) {
     const MissionConfig* row = MissionModels::GetCurrentConfig();
     _c = row ? *row : MissionConfig{};
     _money = DrawPrize(p->PrizeRange(_c),
-                       p->DoublesForGiant() && GameManager::GameType == GameEnum::GameType::Giant);
+                       p->DoublesForGiant() && GameSession::Current().GameType == GameEnum::GameType::Giant);
     if (TxtMoney)
         TxtMoney->SetText(std::to_string(_money));
 
@@ -70,13 +67,9 @@ void AdsBoxSlot::OpenBox() {
     if (ButtonWatchAds)
         ButtonWatchAds->gameObject()->SetActive(false);
 
-    GameModels::SetMoney(_money);
+    GameSession::Current().ChangeCurrency(Currency::Money, _money);
     _p->StoreBestPrize(_money);
-    if (PopupWin* popup = PopupWin::Existing())
-        popup->UpdateTotalMoney();
     _p->UpdateBestPrize();
-    if (EffectCoinUI* effect = EffectCoinUI::Existing())
-        effect->Show();
 
     _p->ShowWatchAds();
     SoundUtils::PrizeOpen();

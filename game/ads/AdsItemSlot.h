@@ -6,6 +6,7 @@
 
 #include "game/ads/AdsItemSlotBase.h"
 #include "game/models/GameModels.h"
+#include "game/session/GameSession.h"
 
 template <class Model, class Row>
 class AdsItemSlot : public AdsItemSlotBase {
@@ -33,12 +34,11 @@ public:
             return;
         _bought = true;
         Model::Buy(_c.Id);
-        GameModels::SetMoney(-_c.Money);
+        GameSession::Current().ChangeCurrency(Currency::Money, -_c.Money);
         if (Equipped)
             Equipped->SetActive(true);
         if (ButtonBuy)
             ButtonBuy->SetActive(false);
-        RefreshWinCoins();
     }
 
     const Row& Item() const { return _c; }

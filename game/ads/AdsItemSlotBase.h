@@ -1,5 +1,5 @@
 #pragma once
-// The scene fields of every coin-offer slot, and the win popup's coin total they refresh.
+// The scene fields of every coin-offer slot.
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteAtlas.h"
@@ -14,7 +14,4 @@ public:
     engine::Ref<engine::GameObject> Equipped;
     engine::Ref<engine::GameObject> ButtonBuy;
     engine::SpriteAtlas* Atlas = nullptr;
-
-protected:
-    static void RefreshWinCoins();
 };

@@ -3,18 +3,10 @@
 #include <string>
 
 #include "game/ads/AdsBoxSlot.h"
-#include "game/ui/PopupWin.h"
-
-namespace {
-// The way out comes back this long after a box is opened.
-constexpr float ExitDelay = 2.5f;
-}  // namespace
 
 void AdsPrizePanel::Show() {
     UpdateBestPrize();
     for (AdsBoxSlot* slot : Slots()) slot->Config(this);
-    if (PopupWin* popup = PopupWin::Existing())
-        popup->HideButtonExit();
 }
 
 void AdsPrizePanel::UpdateBestPrize() {
@@ -26,6 +18,5 @@ void AdsPrizePanel::ShowWatchAds() {
     for (AdsBoxSlot* slot : Slots())
         if (!slot->IsOpened())
             slot->ShowWatchAds();
-    if (PopupWin* popup = PopupWin::Existing())
-        popup->ShowButtonExitByTime(ExitDelay);
+    BoxOpened.Invoke();
 }

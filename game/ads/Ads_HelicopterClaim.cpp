@@ -1,13 +1,13 @@
 #include "game/ads/Ads_HelicopterClaim.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ProceduralIcons.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/AdsRewardID.h"
 #include "game/models/HelicopterModels.h"
-#include "game/ui/PopupWin.h"
 
 namespace {
 constexpr float NoThanksDelay = 3.0f;
@@ -16,8 +16,9 @@ constexpr float BadgeRise = 30.0f;
 constexpr float BadgeTime = 0.3f;
 }  // namespace
 
-void Ads_HelicopterClaim::Show(const HelicopterConfig& row) {
+void Ads_HelicopterClaim::Show(const HelicopterConfig& row, std::function<void()> onClosed) {
     _c = row;
+    _onClosed = std::move(onClosed);
     _decided = false;
     if (Helicopter)
         Helicopter->SetSprite(engine::ProceduralIcons::Get("helicopter_" + std::to_string(row.Id)));
@@ -80,6 +81,6 @@ void Ads_HelicopterClaim::OnClickNoThanks() {
 
 void Ads_HelicopterClaim::Close() {
     gameObject()->SetActive(false);
-    if (PopupWin* popup = PopupWin::Existing())
-        popup->Init();
+    if (auto onClosed = std::move(_onClosed))
+        onClosed();
 }

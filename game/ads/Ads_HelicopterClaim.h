@@ -1,7 +1,10 @@
 #pragma once
 // The win popup's offer of a helicopter whose unlock progress is complete: watch a rewarded
 // advertisement to own it, or decline ("no thanks", after 3 seconds) to find it available in the
-// hangar. Either way the offer is decided once, and then the win popup goes on to its prize.
+// hangar. Either way the offer is decided once, closes and calls the `onClosed` it was shown with
+// (the win popup goes on to its prize).
+#include <functional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -17,7 +20,7 @@ public:
     engine::Ref<::ButtonWatchAds> ButtonWatchAds;
     engine::Ref<engine::Transform> Equipped;
 
-    void Show(const HelicopterConfig& row);
+    void Show(const HelicopterConfig& row, std::function<void()> onClosed);
     void OnClickNoThanks();
 
     const HelicopterConfig& Row() const { return _c; }
@@ -28,6 +31,7 @@ private:
     engine::Routine ShowNoThanks();
 
     HelicopterConfig _c;
+    std::function<void()> _onClosed;
     bool _decided = false;  // claimed or declined: the popup's prize is paid once
     bool _listening = false;
 };

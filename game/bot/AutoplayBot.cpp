@@ -19,11 +19,10 @@
 #include "game/actors/EnemyShootingProgressCanvas.h"
 #include "game/actors/GirBase.h"
 #include "game/actors/GirlAce.h"
+#include "game/actors/LevelAce.h"
 #include "game/actors/LevelGiant.h"
+#include "game/actors/LevelManager.h"
 #include "game/bot/BotAim.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/LevelAce.h"
-#include "game/flow/LevelManager.h"
 #include "game/foundation/Tags.h"
 #include "game/player/ButtonAiming.h"
 #include "game/player/ButtonGrenade.h"
@@ -32,6 +31,7 @@
 #include "game/player/PlayerRotation.h"
 #include "game/player/PlayerTouchToFire.h"
 #include "game/player/Weapon.h"
+#include "game/ui/GameManager.h"
 
 using engine::Vector2;
 using engine::Vector3;

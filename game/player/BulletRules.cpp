@@ -1,9 +1,7 @@
 #include "game/player/BulletRules.h"
 
 #include "engine/core/Random.h"
-#include "game/actors/BossController.h"
-#include "game/actors/BossGun.h"
-#include "game/actors/EnemyBase.h"
+#include "game/foundation/Hurtable.h"
 #include "game/foundation/Tags.h"
 #include "game/player/Gas.h"
 
@@ -23,16 +21,13 @@ bool IsProp(std::string_view tag) {
 bool ApplyDamage(engine::GameObject& struck, const engine::Vector3& point, int damage, HurtType hurtType) {
     if (struck.CompareTag(Tags::Head)) {
         engine::GameObject* body = struck.parentObject();
-        if (EnemyBase* enemy = body != nullptr ? body->GetComponent<EnemyBase>() : nullptr) {
-            enemy->Hurt(HeadShotDamage(damage), point, hurtType, engine::Vector3::zero(),
-                        ShootKillType::HeadShot);
-        }
+        if (Hurtable* enemy = body != nullptr ? body->GetComponent<Hurtable>() : nullptr)
+            enemy->HurtByShot(HeadShotDamage(damage), point, hurtType, ShootKillType::HeadShot);
         return true;
     }
     if (struck.CompareTag(Tags::Enemy)) {
-        if (EnemyBase* enemy = struck.GetComponent<EnemyBase>()) {
-            enemy->Hurt(damage, point, hurtType, engine::Vector3::zero(), ShootKillType::Body);
-        }
+        if (Hurtable* enemy = struck.GetComponent<Hurtable>())
+            enemy->HurtByShot(damage, point, hurtType, ShootKillType::Body);
         return true;
     }
     if (struck.CompareTag(Tags::Gas)) {
@@ -41,11 +36,8 @@ bool ApplyDamage(engine::GameObject& struck, const engine::Vector3& point, int d
         return true;
     }
     if (struck.CompareTag(Tags::Boss)) {
-        if (BossGun* gun = struck.GetComponent<BossGun>()) {
-            gun->Hurt(damage, point);
-        } else if (BossController* boss = struck.GetComponent<BossController>()) {
-            boss->Hurt(damage, point);
-        }
+        if (Hurtable* part = struck.GetComponent<Hurtable>())
+            part->HurtByShot(damage, point, hurtType, ShootKillType::Body);
         return true;
     }
     return false;

@@ -1,10 +1,10 @@
 #pragma once
 // What a player's bullet (and a rocket's blast, which follows the same rules) does to the collider
 // it reaches, by the collider's tag:
-//   "Head"  the EnemyBase on the collider's parent is hurt 2 or 3 times `damage`, as a head shot
-//   "Enemy" the EnemyBase on the collider's object is hurt `damage`, as a body shot
+//   "Head"  the enemy (Hurtable) on the collider's parent is hurt 2 or 3 times `damage`, as a head shot
+//   "Enemy" the enemy on the collider's object is hurt `damage`, as a body shot
 //   "Gas"   the Gas on the collider's object explodes
-//   "Boss"  the BossGun on the collider's object is hurt, or else the BossController on it
+//   "Boss"  the boss gun or the boss body on the collider's object is hurt `damage`
 // Enemies are hurt with the shot's hurt type.
 // A tagged collider without the expected behaviour is left alone.
 #include <string_view>

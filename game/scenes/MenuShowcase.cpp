@@ -8,9 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderSettings.h"
-#include "game/flow/LevelBuilder.h"
 #include "game/helicopter/HelicoperDecor.h"
 #include "game/helicopter/HelicopterTexture.h"
+#include "game/scenes/LevelBuilder.h"
 #include "game/templates/HelicopterTemplate.h"
 
 using engine::GameObject;

@@ -15,10 +15,10 @@
 #include "game/actors/BossController.h"
 #include "game/actors/EnemyBase.h"
 #include "game/actors/GirBase.h"
-#include "game/flow/GameManager.h"
 #include "game/helicopter/HellicopterController.h"
 #include "game/player/Character.h"
 #include "game/player/PlayerLayers.h"
+#include "game/ui/GameManager.h"
 
 namespace OnScreenReport {
 

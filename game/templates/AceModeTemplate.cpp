@@ -5,8 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ProceduralIcons.h"
 #include "engine/ui/Text.h"
-#include "game/flow/AceMode.h"
-#include "game/scenes/SceneKit.h"
+#include "game/templates/SceneKit.h"
+#include "game/ui/AceMode.h"
 
 using engine::Color;
 using engine::GameObject;

@@ -4,7 +4,7 @@
 #include "engine/ui/ProceduralIcons.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/scenes/SceneKit.h"
+#include "game/templates/SceneKit.h"
 #include "game/ui/ButtonNoEventUI.h"
 
 namespace AdsOfferTemplates {

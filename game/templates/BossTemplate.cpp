@@ -24,12 +24,12 @@
 #include "game/actors/BossPoint.h"
 #include "game/actors/BossWarningCanvas.h"
 #include "game/actors/TargetLook.h"
-#include "game/flow/BossMode.h"
 #include "game/foundation/PoolConstants.h"
 #include "game/foundation/Tags.h"
 #include "game/helicopter/RotorSpin.h"
-#include "game/scenes/SceneKit.h"
+#include "game/templates/SceneKit.h"
 #include "game/templates/WeaponEffectsTemplate.h"
+#include "game/ui/BossMode.h"
 
 using engine::Color;
 using engine::GameObject;

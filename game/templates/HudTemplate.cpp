@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/helicopter/HellicopterController.h"
-#include "game/scenes/SceneKit.h"
+#include "game/templates/SceneKit.h"
 #include "game/ui/ButtonNoEventUI.h"
 #include "game/ui/ButtonPause.h"
 #include "game/ui/ControlsHint_UI.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/models/MissionModels.h"
-#include "game/scenes/SceneKit.h"
+#include "game/templates/SceneKit.h"
 #include "game/ui/ButtonNoEventUI.h"
 #include "game/ui/PopupGiantMap.h"
 #include "game/ui/PopupMap.h"

@@ -7,10 +7,9 @@
 #include "engine/ui/ProceduralIcons.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/helicopter/ProgressHelicopter.h"
 #include "game/player/SettingAim_UI.h"
-#include "game/scenes/SceneKit.h"
 #include "game/templates/AdsOfferTemplates.h"
+#include "game/templates/SceneKit.h"
 #include "game/templates/SettingsTemplate.h"
 #include "game/ui/ButtonNoEventUI.h"
 #include "game/ui/EffectCoinUI.h"
@@ -22,6 +21,7 @@
 #include "game/ui/PopupLose.h"
 #include "game/ui/PopupPause.h"
 #include "game/ui/PopupWin.h"
+#include "game/ui/ProgressHelicopter.h"
 #include "game/ui/TooltipUI.h"
 
 using engine::Color;

@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ProceduralIcons.h"
-#include "game/scenes/SceneKit.h"
+#include "game/templates/SceneKit.h"
 #include "game/ui/ButtonNoEventUI.h"
 #include "game/ui/SettingBlood_UI.h"
 #include "game/ui/SettingSound_UI.h"

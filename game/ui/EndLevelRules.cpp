@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/foundation/RewardUtils.h"
+#include "game/models/RewardUtils.h"
 #include "game/models/SaturatingAdd.h"
 
 namespace EndLevelRules {

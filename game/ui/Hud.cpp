@@ -1,7 +1,7 @@
 #include "game/ui/Hud.h"
 
-#include "game/flow/GameManager.h"
 #include "game/models/GameModels.h"
+#include "game/ui/GameManager.h"
 
 using GameEnum::GameType;
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/flow/Menu_UI.h"
 #include "game/models/GameModels.h"
+#include "game/ui/Menu_UI.h"
 
 void PopupComingSoon::Show() {
     if (PopupBase)

@@ -1,11 +1,10 @@
 #include "game/ui/PopupLose.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/actors/LevelManager.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/AdsRewardID.h"
 #include "game/ads/AdsShow.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/LevelManager.h"
 #include "game/foundation/Constants.h"
 #include "game/models/GameModels.h"
 #include "game/models/GripModels.h"
@@ -16,6 +15,7 @@
 #include "game/services/GameAnalytic.h"
 #include "game/session/GameSession.h"
 #include "game/ui/EndLevelRules.h"
+#include "game/ui/GameManager.h"
 
 using EndLevelRules::WinOffer;
 using GameEnum::GameChildType;

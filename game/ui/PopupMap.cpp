@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "game/flow/GameManager.h"
-#include "game/flow/Menu_UI.h"
 #include "game/models/MissionModels.h"
 #include "game/sound/SoundUtils.h"
+#include "game/ui/GameManager.h"
+#include "game/ui/Menu_UI.h"
 #include "game/ui/PopupTryGun.h"
 
 void PopupMap::Show() {

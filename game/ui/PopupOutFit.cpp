@@ -1,8 +1,8 @@
 #include "game/ui/PopupOutFit.h"
 
-#include "game/flow/Menu_UI.h"
 #include "game/models/OutFitModels.h"
 #include "game/sound/SoundUtils.h"
+#include "game/ui/Menu_UI.h"
 
 void PopupOutFit::Show() {
     if (PopupBase)

@@ -3,9 +3,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/ads/AdsManager.h"
-#include "game/flow/GameManager.h"
 #include "game/foundation/Constants.h"
 #include "game/player/OutsideCalls.h"
+#include "game/ui/GameManager.h"
 
 namespace {
 constexpr const char* FreezeRoutineName = "FreezeRoutine";

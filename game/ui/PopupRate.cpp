@@ -1,11 +1,11 @@
 #include "game/ui/PopupRate.h"
 
 #include "engine/core/Time.h"
-#include "game/flow/Menu_UI.h"
 #include "game/foundation/Constants.h"
 #include "game/models/GameModels.h"
 #include "game/models/GameSave.h"
 #include "game/services/RemoteConfigExecute.h"
+#include "game/ui/Menu_UI.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "engine/core/SceneManager.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/AdsRewardID.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/Menu_UI.h"
 #include "game/foundation/Constants.h"
 #include "game/models/GameModels.h"
 #include "game/models/MissionModels.h"
 #include "game/models/WeaponModels.h"
+#include "game/ui/GameManager.h"
+#include "game/ui/Menu_UI.h"
 #include "game/ui/PopupComingSoon.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "game/ui/PopupWeapon.h"
 
-#include "game/flow/Menu_UI.h"
 #include "game/sound/SoundUtils.h"
+#include "game/ui/Menu_UI.h"
 
 void PopupWeapon::Show() {
     if (PopupBase)

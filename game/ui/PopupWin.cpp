@@ -4,11 +4,10 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/actors/LevelGiant.h"
+#include "game/actors/LevelManager.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/AdsRewardID.h"
 #include "game/ads/AdsShow.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/LevelManager.h"
 #include "game/foundation/Constants.h"
 #include "game/models/GameModels.h"
 #include "game/models/GripModels.h"
@@ -19,6 +18,7 @@
 #include "game/player/PlayerTimeHandle.h"
 #include "game/services/GameAnalytic.h"
 #include "game/ui/EffectCoinUI.h"
+#include "game/ui/GameManager.h"
 #include "game/ui/PanelKill_UI.h"
 
 using EndLevelRules::WinOffer;
@@ -47,6 +47,9 @@ void PlayCoinEffect() {
     if (EffectCoinUI* effect = EffectCoinUI::Existing())
         effect->Show();
 }
+
+// The way out comes back this long after a prize box is opened.
+constexpr float BoxExitDelay = 2.5f;
 
 }  // namespace
 
@@ -95,12 +98,33 @@ void PopupWin::Show() {
         return;
     }
     bar->gameObject()->SetActive(true);
-    bar->Show([self = engine::Ref<PopupWin>(this)] {
-        if (!self)
-            return;
-        if (self->ProgressHelicopter)
-            self->ProgressHelicopter->gameObject()->SetActive(false);
-        self->Init();
+    const engine::Ref<PopupWin> self(this);
+    bar->Show(
+        [self] {
+            if (!self)
+                return;
+            if (self->ProgressHelicopter)
+                self->ProgressHelicopter->gameObject()->SetActive(false);
+            self->Init();
+        },
+        [self](const HelicopterConfig& row) {
+            if (self)
+                self->ShowClaim(row);
+        });
+}
+
+void PopupWin::ShowClaim(const HelicopterConfig& row) {
+    if (ProgressHelicopter)
+        ProgressHelicopter->gameObject()->SetActive(false);
+    Ads_HelicopterClaim* claim = AdsHelicopterClaim.Get();
+    if (!claim) {
+        Init();
+        return;
+    }
+    claim->gameObject()->SetActive(true);
+    claim->Show(row, [self = engine::Ref<PopupWin>(this)] {
+        if (self)
+            self->Init();
     });
 }
 
@@ -156,12 +180,25 @@ void PopupWin::OpenOffer(WinOffer offer) {
         panel->gameObject()->SetActive(true);
         panel->Show();
     };
+    // The boxes hold the way out back until one is opened, so the free prize is not left behind.
+    auto openBoxes = [this, &open](AdsPrizePanel* panel) {
+        if (!panel)
+            return;
+        HideButtonExit();
+        panel->BoxOpened += [self = engine::Ref<PopupWin>(this)] {
+            if (!self)
+                return;
+            PlayCoinEffect();
+            self->ShowButtonExitByTime(BoxExitDelay);
+        };
+        open(panel);
+    };
     switch (offer) {
         case WinOffer::PrizeBoxes:
-            open(AdsPrize);
+            openBoxes(AdsPrize.Get());
             break;
         case WinOffer::BossBoxes:
-            open(AdsBoss);
+            openBoxes(AdsBoss.Get());
             break;
         case WinOffer::Gun:
             open(AdsGun);

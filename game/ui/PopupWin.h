@@ -14,10 +14,10 @@
 #include "game/ads/Ads_Scope.h"
 #include "game/ads/ButtonWatchAds.h"
 #include "game/foundation/SingletonGame.h"
-#include "game/helicopter/ProgressHelicopter.h"
 #include "game/session/GameSession.h"
 #include "game/ui/EndLevelRules.h"
 #include "game/ui/PopupBase.h"
+#include "game/ui/ProgressHelicopter.h"
 
 class PopupWin : public SingletonGame<PopupWin> {
 public:
@@ -40,6 +40,8 @@ public:
     void Awake() override;
     void Show();
     void Init();
+    // The helicopter claim in place of the progress bar; Init follows once it is decided.
+    void ShowClaim(const HelicopterConfig& row);
     void UpdateTotalMoney();
     void UpdateTotalEnergy();
     void UpdateTotalPhone();
@@ -53,8 +55,11 @@ public:
     // The offer the last Init opened.
     EndLevelRules::WinOffer Offer() const { return _offer; }
 
-private:
+    // Opens the follow-up offer (Init chooses it); the prize boxes hold the way out back until one
+    // is opened.
     void OpenOffer(EndLevelRules::WinOffer offer);
+
+private:
     void OnTripleReward(int id);
     engine::Routine ShowButtonExitRoutine(float seconds);
 

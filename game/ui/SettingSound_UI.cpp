@@ -1,7 +1,7 @@
 #include "game/ui/SettingSound_UI.h"
 
 #include "engine/core/SceneManager.h"
-#include "game/flow/LevelManager.h"
+#include "game/actors/LevelManager.h"
 #include "game/foundation/Constants.h"
 #include "game/helicopter/HelicoperDecor.h"
 #include "game/sound/SoundManager.h"

@@ -1,8 +1,8 @@
 #include "game/ui/Tutorial_Giant_UI.h"
 
-#include "game/flow/GameManager.h"
 #include "game/models/GameModels.h"
 #include "game/player/OutsideCalls.h"
+#include "game/ui/GameManager.h"
 
 void Tutorial_Giant_UI::Start() {
     const int wave = GameModels::GetData().MaxLevelGiant;

@@ -5,7 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/actors/EnemyBase.h"
+#include "game/foundation/Hurtable.h"
 #include "game/foundation/Tags.h"
 #include "game/player/BulletRules.h"
 #include "game/player/Gas.h"
@@ -60,10 +60,9 @@ void GrenadeScript::Blast() {
             }
         }
         if (c->CompareTag(Tags::Enemy)) {
-            if (auto* enemy = c->GetComponent<EnemyBase>()) {
-                enemy->Hurt(BlastDamage, c->transform()->position(), GameEnum::HurtType::Grenade, center,
-                            GameEnum::ShootKillType::Body);
-            }
+            if (auto* enemy = c->GetComponent<Hurtable>())
+                enemy->HurtByBlast(BlastDamage, c->transform()->position(), GameEnum::HurtType::Grenade,
+                                   center);
         }
         if (c->CompareTag(Tags::Gas)) {
             if (auto* gas = c->GetComponent<Gas>())

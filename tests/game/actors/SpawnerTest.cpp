@@ -3,9 +3,9 @@
 
 #include "game/actors/EnemyGiantController.h"
 #include "game/actors/GirBase.h"
+#include "game/actors/LevelKillAll.h"
 #include "game/actors/SpawnObject.h"
 #include "game/actors/SpawnerTrigger.h"
-#include "game/flow/LevelKillAll.h"
 #include "tests/game/actors/ActorsTest.h"
 
 using engine::Vector3;

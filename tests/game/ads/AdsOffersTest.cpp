@@ -7,14 +7,14 @@
 
 #include "engine/core/Random.h"
 #include "game/ads/AdsBoxSlot.h"
-#include "game/flow/GameManager.h"
 #include "game/models/GameModels.h"
 #include "game/models/HelicopterModels.h"
 #include "game/models/MissionModels.h"
 #include "game/models/VeskSave.h"
 #include "game/models/WeaponModels.h"
-#include "game/scenes/SceneKit.h"
 #include "game/templates/PopupTemplates.h"
+#include "game/templates/SceneKit.h"
+#include "game/ui/GameManager.h"
 #include "game/ui/PopupWin.h"
 #include "tests/game/ads/AdsTest.h"
 
@@ -42,10 +42,8 @@ protected:
 
     Ads_Prize* OpenPrizes() {
         win->AdsPanel->SetActive(true);
-        Ads_Prize* prize = win->AdsPrize.Get();
-        prize->gameObject()->SetActive(true);
-        prize->Show();
-        return prize;
+        win->OpenOffer(EndLevelRules::WinOffer::PrizeBoxes);
+        return win->AdsPrize.Get();
     }
     static AdsBoxSlot* Slot(Ads_Prize* prize, size_t i) { return prize->PrizeSlots.at(i).Get(); }
     static GameData Stored() {
@@ -189,8 +187,7 @@ class HelicopterClaimTest : public AdsOffersTest {
 protected:
     Ads_HelicopterClaim* Claim() {
         Ads_HelicopterClaim* claim = win->AdsHelicopterClaim.Get();
-        claim->gameObject()->SetActive(true);
-        claim->Show(HelicopterModels::ConfigList().at(1));
+        win->ShowClaim(HelicopterModels::ConfigList().at(1));
         return claim;
     }
     int id() const { return HelicopterModels::ConfigList().at(1).Id; }

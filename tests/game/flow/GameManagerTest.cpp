@@ -1,10 +1,10 @@
 // The game session: the level it loads, its time count, its win and its loss.
 #include "engine/core/World.h"
-#include "game/flow/LevelManager.h"
-#include "game/flow/LevelTemplates.h"
+#include "game/actors/LevelManager.h"
 #include "game/helicopter/HellicopterController.h"
 #include "game/player/Character.h"
 #include "game/player/PlayerTimeHandle.h"
+#include "game/scenes/LevelTemplates.h"
 #include "game/scenes/SceneBuilders.h"
 #include "game/ui/FadeOut_UI.h"
 #include "game/ui/PopupLose.h"

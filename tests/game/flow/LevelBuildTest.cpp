@@ -6,15 +6,15 @@
 #include "engine/spline/SplineFollower.h"
 #include "engine/spline/SplinePath.h"
 #include "game/actors/GirBase.h"
+#include "game/actors/LevelManager.h"
 #include "game/actors/SpawnerTrigger.h"
 #include "game/flow/CityLayout.h"
-#include "game/flow/KillAllMode.h"
 #include "game/flow/LevelFile.h"
-#include "game/flow/LevelManager.h"
-#include "game/flow/LevelTemplates.h"
 #include "game/foundation/PrefapUtils.h"
 #include "game/helicopter/HellicopterController.h"
+#include "game/scenes/LevelTemplates.h"
 #include "game/scenes/SceneBuilders.h"
+#include "game/ui/KillAllMode.h"
 #include "tests/game/flow/FlowTest.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/flow/LoadingManager.h"
-#include "game/flow/SplashManager.h"
+#include "game/ui/LoadingManager.h"
+#include "game/ui/SplashManager.h"
 #include "tests/game/flow/FlowTest.h"
 
 namespace {

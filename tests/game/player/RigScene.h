@@ -5,13 +5,13 @@
 
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "game/flow/GameManager.h"
 #include "game/models/VeskSave.h"
 #include "game/models/WeaponModels.h"
 #include "game/player/Character.h"
 #include "game/player/PlayerLayers.h"
 #include "game/player/Weapon.h"
 #include "game/templates/PlayerRigTemplate.h"
+#include "game/ui/GameManager.h"
 #include "tests/game/player/PlayerScene.h"
 
 namespace player_test {

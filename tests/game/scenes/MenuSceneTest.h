@@ -18,9 +18,9 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEventSystem.h"
-#include "game/flow/GameManager.h"
 #include "game/models/VeskSave.h"
 #include "game/scenes/GameSetup.h"
+#include "game/ui/GameManager.h"
 #include "sdk/EventLog.h"
 #include "tests/support/EngineTest.h"
 

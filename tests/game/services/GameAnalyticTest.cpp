@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/prefs/PreferenceStore.h"
-#include "game/flow/GameManager.h"
 #include "game/models/VeskSave.h"
 #include "game/services/GameAnalytic.h"
+#include "game/ui/GameManager.h"
 #include "sdk/AnalyticsService.h"
 #include "sdk/EventLog.h"
 

@@ -2,7 +2,7 @@
 // A game scene: the UI fixture with the session's statics back at their start values, and the
 // session with its two end popups on request.
 #include "engine/core/GameObject.h"
-#include "game/flow/GameManager.h"
+#include "game/ui/GameManager.h"
 #include "game/ui/PopupLose.h"
 #include "game/ui/PopupWin.h"
 #include "tests/game/support/EmptyLevels.h"

@@ -3,7 +3,7 @@
 // destroys lowers the count; at 0 the level is lost, whatever giants still walk.
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
-#include "game/flow/PanelMode.h"
+#include "game/ui/PanelMode.h"
 
 class GiantMode : public PanelMode<GiantMode> {
 public:

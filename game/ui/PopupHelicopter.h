@@ -5,7 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "game/foundation/SingletonGame.h"
-#include "game/helicopter/HelicopterSlot.h"
+#include "game/ui/HelicopterSlot.h"
 #include "game/ui/PopupBase.h"
 
 class PopupHelicopter : public SingletonGame<PopupHelicopter> {

@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "game/flow/PanelMode.h"
+#include "game/ui/PanelMode.h"
 
 class AceMode : public PanelMode<AceMode> {
 public:

@@ -1,4 +1,4 @@
-#include "game/flow/LevelAce.h"
+#include "game/actors/LevelAce.h"
 
 #include "game/actors/GirlAce.h"
 #include "game/helicopter/HellicopterController.h"

@@ -1,8 +1,8 @@
-#include "game/helicopter/HelicopterSlot.h"
+#include "game/ui/HelicopterSlot.h"
 
 #include "game/helicopter/HelicoperDecor.h"
-#include "game/helicopter/PopupHelicopter.h"
 #include "game/models/HelicopterModels.h"
+#include "game/ui/PopupHelicopter.h"
 
 namespace {
 const ItemCatalogue Helicopters = ItemCatalogue::Of<HelicopterModels>("helicopter_");

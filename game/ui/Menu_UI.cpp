@@ -1,4 +1,4 @@
-#include "game/flow/Menu_UI.h"
+#include "game/ui/Menu_UI.h"
 
 void Menu_UI::VisibleUIWhenOpenFeature(bool status) {
     for (const auto& item : UiList)

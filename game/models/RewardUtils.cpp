@@ -1,4 +1,4 @@
-#include "game/foundation/RewardUtils.h"
+#include "game/models/RewardUtils.h"
 
 #include <array>
 #include <cstdint>

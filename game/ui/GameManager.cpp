@@ -1,11 +1,11 @@
-#include "game/flow/GameManager.h"
+#include "game/ui/GameManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
-#include "game/flow/LevelManager.h"
+#include "game/actors/LevelManager.h"
 #include "game/foundation/Constants.h"
 #include "game/foundation/PrefapUtils.h"
 #include "game/helicopter/HellicopterController.h"

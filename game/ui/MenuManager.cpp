@@ -1,9 +1,9 @@
-#include "game/flow/MenuManager.h"
+#include "game/ui/MenuManager.h"
 
-#include "game/flow/GameManager.h"
-#include "game/helicopter/PopupHelicopter.h"
 #include "game/sound/SoundUtils.h"
+#include "game/ui/GameManager.h"
 #include "game/ui/PopupGiantMap.h"
+#include "game/ui/PopupHelicopter.h"
 #include "game/ui/PopupMap.h"
 #include "game/ui/PopupMatrixMap.h"
 #include "game/ui/PopupSetting.h"

@@ -1,8 +1,8 @@
-#include "game/helicopter/PopupHelicopter.h"
+#include "game/ui/PopupHelicopter.h"
 
-#include "game/flow/Menu_UI.h"
 #include "game/models/HelicopterModels.h"
 #include "game/sound/SoundUtils.h"
+#include "game/ui/Menu_UI.h"
 
 void PopupHelicopter::Show() {
     if (PopupBase)

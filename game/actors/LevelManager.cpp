@@ -1,4 +1,4 @@
-#include "game/flow/LevelManager.h"
+#include "game/actors/LevelManager.h"
 
 #include "engine/core/World.h"
 #include "game/actors/GirBase.h"

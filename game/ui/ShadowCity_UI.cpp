@@ -1,6 +1,6 @@
-#include "game/flow/ShadowCity_UI.h"
+#include "game/ui/ShadowCity_UI.h"
 
-#include "game/flow/GameManager.h"
+#include "game/ui/GameManager.h"
 
 void ShadowCity_UI::Awake() {
     SingletonGame::Awake();

@@ -1,8 +1,8 @@
-#include "game/flow/LevelBoss.h"
+#include "game/actors/LevelBoss.h"
 
 #include <algorithm>
 
-#include "game/flow/LevelManager.h"
+#include "game/actors/LevelManager.h"
 #include "game/helicopter/HellicopterController.h"
 #include "game/session/GameSession.h"
 

@@ -1,9 +1,9 @@
-#include "game/flow/LevelKillAll.h"
+#include "game/actors/LevelKillAll.h"
 
 #include "engine/core/World.h"
 #include "game/actors/Cannon.h"
+#include "game/actors/LevelManager.h"
 #include "game/actors/SpawnerTrigger.h"
-#include "game/flow/LevelManager.h"
 #include "game/session/GameSession.h"
 
 void LevelKillAll::Start() {

@@ -1,4 +1,4 @@
-#include "game/flow/SplashManager.h"
+#include "game/ui/SplashManager.h"
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"

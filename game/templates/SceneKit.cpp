@@ -1,4 +1,4 @@
-#include "game/scenes/SceneKit.h"
+#include "game/templates/SceneKit.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"

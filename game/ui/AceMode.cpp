@@ -1,8 +1,8 @@
-#include "game/flow/AceMode.h"
+#include "game/ui/AceMode.h"
 
 #include <algorithm>
 
-#include "game/flow/LevelAce.h"
+#include "game/actors/LevelAce.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "game/helicopter/ProgressHelicopter.h"
+#include "game/ui/ProgressHelicopter.h"
+
+#include <utility>
 
 #include "engine/tween/Tweens.h"
-#include "game/ads/Ads_HelicopterClaim.h"
-#include "game/flow/LevelManager.h"
+#include "game/actors/LevelManager.h"
 #include "game/helicopter/HelicopterRules.h"
 #include "game/models/HelicopterModels.h"
 #include "game/session/GameSession.h"
 #include "game/ui/EffectEnergyUI.h"
 #include "game/ui/EffectMatrixPhoneUI.h"
-#include "game/ui/PopupWin.h"
 
 using GameEnum::GameChildType;
 
@@ -35,7 +35,8 @@ void ProgressHelicopter::FillTo(float to, float duration, std::function<void()> 
         });
 }
 
-void ProgressHelicopter::Show(std::function<void()> callback) {
+void ProgressHelicopter::Show(std::function<void()> callback,
+                              std::function<void(const HelicopterConfig&)> claim) {
     if (TxtPercent)
         TxtPercent->gameObject()->SetActive(true);
     const HelicopterConfig* next = HelicopterModels::GetNextProgress();
@@ -53,17 +54,13 @@ void ProgressHelicopter::Show(std::function<void()> callback) {
     } else if (p == _c->NumberLevelUnlock) {
         if (TxtPercent)
             TxtPercent->gameObject()->SetActive(false);
-        FillTo(1.0f, ClaimFillTime, [row = *_c] {
-            PopupWin* popup = PopupWin::Existing();
-            if (!popup)
-                return;
-            if (popup->ProgressHelicopter)
-                popup->ProgressHelicopter->gameObject()->SetActive(false);
-            if (Ads_HelicopterClaim* claim = popup->AdsHelicopterClaim.Get()) {
-                claim->gameObject()->SetActive(true);
-                claim->Show(row);
-            }
-        });
+        FillTo(1.0f, ClaimFillTime,
+               [self = engine::Ref<ProgressHelicopter>(this), row = *_c, claim = std::move(claim)] {
+                   if (self)
+                       self->gameObject()->SetActive(false);
+                   if (claim)
+                       claim(row);
+               });
     } else {
         const int n = _c->NumberLevelUnlock;
         if (TxtPercent)

@@ -1,4 +1,4 @@
-#include "game/flow/LoadingManager.h"
+#include "game/ui/LoadingManager.h"
 
 #include "engine/core/SceneManager.h"
 #include "game/foundation/Constants.h"

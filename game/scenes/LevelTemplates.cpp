@@ -1,12 +1,12 @@
-#include "game/flow/LevelTemplates.h"
+#include "game/scenes/LevelTemplates.h"
 
 #include <algorithm>
 
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/resources/Resources.h"
-#include "game/flow/LevelBuilder.h"
 #include "game/flow/LevelFile.h"
+#include "game/scenes/LevelBuilder.h"
 
 LevelTemplates::Report LevelTemplates::RegisterAll() {
     return RegisterFolder(engine::Resources::ContentRoot() / "levels");

@@ -11,7 +11,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
-#include "game/flow/PanelMode.h"
+#include "game/ui/PanelMode.h"
 
 class BossController;
 

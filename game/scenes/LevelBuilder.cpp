@@ -1,4 +1,4 @@
-#include "game/flow/LevelBuilder.h"
+#include "game/scenes/LevelBuilder.h"
 
 #include <map>
 #include <memory>
@@ -17,14 +17,14 @@
 #include "game/actors/EnemySuperGiantController.h"
 #include "game/actors/GirBase.h"
 #include "game/actors/GirlAce.h"
+#include "game/actors/LevelAce.h"
+#include "game/actors/LevelBoss.h"
 #include "game/actors/LevelGiant.h"
+#include "game/actors/LevelKillAll.h"
+#include "game/actors/LevelManager.h"
 #include "game/actors/SpawnerTrigger.h"
 #include "game/flow/CityLayout.h"
 #include "game/flow/CityNavigation.h"
-#include "game/flow/LevelAce.h"
-#include "game/flow/LevelBoss.h"
-#include "game/flow/LevelKillAll.h"
-#include "game/flow/LevelManager.h"
 #include "game/foundation/Tags.h"
 #include "game/helicopter/HelicopterTrigger.h"
 #include "game/templates/GirlTemplate.h"

@@ -1,12 +1,12 @@
-#include "game/flow/BossMode.h"
+#include "game/ui/BossMode.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "game/actors/BossController.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/LevelManager.h"
+#include "game/actors/LevelManager.h"
 #include "game/helicopter/HellicopterController.h"
+#include "game/ui/GameManager.h"
 
 namespace {
 constexpr const char* WarningRoutineName = "WarningRoutine";

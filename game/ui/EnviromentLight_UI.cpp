@@ -1,6 +1,6 @@
-#include "game/flow/EnviromentLight_UI.h"
+#include "game/ui/EnviromentLight_UI.h"
 
-#include "game/flow/GameManager.h"
+#include "game/ui/GameManager.h"
 
 void EnviromentLight_UI::Start() {
     if (GameManager::GameType != GameEnum::GameType::Matrix)

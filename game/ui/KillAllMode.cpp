@@ -1,4 +1,4 @@
-#include "game/flow/KillAllMode.h"
+#include "game/ui/KillAllMode.h"
 
 #include "game/models/GameModels.h"
 

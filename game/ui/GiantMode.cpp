@@ -1,4 +1,4 @@
-#include "game/flow/GiantMode.h"
+#include "game/ui/GiantMode.h"
 
 #include <string>
 

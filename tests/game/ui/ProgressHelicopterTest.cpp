@@ -4,12 +4,13 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/actors/LevelManager.h"
 #include "game/ads/Ads_HelicopterClaim.h"
-#include "game/flow/LevelManager.h"
-#include "game/helicopter/ProgressHelicopter.h"
 #include "game/models/GameModels.h"
 #include "game/models/HelicopterModels.h"
 #include "game/models/VeskSave.h"
+#include "game/ui/PopupWin.h"
+#include "game/ui/ProgressHelicopter.h"
 #include "tests/game/ui/GameSceneTest.h"
 
 using engine::GameObject;
@@ -92,7 +93,7 @@ TEST_F(ProgressHelicopterTest, CompleteProgressOpensTheClaimInsteadOfTheCallback
     popup->AdsHelicopterClaim->gameObject()->SetActive(false);
     Helicopters().ProgressIndex = 7;
 
-    bar->Show([this] { ++calls; });
+    bar->Show([this] { ++calls; }, [popup](const HelicopterConfig& row) { popup->ShowClaim(row); });
     EXPECT_FALSE(bar->TxtPercent->gameObject()->activeSelf());
     GameSeconds(1.05);
     EXPECT_FLOAT_EQ(bar->Progress->fillAmount(), 1.0f);

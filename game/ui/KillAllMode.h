@@ -2,7 +2,7 @@
 // The kill-all sub-mode's interface: its panel, and a one-time pointer that explains the mode on the
 // first kill-all level of the Rescue campaign (the fourth).
 #include "engine/core/GameObject.h"
-#include "game/flow/PanelMode.h"
+#include "game/ui/PanelMode.h"
 
 class KillAllMode : public PanelMode<KillAllMode> {
 public:

@@ -3,7 +3,8 @@
 // and pays the sub-mode's bonus: an energy for an ace level, a phone for a giant level.
 //
 //   progress short of the next helicopter  fill 0 -> p/n over 2 s, "43%", then the callback
-//   progress complete                      fill 0 -> 1 over 1 s, then the claim offer (no callback)
+//   progress complete                      fill 0 -> 1 over 1 s, hides the bar, then `claim` with the
+//                                          helicopter (the popup's claim offer; no callback)
 //   no helicopter left to progress toward  the bar shows full and the callback runs at once
 #include <functional>
 #include <optional>
@@ -25,7 +26,7 @@ public:
     engine::Ref<engine::GameObject> EnergyPanel;
     engine::Ref<engine::GameObject> PhonePanel;
 
-    void Show(std::function<void()> callback);
+    void Show(std::function<void()> callback, std::function<void(const HelicopterConfig&)> claim = {});
 
     // The row being progressed toward at the last Show.
     const std::optional<HelicopterConfig>& Target() const { return _c; }

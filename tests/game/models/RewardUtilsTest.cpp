@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "game/foundation/RewardUtils.h"
+#include "game/models/RewardUtils.h"
 #include "tests/game/models/ModelsFixture.h"
 
 TEST(RewardUtils, MapBonusTable) {
