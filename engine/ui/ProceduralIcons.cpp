@@ -116,6 +116,11 @@ bool Symbol(IconPainter& p, std::string_view name, Bitmap& out) {
         p.Rect(4, 61, 34, 6, Color::white());
         p.Rect(90, 61, 34, 6, Color::white());
         p.Circle(c, 4, Color::white());
+    } else if (name == "hit_marker") {
+        // Four strokes on the diagonals round an open centre, so the crosshair still shows inside.
+        for (float dx : {-1.0f, 1.0f})
+            for (float dy : {-1.0f, 1.0f})
+                p.Line({64 + 20 * dx, 64 + 20 * dy}, {64 + 54 * dx, 64 + 54 * dy}, 11, Color::white());
     } else if (name == "arrow") {
         p.Polygon({{64, 124}, {108, 64}, {80, 64}, {80, 6}, {48, 6}, {48, 64}, {20, 64}}, Color::white());
     } else if (name == "warning") {

@@ -1,6 +1,7 @@
 #pragma once
 // The interface's icon atlas, each picture drawn from code on its first request: the engine's
-// symbols "coin", "energy", "phone", "lock", "advertisement", "tick", "star", "crosshair", "arrow",
+// symbols "coin", "energy", "phone", "lock", "advertisement", "tick", "star", "crosshair",
+// "hit_marker", "arrow",
 // "warning"; the switches "sound_on"/"sound_off", "vibration_on"/"vibration_off",
 // "blood_on"/"blood_off", the settings "gear" and the boss level's "boss_mark"; plain shapes
 // "white", "circle" and "ring"; the darkened edges of a sight picture, "vignette" (soft) and

@@ -33,7 +33,7 @@ public:
     // A gun's bullet reached the helicopter, carrying that gun's damage.
     engine::Event<int> HelicopterHitCallback;
 
-    bool IsDeath() const { return _isDeath; }
+    bool IsDeath() const override { return _isDeath; }
     bool IsStartAttack() const { return _isStartAttack; }
     int CurrentHealth() const { return _currentHealth; }
     // Whether every gun is destroyed, so hits on the body count (a boss without guns is never shielded).

@@ -31,7 +31,7 @@ public:
     engine::Ref<BossWarningCanvas> BossWarning;
     engine::Ref<engine::Transform> Bullet;
 
-    bool IsDeath() const { return _isDeath; }
+    bool IsDeath() const override { return _isDeath; }
     bool IsShooting() const { return _isShooting; }
     int CurrentHealth() const { return _currentHealth; }
 

@@ -46,7 +46,7 @@ public:
     // Out of play: no more hits, no more moving.
     void DeActiveComponent();
 
-    bool IsDeath() const { return _isDeath; }
+    bool IsDeath() const override { return _isDeath; }
     int CurrentHealth() const { return _currentHealth; }
 
 protected:

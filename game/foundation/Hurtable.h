@@ -6,6 +6,7 @@
 //   HurtByShot   a bullet's or a rocket's contact at `point`, with the shot's hurt and kill type
 //   HurtByBlast  a grenade or a gas cloud centred at `centre`, striking the body at `point`
 //   BlastPoint   where on the body a gas cloud strikes it
+//   IsDeath      it is dead already: further hurt changes nothing
 #include "engine/core/Math.h"
 #include "game/foundation/GameEnum.h"
 
@@ -16,6 +17,7 @@ public:
     virtual void HurtByBlast(int damage, engine::Vector3 point, GameEnum::HurtType hurtType,
                              engine::Vector3 centre) = 0;
     virtual engine::Vector3 BlastPoint() const = 0;
+    virtual bool IsDeath() const = 0;
 
 protected:
     ~Hurtable() = default;

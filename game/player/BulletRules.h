@@ -5,7 +5,8 @@
 //   "Enemy" the enemy on the collider's object is hurt `damage`, as a body shot
 //   "Gas"   the Gas on the collider's object explodes
 //   "Boss"  the boss gun or the boss body on the collider's object is hurt `damage`
-// Enemies are hurt with the shot's hurt type.
+// Enemies are hurt with the shot's hurt type. A hurt that reaches a living enemy, boss or boss gun
+// raises the session's ShotLanded first.
 // A tagged collider without the expected behaviour is left alone.
 #include <string_view>
 

@@ -1,8 +1,10 @@
 #include "game/player/Explosion.h"
 
 #include "game/foundation/PoolUtils.h"
+#include "game/player/CameraShake.h"
 
 void Explosion::OnEnable() {
+    CameraShake::Blast(transform()->position(), Shake);
     StartRoutine("DespawnRoutine", DespawnRoutine());
 }
 

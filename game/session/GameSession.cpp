@@ -51,5 +51,6 @@ void GameSession::Reset() {
     LevelWon.Clear();
     LevelLost.Clear();
     EnemyDied.Clear();
+    ShotLanded.Clear();
     CurrencyChanged.Clear();
 }

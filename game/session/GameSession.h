@@ -7,6 +7,7 @@
 //   LevelStarted(mode)         raised by the level on its first frame, with its sub-mode
 //   LevelWon, LevelLost        raised once a level is decided (GameManager::Win / Lose)
 //   EnemyDied(EnemyDeath)      raised by an enemy as it dies, with what listeners need to know
+//   ShotLanded(kind)           raised by the player's bullet or blast as it hurts a living enemy
 //   CurrencyChanged(c, total)  raised by ChangeCurrency after the balance was saved
 //   Listen(event, handler)     a Subscription that drops the handler when it is destroyed
 //
@@ -80,6 +81,9 @@ public:
     engine::Event<> LevelWon;
     engine::Event<> LevelLost;
     engine::Event<const EnemyDeath&> EnemyDied;
+    // A player's bullet or blast hurt a living enemy, the boss or one of its guns: on the head
+    // (HeadShot) or elsewhere (Body). The hit marker shows it.
+    engine::Event<GameEnum::ShootKillType> ShotLanded;
     engine::Event<Currency, int> CurrencyChanged;
 
     static GameSession& Current();

@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/foundation/PoolUtils.h"
+#include "game/player/CameraShake.h"
 #include "game/player/Character.h"
 #include "game/player/CharacterAnimationEventHandler.h"
 #include "game/player/CharacterKinematics.h"
@@ -132,6 +133,7 @@ void Build(GameObject& player) {
     world->SetCullingMask(~((1 << PlayerLayers::FirstPerson) | (1 << PlayerLayers::Airframe)));
     cameraWorld->AddComponent<engine::CameraBrain>()->SetBlendTime(0.6f);
     cameraWorld->AddComponent<PlayerCameraManager>()->PlayerCamera = world;
+    cameraWorld->AddComponent<CameraShake>();
     character->cameraWorld = world;
 
     GameObject* cameraDepth = Child(*cameraWorld, "CameraDepth", {0, 0, 0}, PlayerLayers::FirstPerson);

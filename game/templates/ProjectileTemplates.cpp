@@ -10,6 +10,7 @@
 #include "engine/render/MeshKit.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/player/BulletTracer.h"
 #include "game/player/PlayerLayers.h"
 #include "game/player/legacy/GrenadeScript.h"
 #include "game/player/legacy/Projectile.h"
@@ -50,6 +51,12 @@ const engine::PrefabRef& Bullet() {
     static const engine::PrefabRef prefab = engine::MakePrefab("Bullet", [](GameObject& g) {
         g.SetLayer(PlayerLayers::Bullet);
         Shape(g, engine::MeshKit::Box({0.03f, 0.03f, 0.35f}), Color::Hex(0xffe08a), Color::Hex(0xffb347));
+        GameObject* streak = GameObject::Create("Tracer", g.transform());
+        streak->SetLayer(PlayerLayers::Bullet);
+        auto* light = streak->AddComponent<engine::MeshRenderer>();
+        light->SetMesh(engine::MeshKit::Box({0.03f, 0.03f, 1.0f}));
+        light->SetSharedMaterial(engine::Material::Create(engine::ShaderKind::Unlit, Color::Hex(0xffe9a8)));
+        g.AddComponent<BulletTracer>()->Streak = streak->transform();
         g.AddComponent<engine::SphereCollider>(0.05f);
         FlyingBody(g, 0.02f);
         auto* bullet = g.AddComponent<Legacy::Projectile>();

@@ -14,6 +14,7 @@
 #include "game/player/PlayerTouchToFire.h"
 #include "game/player/ScopeView.h"
 #include "game/player/TouchControlsVisibility.h"
+#include "game/ui/HitMarker_UI.h"
 #include "game/ui/PanelAim_UI.h"
 
 namespace TouchControlsTemplate {
@@ -179,6 +180,13 @@ GameObject* Build(engine::Transform& canvas) {
     GameObject* icon = Rect(crosshair->transform(), "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {64, 64});
     Picture(*icon, "crosshair", Color::white())->SetRaycastTarget(false);
     crosshair->AddComponent<Crosshair>()->Icon = icon;
+
+    // Over the crosshair and the sight picture alike: a hit reads whether aiming or not.
+    GameObject* marker = Rect(&canvas, "HitMarker", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    GameObject* markerIcon = Rect(marker->transform(), "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {72, 72});
+    auto* markerImage = Picture(*markerIcon, "hit_marker", Color::white());
+    markerImage->SetRaycastTarget(false);
+    marker->AddComponent<HitMarker_UI>()->Icon = markerImage;
     return panel;
 }
 

@@ -111,7 +111,11 @@ engine::PrefabRef Explosion(std::string_view name, float size, float seconds) {
         light->SetColor(Color::Hex(0xff9a40));
         light->SetIntensity(3.0f);
         light->SetRange(12.0f * size);
-        g.AddComponent<::Explosion>()->TimeDestroy = seconds;
+        auto* explosion = g.AddComponent<::Explosion>();
+        explosion->TimeDestroy = seconds;
+        // Blasts the size of a rocket's and up shake the view, a grenade's (2) fully; a bullet's
+        // spark on armour does not.
+        explosion->Shake = size < 1.0f ? 0.0f : engine::Mathf::Clamp01(size / 2.0f);
     });
 }
 

@@ -33,6 +33,7 @@ public:
               GameEnum::ShootKillType kill) override {
         hits.push_back({damage, point, type, direction, kill});
     }
+    void Kill() { _isDeath = true; }
     std::vector<Hit> hits;
 };
 
