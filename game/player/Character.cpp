@@ -226,6 +226,7 @@ void Character::LateUpdate() {
 
 void Character::Fire() {
     lastShotTime = engine::Time::time();
+    ++shotsFired;
     const float spread =
         latches.aiming && equippedWeaponScope ? equippedWeaponScope->GetMultiplierSpread() : 1.0f;
     equippedWeapon->Fire(spread);

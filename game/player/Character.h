@@ -94,6 +94,8 @@ public:
     int TotalDamage() const override { return totalDamage; }
     int TotalFireRate() const { return totalFireRate; }
     bool IsHoldFire() const { return holdingButtonFire; }
+    // Shots that left the gun since the level began (the balance report counts them).
+    int ShotsFired() const { return shotsFired; }
 
     // Calls from the touch controls, level scripts and enemies.
     void SetFire(bool isHold);
@@ -231,4 +233,5 @@ private:
     bool isStopFire = false;
     int totalDamage = 0;
     int totalFireRate = 0;
+    int shotsFired = 0;
 };

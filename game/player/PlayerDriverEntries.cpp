@@ -35,6 +35,7 @@ void Register() {
     CharacterValue("TotalDamage", [](const Character& c) { return json(c.TotalDamage()); });
     CharacterValue("TotalFireRate", [](const Character& c) { return json(c.TotalFireRate()); });
     CharacterValue("IsDeath", [](const Character& c) { return json(c.IsDeath()); });
+    CharacterValue("ShotsFired", [](const Character& c) { return json(c.ShotsFired()); });
     CharacterValue("WeaponId", [](const Character& c) {
         return json(c.WeaponConfig() != nullptr ? c.WeaponConfig()->Id : -1);
     });
