@@ -238,7 +238,8 @@ class Level:
             doc["spawners"] = self.spawners
         if self.shooters:
             doc["shooters"] = self.shooters
-        for category in ("boss", "superGiants", "cars", "gasCylinders", "cannons", "roads"):
+        for category in ("boss", "superGiants", "cars", "gasCylinders", "cannons", "trafficLights",
+                         "levelCrossings", "roads"):
             if self.actors.get(category):
                 doc[category] = self.actors[category]
         if self.mode != "Boss":
@@ -297,6 +298,7 @@ def hostage(level, spec):
     girl_pts = girl_path_points(run)
     level.girls.append({"name": "Hostage", "kind": "Hostage", "Id": spec.get("girlId", 0),
                         "position": vec(run[0][0], 0, run[0][1]),
+                        "rotation": [0, yaw_towards(run[0], run[1]), 0],
                         "path": {"points": [vec(x, 0, z) for x, z in girl_pts]}, "speed": num(speed)})
     # The helicopter flies one block to her right, above the roofs and level with her: the rider at
     # its left door looks across at her street and the crossings ahead of her.
@@ -304,13 +306,29 @@ def hostage(level, spec):
     offset = spec.get("offset", 20)
     legs = [line.at(line.lengths[i] + 0.5)[1] for i in range(len(run) - 1)]
     heli = []
-    for k, (x, z) in enumerate(girl_pts):
-        d = legs[leg_of(girl_pts, k, legs)]
-        heli.append((x + d[1] * offset, height, z - d[0] * offset))
+    if len(run) == 2:
+        # A straight run: four points a third apart, each a little off the line, so the helicopter
+        # sways as a hand-flown one does instead of gliding on a rail.
+        d = legs[0]
+        for k, (sway, lift) in enumerate([(0, 0), (-2, 1), (1, 0), (-2, 1)]):
+            (x, z), _ = line.at(line.length * k / 3)
+            heli.append((x + d[1] * (offset + sway), height + lift, z - d[0] * (offset + sway)))
+    else:
+        for k, (x, z) in enumerate(girl_pts):
+            d = legs[leg_of(girl_pts, k, legs)]
+            heli.append((x + d[1] * offset, height, z - d[0] * offset))
+    # The blocks between her street and the helicopter are squares: nothing stands in the sightline
+    # from the door down to her and to the zombies running at her.
+    for k in range(int(line.length // PITCH) + 1):
+        (x, z), d = line.at(min(k * PITCH + PITCH / 2, line.length))
+        bx, bz = x + d[1] * PITCH / 2, z - d[0] * PITCH / 2
+        square = [int((bx - STREET) // PITCH), int((bz - STREET) // PITCH)]
+        if 0 <= square[0] < level.columns and 0 <= square[1] < level.rows and square not in level.open_blocks:
+            level.open_blocks.append(square)
     # It starts a little behind her, so she is ahead of the door at once, and flies on past her end.
     d0, d1 = legs[0], legs[-1]
-    heli[0] = (heli[0][0] - d0[0] * 6, height, heli[0][2] - d0[1] * 6)
-    heli[-1] = (heli[-1][0] + d1[0] * 10, height, heli[-1][2] + d1[1] * 10)
+    heli[0] = (heli[0][0] - d0[0] * 6, heli[0][1], heli[0][2] - d0[1] * 6)
+    heli[-1] = (heli[-1][0] + d1[0] * 10, heli[-1][1], heli[-1][2] + d1[1] * 10)
     heli = [(round(x, 1), round(y, 1), round(z, 1)) for x, y, z in heli]
     level.set_path(heli, spec.get("heliSpeed", speed))
     waves = spec["waves"]
@@ -471,12 +489,53 @@ def boss(level, spec):
                               "seed": spec["seed"] + k} for k in range(spec.get("segments", 4))]
 
 
+def set_pieces(level, spec):
+    """Street life the description asks for: junctions with lights and crosswalks, manned cannons, a
+    railway with its level crossing. Each stands at a street crossing, so on open ground."""
+    for n, piece in enumerate(spec.get("junctions", []), 1):
+        x, z = street(piece[0]), street(piece[1])
+        half = STREET / 2
+        level.actors.setdefault("trafficLights", []).append({
+            "name": f"Junction_{n}", "timeInterval": piece[2] if len(piece) > 2 else 10,
+            # The first group lets the traffic of the street along x through: its people wait.
+            "firstLights": [{"position": vec(x + half + 1, 0, z - half + 0.5), "rotation": [0, -90, 0],
+                             "crosswalk": {"position": vec(x + half * 2, 0, z), "size": [4, num(STREET)],
+                                           "CanCross": True, "pedestrians": 3}}],
+            "secondLights": [{"position": vec(x - half + 0.5, 0, z + half + 1), "rotation": [0, 180, 0],
+                              "crosswalk": {"position": vec(x, 0, z + half * 2), "rotation": [0, 90, 0],
+                                            "size": [4, num(STREET)], "CanCross": False, "pedestrians": 3}}]})
+    middle = level.path.at(level.path.length / 2) if hasattr(level, "path") else None
+    for n, piece in enumerate(spec.get("cannons", []), 1):
+        x, z = street(piece[0]), street(piece[1])
+        # Unturned the barrel points +z; it rests toward the middle of the helicopter's flight.
+        yaw = piece[4] if len(piece) > 4 else yaw_towards((x, z), (middle[0], middle[2])) if middle else 0
+        level.actors.setdefault("cannons", []).append({
+            "name": f"Cannon_{n}", "position": vec(x, 0, z), "rotation": [0, yaw, 0],
+            "TimeFire": piece[2] if len(piece) > 2 else 14, "CrewHealth": piece[3] if len(piece) > 3 else 150})
+    for n, piece in enumerate(spec.get("railways", []), 1):
+        # The line runs along the street x = street(i) (or, with "x", along z = street(j)), centred on the
+        # crossing and as long as the ground allows.
+        i, j = piece[0], piece[1]
+        along_x = len(piece) > 2 and piece[2] == "x"
+        x, z = street(i), street(j)
+        at, limit = (x, level.columns) if along_x else (z, level.rows)
+        ground = limit * PITCH + STREET
+        length = min(2 * min(at - 2, ground - 2 - at), 170)
+        record = {"name": f"LevelCrossing_{n}", "position": vec(x, 0, z)}
+        if along_x:
+            record["rotation"] = [0, 90, 0]
+        record.update({"roadWidth": num(STREET), "railLength": num(length), "wagons": piece[3] if len(piece) > 3 else 3,
+                       "trainSpeed": 14, "firstTrain": 4, "trainInterval": 20})
+        level.actors.setdefault("levelCrossings", []).append(record)
+
+
 BUILDERS = {"Hostage": hostage, "KillAll": kill_all, "Ace": ace, "Giant": giant, "Boss": boss}
 
 
 def build(spec, campaign):
     level = Level(spec, campaign)
     BUILDERS[spec["mode"]](level, spec)
+    set_pieces(level, spec)
     return level.document()
 
 
