@@ -242,6 +242,8 @@ class Level:
                          "levelCrossings", "roads"):
             if self.actors.get(category):
                 doc[category] = self.actors[category]
+        if self.spec.get("hints"):
+            doc["hints"] = self.spec["hints"]
         if self.mode != "Boss":
             doc["city"] = self.city()
         return doc
