@@ -18,6 +18,6 @@ int main(int argc, char** argv) {
         std::cerr << "rotorfall: " << parsed.message << "\n" << engine::UsageText();
         return 2;
     }
-    engine::GameEntry game = GameSetup::Entry();
+    engine::GameEntry game = GameSetup::Entry(options);
     return engine::RunApp(options, game);
 }

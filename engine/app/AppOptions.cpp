@@ -38,6 +38,7 @@ std::string UsageText() {
            "  --settings FILE     build settings (JSON) instead of config/settings.json\n"
            "  --events FILE       also write analytics events as JSON lines to FILE\n"
            "  --debug-overlay     show the debug overlay (F3)\n"
+           "  --showcase          open the model showcase instead of the game\n"
            "  --help, --version\n";
 }
 
@@ -65,6 +66,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args, AppOptions& out) 
             out.fullscreen = true;
         } else if (a == "--debug-overlay") {
             out.debugOverlay = true;
+        } else if (a == "--showcase") {
+            out.showcase = true;
         } else if (a == "--windowed") {
             if (!value(v) || !ParseSize(v, out.windowWidth, out.windowHeight))
                 return error("--windowed needs a size like 1280x720");
@@ -92,6 +95,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args, AppOptions& out) 
         }
     }
     if (out.headless && out.offscreen) return error("--headless and --offscreen exclude each other");
+    if (out.showcase && out.autoplay)
+        return error("--showcase and --autoplay exclude each other");
     return {};
 }
 

@@ -15,6 +15,7 @@ struct AppOptions {
     bool offscreen = false;
     bool fullscreen = false;
     bool debugOverlay = false;
+    bool showcase = false;  // open the game's model showcase instead of the game
     int windowWidth = 1280;
     int windowHeight = 720;
     int levels = 0;  // headless autoplay: levels to play before quitting (0: the default set)

@@ -7,6 +7,7 @@
 #include "game/actors/CannonWarningCanvas.h"
 #include "game/actors/EnemyController.h"
 #include "game/helicopter/HellicopterController.h"
+#include "game/player/CameraShake.h"
 #include "game/player/PlayerTimeHandle.h"
 #include "game/session/GameSession.h"
 
@@ -81,7 +82,7 @@ engine::Routine Cannon::ShellRoutine() {
         if (to.Magnitude() <= std::max(BurstReach, step)) {
             shell->SetPosition(helicopter->transform()->position() - to.Normalized() * BurstReach);
             helicopter->HelicopterExplosion();
-            helicopter->Shake(ShakeSeconds, ShakeAmplitude);
+            CameraShake::Blast(shell->position(), ShakeStrength);
             break;
         }
         shell->SetRotation(engine::Quaternion::LookRotation(to));

@@ -13,7 +13,7 @@
 // ShellSpeed (game time). Time slows to ShotTimeScale and the time-scale lock holds it there (a kill
 // meanwhile does not speed it up) while the shell is in flight, so the player sees it come. When the
 // shell bursts beside the helicopter (or after MaxFlight seconds, or if the helicopter is gone) the
-// helicopter flashes and shakes, the lock is released and time eases back to normal. The shell costs
+// helicopter flashes, the view shakes, the lock is released and time eases back to normal. The shell costs
 // no health: it throws the player's aim off at the worst moment.
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -42,8 +42,8 @@ public:
     float ShellSpeed = 60.0f;
     float MaxFlight = 3.0f;
     float ShotTimeScale = 0.35f;
-    float ShakeSeconds = 0.7f;
-    float ShakeAmplitude = 0.18f;
+    // How hard the burst shakes the view (1 a grenade's blast at the same distance).
+    float ShakeStrength = 1.6f;
 
     bool IsShoot() const { return _isShoot; }
     bool IsShellFlying() const { return _isShellFlying; }

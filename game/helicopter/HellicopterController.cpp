@@ -1,6 +1,5 @@
 #include "game/helicopter/HellicopterController.h"
 
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -88,30 +87,6 @@ void HellicopterController::PlayerDeath() {
             SoundUtils::PlayerDeath();
             Lose();
         });
-}
-
-void HellicopterController::Shake(float seconds, float amplitude) {
-    engine::GameObject* rig = PlayerRig ? PlayerRig.Get() : Player.Get();
-    if (!rig || seconds <= 0.0f)
-        return;
-    // A shake that starts during another one keeps the first one's resting place.
-    if (!IsRoutineRunning("ShakeRoutine"))
-        _shakeRest = rig->transform()->localPosition();
-    StopRoutine("ShakeRoutine");
-    StartRoutine("ShakeRoutine", ShakeRoutine(rig->transform(), seconds, amplitude));
-}
-
-engine::Routine HellicopterController::ShakeRoutine(engine::Ref<engine::Transform> rig, float seconds,
-                                                    float amplitude) {
-    for (float left = seconds; left > 0.0f && rig; left -= engine::Time::unscaledDeltaTime()) {
-        const float a = amplitude * left / seconds;
-        rig->SetLocalPosition(_shakeRest + engine::Vector3{engine::Random::Range(-a, a),
-                                                           engine::Random::Range(-a, a),
-                                                           engine::Random::Range(-a, a) * 0.5f});
-        co_await engine::NextFrame{};
-    }
-    if (rig)
-        rig->SetLocalPosition(_shakeRest);
 }
 
 void HellicopterController::HelicopterExplosion() {

@@ -66,21 +66,16 @@ public:
 
     void PlayerDeath();
     void HelicopterExplosion();
-    // A blast beside the cabin: the rig (and the view with it) jolts about its place for `seconds` of
-    // real time, the jolts fading from `amplitude` metres to nothing; it then stands where it stood.
-    void Shake(float seconds, float amplitude);
     void Death();
     void FinishFlying();
 
 private:
     engine::Routine ShowExplosionRoutine(engine::Ref<engine::GameObject> explosion, float delay);
     engine::Routine LoseRoutine();
-    engine::Routine ShakeRoutine(engine::Ref<engine::Transform> rig, float seconds, float amplitude);
 
     float _currentSpeed = 0;
     engine::Ref<engine::Rigidbody> _rigid;
     bool _isDeath = false;
     bool _fliesStraight = false;
     std::optional<Finish> _finish;
-    engine::Vector3 _shakeRest;
 };

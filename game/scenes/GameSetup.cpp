@@ -11,9 +11,13 @@
 #include "engine/prefs/DataFolder.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextFile.h"
+#include "game/actors/Cannon.h"
+#include "game/actors/Crosswalk.h"
 #include "game/actors/EnemyShooterController.h"
 #include "game/actors/LevelAce.h"
+#include "game/actors/LevelCrossingController.h"
 #include "game/actors/LevelManager.h"
+#include "game/actors/TrafficLight.h"
 #include "game/ads/AdsDriverEntries.h"
 #include "game/ads/AdsManager.h"
 #include "game/bot/Autoplay.h"
@@ -23,8 +27,11 @@
 #include "game/scenes/LevelTemplates.h"
 #include "game/scenes/OnScreenReport.h"
 #include "game/scenes/SceneBuilders.h"
+#include "game/scenes/ShowcaseScene.h"
 #include "game/services/HTTPClientMain.h"
 #include "game/services/RemoteConfigExecute.h"
+#include "game/showcase/ZombieController.h"
+#include "game/showcase/ZombieTextureSwap.h"
 #include "game/templates/CarTemplate.h"
 #include "game/templates/GiantTemplate.h"
 #include "game/templates/ShooterTemplate.h"
@@ -122,6 +129,20 @@ void RegisterDriverEntries() {
     });
     DriverRegistry::RegisterComponentField<EnemyShooterController>(
         "EnemyShooterController", "IsDeath", [](const EnemyShooterController& s) { return s.IsDeath(); });
+    // Street life and the showcase, for scenarios that watch them.
+    DriverRegistry::RegisterComponentField<Cannon>("Cannon", "IsShoot",
+                                                   [](const Cannon& c) { return c.IsShoot(); });
+    DriverRegistry::RegisterComponentField<TrafficLight>("TrafficLight", "isGreen",
+                                                         [](const TrafficLight& l) { return l.isGreen; });
+    DriverRegistry::RegisterComponentField<Crosswalk>("Crosswalk", "CanCross",
+                                                      [](const Crosswalk& c) { return c.CanCross; });
+    DriverRegistry::RegisterComponentField<LevelCrossingController>(
+        "LevelCrossingController", "trainCrossing",
+        [](const LevelCrossingController& c) { return c.trainCrossing; });
+    DriverRegistry::RegisterComponentField<ZombieTextureSwap>(
+        "ZombieTextureSwap", "currentTexture", [](const ZombieTextureSwap& z) { return z.currentTexture; });
+    DriverRegistry::RegisterComponentField<ZombieController>(
+        "ZombieController", "isRotating", [](const ZombieController& z) { return z.isRotating; });
 
     using Handler = void (MenuManager::*)();
     const std::pair<const char*, Handler> menu[] = {
@@ -161,6 +182,7 @@ void Register(const engine::AppOptions& options) {
     engine::SceneManager::RegisterScene(std::string(Constants::LoadingScene),
                                         SceneBuilders::BuildLoadingScene);
     engine::SceneManager::RegisterScene(std::string(Constants::GameScene), SceneBuilders::BuildGameScene);
+    engine::SceneManager::RegisterScene(std::string(ShowcaseScene::Name), ShowcaseScene::Build);
     SceneBuilders::SetSettings(ReadSettings(options));
     ZombieTemplate::RegisterAll();
     GiantTemplate::RegisterAll();
@@ -176,9 +198,9 @@ void Register(const engine::AppOptions& options) {
     Autoplay::SetUp(options);
 }
 
-engine::GameEntry Entry() {
+engine::GameEntry Entry(const engine::AppOptions& options) {
     engine::GameEntry entry;
-    entry.firstScene = FirstScene;
+    entry.firstScene = options.showcase ? std::string(ShowcaseScene::Name) : FirstScene;
     entry.setUp = Register;
     entry.driverHooks = FillDriverHooks;
     entry.services = [] {

@@ -10,6 +10,7 @@ inline constexpr const char* FirstScene = "SplashScene";
 // Registers the scenes and driver entries; safe to call more than once (tests).
 void Register(const engine::AppOptions& options);
 
-engine::GameEntry Entry();
+// The game's entry; --showcase opens the model showcase scene first instead of the splash.
+engine::GameEntry Entry(const engine::AppOptions& options = {});
 
 }  // namespace GameSetup

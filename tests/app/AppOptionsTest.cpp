@@ -20,14 +20,17 @@ TEST_P(AppOptionsTest, ParsesOrRejects) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AppOptionsTest,
-    ::testing::Values(OptionCase{{"--headless", "--driver", "--data-dir", "d", "--seed", "7"}, ParseResult::Kind::Run},
-                      OptionCase{{"--windowed", "800x600"}, ParseResult::Kind::Run},
-                      OptionCase{{"--help"}, ParseResult::Kind::Exit}, OptionCase{{"--version"}, ParseResult::Kind::Exit},
-                      OptionCase{{"--bogus"}, ParseResult::Kind::Error}, OptionCase{{"--seed"}, ParseResult::Kind::Error},
-                      OptionCase{{"--seed", "-3"}, ParseResult::Kind::Error},
-                      OptionCase{{"--windowed", "800"}, ParseResult::Kind::Error},
-                      OptionCase{{"--data-dir"}, ParseResult::Kind::Error},
-                      OptionCase{{"--headless", "--offscreen"}, ParseResult::Kind::Error}),
+    ::testing::Values(
+        OptionCase{{"--headless", "--driver", "--data-dir", "d", "--seed", "7"}, ParseResult::Kind::Run},
+        OptionCase{{"--windowed", "800x600"}, ParseResult::Kind::Run},
+        OptionCase{{"--help"}, ParseResult::Kind::Exit}, OptionCase{{"--version"}, ParseResult::Kind::Exit},
+        OptionCase{{"--bogus"}, ParseResult::Kind::Error}, OptionCase{{"--seed"}, ParseResult::Kind::Error},
+        OptionCase{{"--seed", "-3"}, ParseResult::Kind::Error},
+        OptionCase{{"--windowed", "800"}, ParseResult::Kind::Error},
+        OptionCase{{"--data-dir"}, ParseResult::Kind::Error},
+        OptionCase{{"--headless", "--offscreen"}, ParseResult::Kind::Error},
+        OptionCase{{"--offscreen", "--driver", "--showcase"}, ParseResult::Kind::Run},
+        OptionCase{{"--showcase", "--autoplay"}, ParseResult::Kind::Error}),
     [](const ::testing::TestParamInfo<OptionCase>& info) {
         std::string args;
         for (const std::string& a : info.param.args)
