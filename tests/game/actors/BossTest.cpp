@@ -50,10 +50,6 @@ protected:
         ASSERT_EQ(boss->GunList.size(), 2u);
         boss->HelicopterHitCallback += [this](int damage) { arrivals.push_back(damage); };
     }
-    void TearDown() override {
-        GameManager::Player = nullptr;
-        ActorsTest::TearDown();
-    }
 
     BossGun& Gun(size_t i) { return *boss->GunList.at(i); }
     // Health 100 on the body and the guns, on the first frame, and the attack begun.

@@ -260,7 +260,6 @@ TEST_F(Zombie, NearTheLivingGirlItWarnsAndSlowsTimeButNotNearADeadOne) {
     EXPECT_FALSE(warning->IsDanger());
     EXPECT_FALSE(warning->Icon->activeSelf());
     EXPECT_FLOAT_EQ(PlayerTimeHandle::Instance()->TimeSlow(), 1.0f);
-    GameManager::Player = nullptr;
 }
 
 }  // namespace

@@ -26,8 +26,6 @@ class AdsOffersTest : public AdsTest {
 protected:
     void SetUp() override {
         AdsTest::SetUp();
-        GameManager::GameType = GameType::Rescue;
-        GameManager::IsEndGame = false;
         engine::GameObject* canvas = SceneKit::ScreenCanvas("Canvas");
         PopupTemplates::BuildEndOfLevelPopups(*canvas->transform());
         win = PopupWin::Existing();
@@ -35,11 +33,6 @@ protected:
         win->PopupBase->PanelMain->gameObject()->SetActive(true);
         Frames(1);
     }
-    void TearDown() override {
-        GameManager::GameType = GameType::Rescue;
-        AdsTest::TearDown();
-    }
-
     Ads_Prize* OpenPrizes() {
         win->AdsPanel->SetActive(true);
         win->OpenOffer(EndLevelRules::WinOffer::PrizeBoxes);

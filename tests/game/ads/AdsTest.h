@@ -1,6 +1,7 @@
 #pragma once
-// A scene on the simulated clock with the stand-in ad services reset and a valid service key, the
-// event log in memory, and helpers to start an ad manager and to read what was reported.
+// A scene on the simulated clock (the UI fixture: the stand-in ad services fresh, the event log in
+// memory) with a valid service key, and helpers to start an ad manager and to read what was
+// reported.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -26,19 +27,9 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         engine::EngineServices::Install({&sdk::MainThread::Service()});
-        sdk::EventLog::Current().Open({});
-        sdk::MediationService::Reset();
-        sdk::AdSimulator::Reset();
         sdk::AdSimulator::Current().LoadDelay = LoadDelay;
         AdsManager::Configure(
             {Key, "unit-rewarded", "unit-inter", "unit-banner", "unit-open", "Test Mediation"});
-        AdsCapping::IsCanShowInter = false;
-    }
-    void TearDown() override {
-        UiTest::TearDown();
-        sdk::MediationService::Reset();
-        sdk::AdSimulator::Reset();
-        AdsManager::Configure({});
     }
 
     // An ad manager with a capping of `cappingTime` seconds, given time to start the service and

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -28,6 +29,7 @@
 #include "game/templates/ZombieTemplate.h"
 #include "game/ui/GameManager.h"
 #include "sdk/EventLog.h"
+#include "tests/game/support/GameContext.h"
 #include "tests/support/EngineTest.h"
 
 using engine::GameObject;
@@ -39,13 +41,7 @@ class BotPlay : public engine::test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Physics::ResetSettings();
-        engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
-        VeskSave::Init();
-        sdk::EventLog::Current().Open({});
-        engine::Resources::Clear();
-        GameManager::GameType = GameEnum::GameType::Rescue;
-        GameManager::IsEndGame = false;
+        _context.emplace();
         PlayerLayers::Register();
         ZombieTemplate::RegisterAll();
 
@@ -70,12 +66,8 @@ protected:
     }
     void TearDown() override {
         AutoplayBot::Instance().SetActive(false);
-        GameManager::Player = nullptr;
         EngineTest::TearDown();
-        engine::Physics::ResetSettings();
-        engine::Resources::Clear();
-        sdk::EventLog::Current().Close();
-        engine::PlayerPrefs::SetStore(nullptr);
+        _context.reset();
     }
 
     // A wave from the far end of the street, on both sides, running at the girl.
@@ -105,6 +97,9 @@ protected:
     }
 
     GirBase* girl = nullptr;
+
+private:
+    std::optional<test::GameContext> _context;
 };
 
 TEST_F(BotPlay, WithoutTheBotTheGirlIsCaught) {

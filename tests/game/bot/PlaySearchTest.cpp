@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/core/SceneManager.h"
@@ -16,6 +17,7 @@
 #include "game/scenes/GameSetup.h"
 #include "game/ui/GameManager.h"
 #include "sdk/EventLog.h"
+#include "tests/game/support/GameContext.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/ParamName.h"
 
@@ -31,7 +33,7 @@ class PlaySearchTest : public engine::test::EngineTest, public ::testing::WithPa
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::PlayerPrefs::SetStore(nullptr);
+        _context.emplace();
         _dir = std::filesystem::temp_directory_path() / ("rf_playsearch_" + std::to_string(::getpid()));
         std::filesystem::create_directories(_dir);
         engine::AppOptions options;
@@ -42,13 +44,13 @@ protected:
     }
     void TearDown() override {
         AutoplayBot::Instance().SetActive(false);
-        GameManager::Player = nullptr;
-        sdk::EventLog::Current().Close();
         EngineTest::TearDown();
+        _context.reset();
         std::filesystem::remove_all(_dir);
     }
 
 private:
+    std::optional<test::GameContext> _context;
     std::filesystem::path _dir;
 };
 

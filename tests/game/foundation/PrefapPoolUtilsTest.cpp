@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "engine/core/World.h"
 #include "engine/pool/PoolManager.h"
 #include "engine/resources/Resources.h"
 #include "game/foundation/PoolUtils.h"
 #include "game/foundation/PrefapUtils.h"
+#include "tests/game/support/GameContext.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/ParamName.h"
 
@@ -12,20 +14,23 @@ namespace {
 
 using namespace engine;
 
-class PrefapUtilsTest : public test::EngineTest {
+class PrefapUtilsTest : public engine::test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Resources::Clear();
+        _context.emplace();
         Resources::Register("Levels/Level_3", MakePrefab("Level_3", [](GameObject& g) {
                                 g.transform()->SetPosition({5, 0, 0});
                                 GameObject::Create("Spawner", g.transform());
                             }));
     }
     void TearDown() override {
-        Resources::Clear();
         EngineTest::TearDown();
+        _context.reset();
     }
+
+private:
+    std::optional<::test::GameContext> _context;
 };
 
 struct NameCase {
@@ -70,7 +75,7 @@ TEST_F(PrefapUtilsTest, MissingTemplateYieldsNothingAndLeavesTheSceneAlone) {
     EXPECT_EQ(SceneManager::GetActiveScene().roots().size(), before);
 }
 
-class PoolUtilsTest : public test::EngineTest {
+class PoolUtilsTest : public engine::test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();

@@ -11,13 +11,13 @@ using GameEnum::GameType;
 
 namespace {
 
-struct Currency {
+struct CurrencyCase {
     const char* Name;
     void (*Add)(int);
     int GameData::*Field;
 };
 
-const Currency Currencies[] = {
+const CurrencyCase Currencies[] = {
     {"Money", GameModels::SetMoney, &GameData::Money},
     {"Energy", GameModels::SetEnergy, &GameData::Energy},
     {"MatrixPhone", GameModels::SetMatrixPhone, &GameData::MatrixPhone},
@@ -45,7 +45,7 @@ using GameModelsTest = ModelsTest;
 
 TEST_F(GameModelsTest, CurrenciesAddSignedAmountsWithinZeroAndTheLimitAndSave) {
     Start();
-    for (const Currency& currency : Currencies) {
+    for (const CurrencyCase& currency : Currencies) {
         for (const AddCase& c : AddCases) {
             SCOPED_TRACE(testing::Message() << currency.Name << " " << c.Start << " + " << c.Amount);
             Record().GameData.value().*currency.Field = c.Start;

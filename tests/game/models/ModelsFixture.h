@@ -6,12 +6,14 @@
 #include <spdlog/spdlog.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/models/VeskSave.h"
+#include "tests/game/support/GameContext.h"
 
 // The record a first start with an empty store leaves under "veskConfig".
 inline constexpr std::string_view FirstRunRecord =
@@ -71,9 +73,9 @@ protected:
     void SetUp() override {
         auto store = std::make_unique<CountingStore>();
         _store = store.get();
-        engine::PlayerPrefs::SetStore(std::move(store));
+        _context.emplace(std::move(store));
     }
-    void TearDown() override { engine::PlayerPrefs::SetStore(nullptr); }
+    void TearDown() override { _context.reset(); }
 
     int Writes() const { return _store->Writes; }
 
@@ -89,5 +91,6 @@ protected:
     static VeskConfig& Record() { return VeskSave::VeskConfig; }
 
 private:
+    std::optional<test::GameContext> _context;
     CountingStore* _store = nullptr;
 };

@@ -23,7 +23,6 @@ class DesktopControlsTest : public RigTest {
 protected:
     void SetUp() override {
         RigTest::SetUp();
-        Input::Reset();
         Input::SetScreenSize({800, 600}, {800, 600});
         engine::GameObject::Create("ButtonAiming")->AddComponent<ButtonAiming>();
         engine::GameObject* crosshair = engine::GameObject::Create("Crosshair");
@@ -31,10 +30,6 @@ protected:
             engine::GameObject::Create("Icon", crosshair->transform());
         grenades = engine::GameObject::Create("ButtonGrenade")->AddComponent<ButtonGrenade>();
         grenades->NumberGrenade = 2;
-    }
-    void TearDown() override {
-        Input::Reset();
-        RigTest::TearDown();
     }
     static void Send(const SDL_Event& e) { Input::HandleEvent(e); }
 
@@ -141,7 +136,6 @@ TEST_F(DesktopControlsTest, TheMouseIsCapturedWhileTheLevelRunsAndLetGoForPopups
     GameSession::Current().IsEndGame = true;
     Step64(1);
     EXPECT_FALSE(Input::mouseCaptured());
-    GameSession::Current().IsEndGame = false;
 }
 
 }  // namespace

@@ -21,12 +21,6 @@ protected:
     void SetUp() override {
         RigTest::SetUp();
         engine::Screen::SetSize(1280, 720);
-        engine::Input::Reset();
-    }
-    void TearDown() override {
-        engine::Input::Reset();
-        GameManager::Helicopter = nullptr;
-        RigTest::TearDown();
     }
     // The helicopter of the game scene with the rig at its door, as the level starts it.
     void Board() {

@@ -2,6 +2,7 @@
 // A small physics scene for the player's weapons: targets shaped like a zombie (a body collider
 // tagged "Enemy" carrying the enemy, a head collider tagged "Head" on a child), gas cylinders, and
 // the boss entries, each recording the hits it takes.
+#include <optional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -15,6 +16,7 @@
 #include "game/actors/EnemyBase.h"
 #include "game/foundation/PoolUtils.h"
 #include "game/player/Gas.h"
+#include "tests/game/support/GameContext.h"
 #include "tests/support/EngineTest.h"
 
 namespace player_test {
@@ -53,11 +55,11 @@ class PlayerSceneTest : public engine::test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Physics::ResetSettings();
+        _context.emplace();
     }
     void TearDown() override {
         EngineTest::TearDown();
-        engine::Physics::ResetSettings();
+        _context.reset();
     }
 
     // A standing target: a 1 × 2 × 1 body on the ground at `feet`, and a head above it.
@@ -97,6 +99,9 @@ protected:
         const double until = engine::Time::timeAsDouble() + seconds;
         while (engine::Time::timeAsDouble() < until) Frames(1);
     }
+
+private:
+    std::optional<test::GameContext> _context;
 };
 
 }  // namespace player_test

@@ -1,11 +1,6 @@
 #pragma once
 // The player's rig in a small physics scene, armed from a fresh save record in memory. The arms'
 // animation events are raised by hand where a test needs an action to end.
-#include <memory>
-
-#include "engine/prefs/MemoryPreferenceStore.h"
-#include "engine/prefs/PreferenceStore.h"
-#include "game/models/VeskSave.h"
 #include "game/models/WeaponModels.h"
 #include "game/player/Character.h"
 #include "game/player/PlayerLayers.h"
@@ -23,16 +18,7 @@ protected:
 
     void SetUp() override {
         PlayerSceneTest::SetUp();
-        engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
-        VeskSave::Init();
-        GameManager::GameType = GameEnum::GameType::Rescue;
         PlayerLayers::Register();
-    }
-    void TearDown() override {
-        GameManager::Player = nullptr;
-        GameManager::GameType = GameEnum::GameType::Rescue;
-        PlayerSceneTest::TearDown();
-        engine::PlayerPrefs::SetStore(nullptr);
     }
 
     // The rig at eye height, looking along +z, armed on its first frame.

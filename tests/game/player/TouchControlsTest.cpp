@@ -34,16 +34,11 @@ class TouchControlsTest : public RigTest {
 protected:
     void SetUp() override {
         RigTest::SetUp();
-        engine::Input::Reset();
         fire = engine::GameObject::Create("FireArea")->AddComponent<PlayerTouchToFire>();
         aim = engine::GameObject::Create("ButtonAiming")->AddComponent<ButtonAiming>();
         engine::GameObject* crosshair = engine::GameObject::Create("Crosshair");
         crosshair->AddComponent<Crosshair>()->Icon =
             engine::GameObject::Create("Icon", crosshair->transform());
-    }
-    void TearDown() override {
-        engine::Input::Reset();
-        RigTest::TearDown();
     }
     void Down() { fire->OnPointerDown(pointer); }
     void Up() { fire->OnPointerUp(pointer); }
@@ -209,17 +204,10 @@ class TouchControlsLayoutTest : public RigTest {
 protected:
     void SetUp() override {
         RigTest::SetUp();
-        engine::Input::Reset();
-        engine::UiEventSystem::Reset();
         engine::GameObject* canvas = engine::GameObject::Create("Canvas");
         canvas->AddComponent<engine::RectTransform>();
         canvas->AddComponent<engine::Canvas>();
         TouchControlsTemplate::Build(*canvas->transform());
-    }
-    void TearDown() override {
-        engine::UiEventSystem::Reset();
-        engine::Input::Reset();
-        RigTest::TearDown();
     }
     static void Finger(const char* path, engine::PointerEvent::Phase phase, int id = 1) {
         engine::Vector2 at;

@@ -1,5 +1,6 @@
 // The four scenes as the game registers them, walked frame by frame, and what the driver reads.
 #include <filesystem>
+#include <optional>
 
 #include "engine/app/DriverRegistry.h"
 #include "engine/core/SceneManager.h"
@@ -21,6 +22,7 @@
 #include "game/ui/Menu_UI.h"
 #include "game/ui/SplashManager.h"
 #include "sdk/EventLog.h"
+#include "tests/game/support/GameContext.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -33,8 +35,7 @@ class GameSetupTest : public engine::test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::PlayerPrefs::SetStore(nullptr);
-        GameManager::GameType = GameEnum::GameType::Rescue;
+        _context.emplace();
         _dir = std::filesystem::temp_directory_path() / ("rf_setup_" + std::to_string(::getpid()));
         std::filesystem::create_directories(_dir);
         engine::AppOptions options;
@@ -43,8 +44,8 @@ protected:
         engine::SceneManager::LoadSceneNow(GameSetup::FirstScene);
     }
     void TearDown() override {
-        sdk::EventLog::Current().Close();
         EngineTest::TearDown();
+        _context.reset();
         std::filesystem::remove_all(_dir);
     }
     static std::string Scene() { return engine::SceneManager::ActiveSceneName(); }
@@ -63,6 +64,7 @@ protected:
     }
 
 private:
+    std::optional<test::GameContext> _context;
     std::filesystem::path _dir;
 };
 

@@ -22,15 +22,14 @@
 #include "game/scenes/GameSetup.h"
 #include "game/ui/GameManager.h"
 #include "sdk/EventLog.h"
+#include "tests/game/support/GameContext.h"
 #include "tests/support/EngineTest.h"
 
 class MenuSceneTest : public engine::test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
-        VeskSave::Init();
-        GameManager::GameType = GameEnum::GameType::Rescue;
+        _context.emplace();
         _dir = std::filesystem::temp_directory_path() / ("rf_menu_" + std::to_string(::getpid()));
         std::filesystem::create_directories(_dir);
         engine::AppOptions options;
@@ -38,10 +37,8 @@ protected:
         GameSetup::Register(options);
     }
     void TearDown() override {
-        sdk::EventLog::Current().Close();
-        engine::Time::SetTimeScale(1.0f);
         EngineTest::TearDown();
-        engine::PlayerPrefs::SetStore(nullptr);
+        _context.reset();
         std::filesystem::remove_all(_dir);
     }
 
@@ -80,5 +77,6 @@ protected:
     }
 
 private:
+    std::optional<test::GameContext> _context;
     std::filesystem::path _dir;
 };

@@ -1,19 +1,28 @@
 // The attribution start-up behaviour.
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "game/services/AttributionManager.h"
 #include "sdk/AttributionService.h"
+#include "tests/game/support/GameContext.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
 
 class AttributionManagerTest : public engine::test::EngineTest {
 protected:
-    void TearDown() override {
-        sdk::AttributionService::Reset();
-        EngineTest::TearDown();
+    void SetUp() override {
+        EngineTest::SetUp();
+        _context.emplace();
     }
+    void TearDown() override {
+        EngineTest::TearDown();
+        _context.reset();
+    }
+
+private:
+    std::optional<test::GameContext> _context;
 };
 
 TEST_F(AttributionManagerTest, StartsTheServiceOnItsFirstFrameWithItsKey) {

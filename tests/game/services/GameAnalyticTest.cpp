@@ -3,15 +3,19 @@
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/models/VeskSave.h"
 #include "game/services/GameAnalytic.h"
 #include "game/ui/GameManager.h"
 #include "sdk/AnalyticsService.h"
 #include "sdk/EventLog.h"
+#include "tests/game/support/GameContext.h"
 
 namespace {
 
@@ -21,20 +25,15 @@ using nlohmann::json;
 class GameAnalyticTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::PlayerPrefs::SetStore(nullptr);
+        _context.emplace(std::make_unique<engine::MemoryPreferenceStore>());
         VeskSave::LoadVeskConfig();
         GameData& data = *VeskSave::VeskConfig.GameData;
         data.MaxLevelRescue = 12;
         data.MaxLevelGiant = 3;
         data.MaxLevelMatrix = 4;
-        GameManager::GameType = GameType::Rescue;
-        sdk::EventLog::Current().Open({});
     }
-    void TearDown() override {
-        GameManager::GameType = GameType::Rescue;
-        sdk::AnalyticsService::SetSink({});
-        sdk::EventLog::Current().Close();
-    }
+    void TearDown() override { _context.reset(); }
+
     static json Sent() { return sdk::EventLog::Current().EventsJson(); }
     static json Event(const std::string& name) {
         return json{{"service", "analytics"}, {"name", name}, {"params", json::array()}};
@@ -44,6 +43,9 @@ protected:
                     {"name", name},
                     {"params", json::array({json::array({parameter, value})})}};
     }
+
+private:
+    std::optional<test::GameContext> _context;
 };
 
 TEST_F(GameAnalyticTest, StartOfPlaySendsFunnelPlayAndWeaponInOrder) {

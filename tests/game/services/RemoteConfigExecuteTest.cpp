@@ -30,7 +30,6 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         engine::EngineServices::Install({&sdk::MainThread::Service()});
-        RemoteConfigExecute::RemoteData.reset();
         engine::HttpOptions options;
         options.ConnectTimeoutSeconds = 1;
         options.TotalTimeoutSeconds = 1;
@@ -39,16 +38,9 @@ protected:
         source = std::filesystem::temp_directory_path() /
                  ("rf_remote_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
-        sdk::RemoteConfigService::Reset();
         sdk::RemoteConfigService::SetSource(source);
     }
     void TearDown() override {
-        RemoteConfigExecute::Configure("");
-        RemoteConfigExecute::RemoteData.reset();
-        sdk::RemoteConfigService::SetSource(std::nullopt);
-        sdk::RemoteConfigService::Reset();
-        sdk::CloudApp::SetStatusForTests(sdk::DependencyStatus::Available);
-        HTTPClientMain::Configure({});
         std::filesystem::remove(source);
         UiTest::TearDown();
     }

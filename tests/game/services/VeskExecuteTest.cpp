@@ -1,5 +1,6 @@
 // The social start-up: one activation per run, however many copies of the behaviour are created.
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -7,6 +8,7 @@
 #include "game/services/VeskExecute.h"
 #include "sdk/MainThread.h"
 #include "sdk/SocialService.h"
+#include "tests/game/support/GameContext.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -15,15 +17,16 @@ class VeskExecuteTest : public engine::test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        _context.emplace();
         engine::EngineServices::Install({&sdk::MainThread::Service()});
-        VeskExecute::IsInit = false;
-        sdk::SocialService::Reset();
     }
     void TearDown() override {
-        VeskExecute::IsInit = false;
-        sdk::SocialService::Reset();
         EngineTest::TearDown();
+        _context.reset();
     }
+
+private:
+    std::optional<test::GameContext> _context;
 };
 
 TEST_F(VeskExecuteTest, TheFirstCopyInitialisesAndReportsActivationOnceAndSurvivesSceneChanges) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundSetup.h"
 #include "game/sound/SoundUtils.h"
+#include "tests/game/support/GameContext.h"
 #include "tests/support/EngineTest.h"
 
 using engine::AudioClip;
@@ -34,8 +36,8 @@ class SoundManagerTest : public engine::test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        _context.emplace();
         engine::AudioDevice::Open({.silent = true});
-        PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
         SoundManager::MusicOn();
         SoundManager::SoundOn();
         SoundManager::VibrationOn();
@@ -54,8 +56,7 @@ protected:
     void TearDown() override {
         EngineTest::TearDown();
         engine::AudioDevice::Close();
-        AudioClip::ClearRegistry();
-        PlayerPrefs::SetStore(nullptr);
+        _context.reset();
     }
 
     static engine::AudioClipPtr Clip(const std::string& name, float seconds) {
@@ -74,6 +75,9 @@ protected:
     size_t MusicPlayers() const { return manager->musicList.size(); }
 
     SoundManager* manager = nullptr;
+
+private:
+    std::optional<test::GameContext> _context;
 };
 
 TEST_F(SoundManagerTest, MusicPlaysOnePieceAtATimeOnOnePlayerPerClip) {

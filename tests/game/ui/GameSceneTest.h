@@ -1,6 +1,6 @@
 #pragma once
-// A game scene: the UI fixture with the session's statics back at their start values, and the
-// session with its two end popups on request.
+// A game scene: the UI fixture (the session's statics at their start values) with empty level
+// templates, and the session with its two end popups on request.
 #include "engine/core/GameObject.h"
 #include "game/ui/GameManager.h"
 #include "game/ui/PopupLose.h"
@@ -12,9 +12,6 @@ class GameSceneTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        GameManager::GameType = GameEnum::GameType::Rescue;
-        GameManager::IsEndGame = false;
-        GameManager::Helicopter.Reset();
         RegisterEmptyLevels();
     }
 

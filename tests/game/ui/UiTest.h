@@ -1,27 +1,24 @@
 #pragma once
-// A scene on the simulated clock over a fresh in-memory preference store holding a first-run save
-// record, with helpers for popups and game-time waits.
-#include <memory>
+// A scene on the simulated clock with the game's state fresh (test::GameContext: a first-run save
+// record on an in-memory store, the session at its start), with helpers for popups and game-time
+// waits.
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/prefs/MemoryPreferenceStore.h"
-#include "engine/prefs/PreferenceStore.h"
-#include "game/models/VeskSave.h"
 #include "game/ui/PopupBase.h"
+#include "tests/game/support/GameContext.h"
 #include "tests/support/EngineTest.h"
 
 class UiTest : public engine::test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
-        VeskSave::Init();
+        _context.emplace();
     }
     void TearDown() override {
-        engine::Time::SetTimeScale(1.0f);
         EngineTest::TearDown();
-        engine::PlayerPrefs::SetStore(nullptr);
+        _context.reset();
     }
 
     // Frames until `seconds` of game time have passed since now; a clock that stands still fails the
@@ -51,4 +48,7 @@ protected:
     }
 
     static constexpr double Frame = 1.0 / 60.0;
+
+private:
+    std::optional<test::GameContext> _context;
 };
