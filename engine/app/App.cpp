@@ -1,5 +1,6 @@
 #include "engine/app/App.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/loop/EngineServices.h"
@@ -78,7 +79,10 @@ int RunApp(const AppOptions& options, GameEntry& game) {
         Driver driver(std::move(hooks));
         driver.RunStdio();
     } else if (windowed) {
-        RunWindowed();
+        FrameTimes times;
+        RunWindowed(options.frameTimes ? &times : nullptr);
+        if (options.frameTimes)
+            std::fputs(times.Describe().c_str(), stdout);
     } else {
         while (!Application::QuitRequested()) {
             loop.RunFrame(kSimulatedFrame);

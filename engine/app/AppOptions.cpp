@@ -39,6 +39,7 @@ std::string UsageText() {
            "  --events FILE       also write analytics events as JSON lines to FILE\n"
            "  --debug-overlay     show the debug overlay (F3)\n"
            "  --showcase          open the model showcase instead of the game\n"
+           "  --frame-times       in a window: print each scene's frame times at exit\n"
            "  --help, --version\n";
 }
 
@@ -68,6 +69,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args, AppOptions& out) 
             out.debugOverlay = true;
         } else if (a == "--showcase") {
             out.showcase = true;
+        } else if (a == "--frame-times") {
+            out.frameTimes = true;
         } else if (a == "--windowed") {
             if (!value(v) || !ParseSize(v, out.windowWidth, out.windowHeight))
                 return error("--windowed needs a size like 1280x720");

@@ -16,6 +16,7 @@ struct AppOptions {
     bool fullscreen = false;
     bool debugOverlay = false;
     bool showcase = false;  // open the game's model showcase instead of the game
+    bool frameTimes = false;  // in a window: print a summary of the frame times at exit
     int windowWidth = 1280;
     int windowHeight = 720;
     int levels = 0;  // headless autoplay: levels to play before quitting (0: the default set)

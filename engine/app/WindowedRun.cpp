@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -56,7 +57,7 @@ bool PumpEvents() {
     return open;
 }
 
-void RunWindowed() {
+void RunWindowed(FrameTimes* times) {
     GameLoop& loop = GameLoop::Instance();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
@@ -80,6 +81,8 @@ void RunWindowed() {
             continue;
         }
         last = now;
+        if (times)
+            times->Record(SceneManager::ActiveSceneName(), dt);
         loop.RunFrame(static_cast<float>(dt));
     }
 }

@@ -23,6 +23,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OptionCase{{"--headless", "--driver", "--data-dir", "d", "--seed", "7"}, ParseResult::Kind::Run},
         OptionCase{{"--windowed", "800x600"}, ParseResult::Kind::Run},
+        OptionCase{{"--autoplay", "--levels", "1", "--frame-times"}, ParseResult::Kind::Run},
         OptionCase{{"--help"}, ParseResult::Kind::Exit}, OptionCase{{"--version"}, ParseResult::Kind::Exit},
         OptionCase{{"--bogus"}, ParseResult::Kind::Error}, OptionCase{{"--seed"}, ParseResult::Kind::Error},
         OptionCase{{"--seed", "-3"}, ParseResult::Kind::Error},
