@@ -4,11 +4,12 @@ processes, and the figures go to a CSV table and a PNG plot of win rate against 
 
     python3 scripts/balance.py [--accuracies 0.5,0.7,0.9] [--seeds 5] [--jobs 6]
                                [--levels Level_1,G_Level_3,...] [--out docs/balance]
-                               [--binary build/ci/app/rotorfall] [--timeout 600]
+                               [--binary build/ci/app/rotorfall] [--timeout 600] [--gear earned|fresh]
 
 An accuracy of 0 means no bot at all: nobody touches the controls. Each run is a fresh player in a
 temporary folder, moved on to the level (and, for the wave types, given the energy or phone a wave
-costs), who starts it from the menu as a player would. Written to --out:
+costs) and armed as a player of that mission would be (--gear), who starts it from the menu as a
+player would. Written to --out:
 
     runs.csv     one row per run: level, accuracy, seed, won, seconds, kills, shots, coins, ended
     levels.csv   one row per level and accuracy: runs, wins, win rate, mean seconds, kills, shots, coins
@@ -75,8 +76,18 @@ def game_type(level):
     return "Giant" if level.startswith("G_") else "Matrix" if level.startswith("M_") else "Rescue"
 
 
-def prepare_player(binary, data_dir, level):
-    """A player whose next level of the level's type is that level."""
+# The gun a player has bought by each mission with the coins of the levels before it (the shop opens
+# them by mission): the G18 they start with, then the M14, the SCAR, the MP40 and the UMP.
+EARNED_GUN = {1: 1, 2: 2, 3: 5, 4: 7, 5: 10}
+
+
+def mission_of(level):
+    number = int(level.rsplit("_", 1)[1])
+    return (number - 1) // 10 + 1 if game_type(level) == "Rescue" else 3
+
+
+def prepare_player(binary, data_dir, level, gear):
+    """A player whose next level of the level's type is that level, with the gun the gear asks for."""
     game = Game(binary, data_dir, 1)
     try:
         game.send(op="waitScene", name="MenuScene", timeout=10)
@@ -92,6 +103,12 @@ def prepare_player(binary, data_dir, level):
             data["MaxLevelGiant" if kind == "Giant" else "MaxLevelMatrix"] = number
             data["Energy"] = 5
             data["MatrixPhone"] = 5
+        if gear == "earned":
+            gun = EARNED_GUN[mission_of(level)]
+            weapons = record["WeaponData"]
+            if gun not in weapons["Owners"]:
+                weapons["Owners"].append(gun)
+            weapons["EquipId"] = gun
         game.send(op="setPref", key="veskConfig", string=json.dumps(record))
     finally:
         game.close()
@@ -114,12 +131,12 @@ def start_level(game, level):
     return answer["time"]
 
 
-def play(binary, level, accuracy, seed, timeout):
+def play(binary, level, accuracy, seed, timeout, gear):
     data_dir = tempfile.mkdtemp(prefix="rotorfall_balance_")
     row = {"level": level, "accuracy": accuracy, "seed": seed, "won": 0, "seconds": 0, "kills": 0,
            "shots": 0, "coins": 0, "ended": "timeout"}
     try:
-        prepare_player(binary, data_dir, level)
+        prepare_player(binary, data_dir, level, gear)
         game = Game(binary, data_dir, seed)
         try:
             started = start_level(game, level)
@@ -289,6 +306,8 @@ def main():
     parser.add_argument("--out", default=os.path.join(ROOT, "docs", "balance"))
     parser.add_argument("--binary", default=os.path.join(ROOT, "build", "ci", "app", "rotorfall"))
     parser.add_argument("--timeout", type=float, default=600, help="simulated seconds before a run gives up")
+    parser.add_argument("--gear", choices=["earned", "fresh"], default="earned",
+                        help="earned: the gun a player has bought by the level's mission; fresh: the starting gun")
     args = parser.parse_args()
 
     accuracies = [float(a) for a in args.accuracies.split(",")]
@@ -302,7 +321,7 @@ def main():
             for seed in range(1, args.seeds + 1)]
     rows = []
     with ThreadPoolExecutor(max_workers=jobs) as pool:
-        futures = [pool.submit(play, args.binary, level, accuracy, seed, args.timeout)
+        futures = [pool.submit(play, args.binary, level, accuracy, seed, args.timeout, args.gear)
                    for level, accuracy, seed in work]
         for done, future in enumerate(futures, 1):
             row = future.result()
