@@ -10,12 +10,15 @@
 #include "game/player/CameraShake.h"
 #include "game/player/PlayerTimeHandle.h"
 #include "game/session/GameSession.h"
+#include "game/sound/SoundUtils.h"
 
 using engine::Vector3;
 
 namespace {
 
 constexpr float BurstReach = 2.5f;
+// The dial ticks faster for its last seconds.
+constexpr float HurryTicks = 3.0f;
 
 HellicopterController* Target() {
     return GameSession::Current().Helicopter.Get();
@@ -27,11 +30,24 @@ void Cannon::Update() {
     const EnemyController* crew = EnemyControlCannon.Get();
     const bool crewAlive = crew && !crew->IsDeath();
     // Nothing fires at a helicopter that has already won or lost.
-    if (const CannonWarningCanvas* dial = CannonWarning.Get();
-        dial && dial->IsCanShoot() && crewAlive && !_isShoot && !GameSession::Current().IsEndGame)
+    const CannonWarningCanvas* dial = CannonWarning.Get();
+    const bool armed = dial && crewAlive && !_isShoot && !GameSession::Current().IsEndGame;
+    if (armed && !dial->IsCanShoot())
+        Tick(*dial);
+    if (armed && dial->IsCanShoot())
         Shoot();
     if (crewAlive)
         TurnHead();
+}
+
+void Cannon::Tick(const CannonWarningCanvas& dial) {
+    // The ticks fall on whole seconds before the shot, so the last ones count down to it.
+    if (_nextTick < 0.0f)
+        _nextTick = std::fmod(dial.TimeFire, 1.0f);
+    if (dial.TimeRun() < _nextTick)
+        return;
+    SoundUtils::CannonTick(dial.TimeFire > 0.0f ? dial.TimeRun() / dial.TimeFire : 1.0f);
+    while (_nextTick <= dial.TimeRun()) _nextTick += dial.TimeFire - _nextTick > HurryTicks ? 1.0f : 0.5f;
 }
 
 void Cannon::TurnHead() {
@@ -53,6 +69,7 @@ void Cannon::TurnHead() {
 
 void Cannon::Shoot() {
     _isShoot = true;
+    SoundUtils::CannonShot();
     if (engine::ParticleSystem* flash = MuzzleFlash.Get()) {
         flash->gameObject()->SetActive(true);
         flash->Play(true);
@@ -90,6 +107,7 @@ engine::Routine Cannon::ShellRoutine() {
         co_await engine::NextFrame{};
     }
     if (engine::Transform* shell = Bullet.Get()) {
+        SoundUtils::ShellBurst();
         if (engine::ParticleSystem* burst = ShellBurst.Get()) {
             burst->transform()->SetPosition(shell->position());
             burst->gameObject()->SetActive(true);

@@ -15,6 +15,9 @@
 // shell bursts beside the helicopter (or after MaxFlight seconds, or if the helicopter is gone) the
 // helicopter flashes, the view shakes, the lock is released and time eases back to normal. The shell costs
 // no health: it throws the player's aim off at the worst moment.
+//
+// While it charges with its crew alive the dial ticks, once a second and twice a second in the last
+// three, each tick a little louder; the shot booms and the shell bursts with a crack.
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -52,6 +55,7 @@ public:
     void OnDestroy() override;
 
 private:
+    void Tick(const CannonWarningCanvas& dial);
     void Shoot();
     void TurnHead();
     engine::Routine ShellRoutine();
@@ -59,4 +63,5 @@ private:
 
     bool _isShoot = false;
     bool _isShellFlying = false;
+    float _nextTick = -1.0f;  // the dial's time run of the next tick; below 0 until the first frame
 };

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "game/actors/LevelCrossing.h"
 #include "game/foundation/Tags.h"
+#include "game/sound/SoundLoop.h"
 
 void LevelCrossingController::OnTriggerEnter(engine::Collider* other) {
     if (!other || !other->gameObject()->CompareTag(Tags::Train))
@@ -23,6 +24,12 @@ void LevelCrossingController::OnTriggerExit(engine::Collider* other) {
 }
 
 void LevelCrossingController::SetCrossings(bool open) {
+    if (SoundLoop* bell = Bell.Get()) {
+        if (open)
+            bell->Stop();
+        else
+            bell->Play();
+    }
     for (const auto& ref : levelCrossings) {
         LevelCrossing* crossing = ref.Get();
         if (!crossing)

@@ -7,7 +7,8 @@
 //                              material glows red and its barrier closes
 //   one leaves:                the count down; at the last, trainCrossing false, stateChange(false),
 //                              every lamp black and every barrier open
-// Counts that go out of step (an exit without an entry) are left as they are.
+// Counts that go out of step (an exit without an entry) are left as they are. The Bell rings while
+// the barriers are down.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -16,6 +17,7 @@
 #include "engine/core/Object.h"
 
 class LevelCrossing;
+class SoundLoop;
 
 class LevelCrossingController : public engine::Behaviour {
 public:
@@ -23,6 +25,7 @@ public:
     bool trainCrossing = false;
     int numberOfWagons = 0;
     std::vector<engine::Ref<LevelCrossing>> levelCrossings;
+    engine::Ref<SoundLoop> Bell;
 
     static constexpr engine::Color Glow{1.0f, 0.05f, 0.02f, 1.0f};
 

@@ -1,6 +1,8 @@
 #include "game/sound/SoundRecipes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 #include "engine/audio/Synth.h"
@@ -112,6 +114,29 @@ Sound Rotor(float seconds, float passesPerSecond, uint32_t seed) {
     return s;
 }
 
+// Makes a stationary sound (noise, a hum) loop without a seam: the part past `seconds` is faded in
+// over the start, so the last sample runs on into the first as it did into the next.
+Sound Seamless(const Sound& s, float seconds, float overlap) {
+    const size_t n = static_cast<size_t>(Samples(seconds));
+    const size_t fade = std::min(static_cast<size_t>(Samples(overlap)), s.size() - std::min(s.size(), n));
+    Sound out(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(std::min(n, s.size())));
+    out.resize(n, 0.0f);
+    for (size_t i = 0; i < fade; ++i) {
+        const float w = static_cast<float>(i) / static_cast<float>(fade);
+        out[i] = s[i] * w + s[n + i] * (1.0f - w);
+    }
+    return out;
+}
+
+// A struck bell: a few inharmonic partials dying away.
+Sound Bell(float hz, float seconds, float halfLife) {
+    const float partials[] = {hz, hz * 2.42f, hz * 3.1f, hz * 4.95f};
+    Sound s = Chord(partials, seconds, Wave::Sine, 0.9f);
+    ApplyEnvelope(s, {0.002f, 0.02f, 0.8f, 0.0f});
+    ApplyDecay(s, halfLife);
+    return s;
+}
+
 }  // namespace
 
 const std::vector<Recipe>& All() {
@@ -207,6 +232,50 @@ const std::vector<Recipe>& All() {
         r.push_back({"sfx_explosion_small", [] { return Explosion(0.45f, 2200, 110, 101); }});
         r.push_back({"sfx_explosion_medium", [] { return Explosion(0.9f, 1400, 85, 102); }});
         r.push_back({"sfx_explosion_big", [] { return Explosion(1.6f, 900, 60, 103); }});
+
+        // Street life: the cannon's dial and shot, the shell's burst, the level crossing and its trains.
+        r.push_back({"sfx_cannon_tick", [] { return Click(1250, 0.06f, 111); }});
+        r.push_back({"sfx_cannon_shot", [] {
+                         Sound s = Shot(70, 1.1f, 1600, 0.16f, 112);
+                         MixInto(s, Shot(70, 0.7f, 700, 0.2f, 113), 0.18f, 0.3f);
+                         return Finish(s, 0.9f);
+                     }});
+        r.push_back({"sfx_shell_burst", [] { return Explosion(0.8f, 2600, 130, 114); }});
+        r.push_back({"sfx_crossing_bell_loop", [] {
+                         // Two strokes a second; each stroke's ring wraps round, so it loops cleanly.
+                         Sound s = Silence(1.0f);
+                         const Sound stroke = Bell(1046, 0.9f, 0.09f);
+                         MixLooped(s, stroke, 0.0f);
+                         MixLooped(s, stroke, 0.5f);
+                         LowPass(s, 6000);
+                         Normalize(s, 0.6f);
+                         return s;
+                     }});
+        r.push_back({"sfx_train_rumble_loop", [] {
+                         // A low roll of wheels on rails and the clack of each bogie over a joint.
+                         Sound roll = Noise(2.3f, 0.8f, 115);
+                         LowPass(roll, 220);
+                         LowPass(roll, 220);
+                         Sound s = Seamless(roll, 2.0f, 0.3f);
+                         MixInto(s, Tone(55, 2.0f, Wave::Triangle, 0.1f));
+                         for (float at : {0.3f, 0.42f, 1.3f, 1.42f}) {
+                             Sound clack = Noise(0.09f, 0.8f, 116 + static_cast<uint32_t>(at * 10));
+                             LowPass(clack, 1200);
+                             MixInto(clack, Chirp(160, 90, 0.09f, Wave::Sine, 0.5f));
+                             ApplyDecay(clack, 0.015f);
+                             MixLooped(s, clack, at, 0.6f);
+                         }
+                         Normalize(s, 0.6f);
+                         return s;
+                     }});
+        r.push_back({"sfx_train_horn", [] {
+                         const float notes[] = {277.2f, 349.2f, 415.3f};
+                         Sound s = Chord(notes, 1.3f, Wave::Saw, 0.8f);
+                         LowPass(s, 1800);
+                         LowPass(s, 2400);
+                         ApplyEnvelope(s, {0.06f, 0.1f, 0.85f, 0.35f});
+                         return Finish(s, 0.7f);
+                     }});
 
         // Music: one loop per cue, each with its own key, tempo and colour.
         r.push_back({"mfx_menu", [] {

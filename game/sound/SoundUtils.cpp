@@ -1,5 +1,7 @@
 #include "game/sound/SoundUtils.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "game/sound/SoundManager.h"
 
@@ -11,6 +13,12 @@ using GameEnum::GameChildType;
 void Effect(std::string_view name) {
     if (SoundManager* manager = SoundManager::Instance())
         manager->PlaySound(name);
+}
+
+// An effect at `share` of the manager's effect volume: the street's sounds sit under the combat's.
+void Quieter(std::string_view name, float share) {
+    if (SoundManager* manager = SoundManager::Instance())
+        manager->PlaySound(name, manager->volume * share);
 }
 
 void MusicCue(std::string_view name) {
@@ -88,6 +96,18 @@ void PlayerDeath() {
 }
 void Grenade() {
     Effect("sfx_grenade");
+}
+void CannonTick(float fill) {
+    Quieter("sfx_cannon_tick", 0.25f + 0.3f * std::clamp(fill, 0.0f, 1.0f));
+}
+void CannonShot() {
+    Quieter("sfx_cannon_shot", 0.8f);
+}
+void ShellBurst() {
+    Quieter("sfx_shell_burst", 0.75f);
+}
+void TrainHorn() {
+    Quieter("sfx_train_horn", 0.45f);
 }
 
 }  // namespace SoundUtils

@@ -33,5 +33,15 @@ void PrizeOpen();
 void PopupShow();
 void PlayerDeath();
 void Grenade();
+// A tick of a cannon's charging dial, louder as it fills (`fill` 0..1); the shot; the shell's burst.
+void CannonTick(float fill);
+void CannonShot();
+void ShellBurst();
+// A train's horn as it nears a level crossing.
+void TrainHorn();
+
+// The looping effects of the street, played by a SoundLoop.
+inline constexpr std::string_view CrossingBell = "sfx_crossing_bell_loop";
+inline constexpr std::string_view TrainRumble = "sfx_train_rumble_loop";
 
 }  // namespace SoundUtils

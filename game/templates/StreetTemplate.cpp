@@ -28,6 +28,8 @@
 #include "game/actors/TrafficLight.h"
 #include "game/actors/TrafficLightsControl.h"
 #include "game/foundation/Tags.h"
+#include "game/sound/SoundLoop.h"
+#include "game/sound/SoundUtils.h"
 #include "game/templates/ZombieTemplate.h"
 
 namespace StreetTemplate {
@@ -431,6 +433,10 @@ LevelCrossingController* BuildLevelCrossing(GameObject& root, const LevelCrossin
     auto* controller = root.AddComponent<LevelCrossingController>();
     controller->levelCrossings.emplace_back(BuildBarrier(root, "Barrier_1", 1.0f, data.RoadWidth));
     controller->levelCrossings.emplace_back(BuildBarrier(root, "Barrier_2", -1.0f, data.RoadWidth));
+    auto* bell = root.AddComponent<SoundLoop>();
+    bell->Clip = SoundUtils::CrossingBell;
+    bell->Volume = 0.35f;
+    controller->Bell = bell;
 
     GameObject* line = Child(root, "Railway");
     auto* railway = line->AddComponent<Railway>();
@@ -438,6 +444,11 @@ LevelCrossingController* BuildLevelCrossing(GameObject& root, const LevelCrossin
     railway->Speed = data.TrainSpeed;
     railway->FirstTrain = data.FirstTrain;
     railway->TrainInterval = data.TrainInterval;
+    auto* rumble = line->AddComponent<SoundLoop>();
+    rumble->Clip = SoundUtils::TrainRumble;
+    rumble->Volume = 0.4f;
+    rumble->FadeSeconds = 1.5f;
+    railway->Rumble = rumble;
     const float wagonLength = railway->WagonPitch - 1.0f;
     for (int i = 0; i < data.Wagons; ++i) {
         GameObject* wagon = Child(*line, "Wagon_" + std::to_string(i + 1), {0, 0.12f, 0});

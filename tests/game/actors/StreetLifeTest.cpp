@@ -5,6 +5,9 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderer.h"
@@ -20,6 +23,10 @@
 #include "game/actors/TrafficLightsControl.h"
 #include "game/foundation/Tags.h"
 #include "game/helicopter/HellicopterController.h"
+#include "game/sound/SoundLoop.h"
+#include "game/sound/SoundManager.h"
+#include "game/sound/SoundSetup.h"
+#include "game/sound/SoundUtils.h"
 #include "game/templates/StreetTemplate.h"
 #include "tests/game/actors/ActorsTest.h"
 #include "tests/support/ParamName.h"
@@ -201,6 +208,96 @@ TEST_F(StreetLife, AThreeWagonTrainClosesTheBarriersOnceAndOpensThemOnce) {
     EXPECT_GE(most, 2);  // the wagons were in the trigger together
     EXPECT_FALSE(controller->trainCrossing);
     EXPECT_EQ(controller->numberOfWagons, 0);
+}
+
+// The street with the game's sound: a silent device, the sound pool and the synthesised clips.
+class StreetSound : public StreetLife {
+protected:
+    void SetUp() override {
+        StreetLife::SetUp();
+        engine::AudioClip::ClearRegistry();
+        engine::AudioDevice::Open({.silent = true});
+        SoundSetup::CreateSoundPool(engine::SceneManager::GetActiveScene(), 4);
+        SoundSetup::CreateSoundManager();
+    }
+    void TearDown() override {
+        StreetLife::TearDown();
+        engine::AudioDevice::Close();
+        engine::AudioClip::ClearRegistry();
+    }
+    static LevelCrossingController* Crossing() {
+        LevelCrossingData data;
+        data.Wagons = 3;
+        data.FirstTrain = 0.5f;
+        data.TrainInterval = 600;
+        data.RailLength = 120;
+        data.TrainSpeed = 20;
+        return Built("Crossing", [&](GameObject& g) { return StreetTemplate::BuildLevelCrossing(g, data); });
+    }
+    static int SoundsOut() {
+        return engine::PoolManager::Current()
+            .GetPool(PoolUtils::SoundPool)
+            ->CountSpawned(SoundManager::SoundPoolTemplate);
+    }
+};
+
+// The bell rings from the barriers' closing to their opening (give or take its short fade) and the
+// train rumbles while it runs, sounding its horn on the way to the crossing.
+TEST_F(StreetSound, TheBellRingsWhileTheBarriersAreDownAndTheTrainRumblesWhileItRuns) {
+    LevelCrossingController* controller = Crossing();
+    auto* railway = controller->GetComponentInChildren<Railway>(true);
+    SoundLoop* bell = controller->Bell.Get();
+    SoundLoop* rumble = railway->Rumble.Get();
+    ASSERT_NE(bell, nullptr);
+    ASSERT_NE(rumble, nullptr);
+    const float fade = bell->FadeSeconds + 0.05f;
+    float sinceChange = 0;
+    bool open = true, everRang = false;
+    for (int i = 0; i < 12 * 60; ++i) {
+        Frames(1);
+        const bool nowOpen = controller->levelCrossings[0]->IsOpen();
+        sinceChange = nowOpen == open ? sinceChange + 1.0f / 60.0f : 0.0f;
+        open = nowOpen;
+        everRang = everRang || bell->IsAudible();
+        if (sinceChange > fade) {
+            EXPECT_EQ(bell->IsAudible(), !open) << "frame " << i;
+        }
+        if (railway->IsRunning()) {
+            EXPECT_TRUE(rumble->IsAudible()) << "frame " << i;
+        }
+    }
+    EXPECT_TRUE(everRang);
+    EXPECT_FALSE(railway->IsRunning());
+    EXPECT_FALSE(rumble->IsAudible());  // faded out after the train
+    EXPECT_TRUE(engine::AudioClip::Find("sfx_train_horn")->isMade());
+}
+
+// With the sound switch off a train passes and a cannon charges, fires and bursts in silence: no
+// player is taken from the pool, no loop plays, and none of their clips is ever synthesised.
+TEST_F(StreetSound, WithTheSoundOffTheStreetMakesNoSoundAndSynthesisesNothing) {
+    SoundManager::SoundOff();
+    LevelCrossingController* controller = Crossing();
+    GameObject::Create("PlayerTimeHandle")->AddComponent<PlayerTimeHandle>();
+    GameObject* body = GameObject::Create("Helicopter");
+    body->transform()->SetPosition({0, 25, 60});
+    GameSession::Current().Helicopter = body->AddComponent<HellicopterController>();
+    CannonData data;
+    data.TimeFire = 1.0f;
+    auto* cannon = Built("Cannon", [&](GameObject& g) { return StreetTemplate::BuildCannon(g, data); });
+    auto* railway = controller->GetComponentInChildren<Railway>(true);
+    bool closed = false;
+    for (int i = 0; i < 8 * 60; ++i) {
+        Frames(1);
+        closed = closed || !controller->levelCrossings[0]->IsOpen();
+        EXPECT_EQ(SoundsOut(), 0) << "frame " << i;
+        EXPECT_FALSE(controller->Bell->IsAudible()) << "frame " << i;
+        EXPECT_FALSE(railway->Rumble->IsAudible()) << "frame " << i;
+    }
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(cannon->IsShoot());
+    for (const char* name : {"sfx_cannon_tick", "sfx_cannon_shot", "sfx_shell_burst", "sfx_train_horn",
+                             "sfx_crossing_bell_loop", "sfx_train_rumble_loop"})
+        EXPECT_FALSE(engine::AudioClip::Find(name)->isMade()) << name;
 }
 
 class CannonTest : public StreetLife {
