@@ -1,5 +1,6 @@
 #include "game/templates/StreetTemplate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -295,15 +296,37 @@ TrafficLight* BuildLight(GameObject& root, const TrafficLightData& data, const s
 
 constexpr float Gauge = 1.44f;
 
-std::shared_ptr<engine::Mesh> TrackMesh(float length) {
+constexpr float CuttingWidth = 4.0f;
+
+// The level track between the two cuttings, and at each end of the line the cutting where it goes
+// underground: a pit darkening toward the tunnel, walled by parapets and closed by a headwall.
+std::shared_ptr<engine::Mesh> TrackMesh(float length, float ramp) {
     MeshBuilder b;
+    const float level = length - 2 * ramp;
     b.SetColor(Color::Hex(0x5d5449));
-    b.Box({0, 0.02f, 0}, {3.6f, 0.04f, length});
+    b.Box({0, 0.02f, 0}, {3.6f, 0.04f, level});
     b.SetColor(Color::Hex(0x6d4c41));
-    for (float z = -length / 2 + 0.4f; z < length / 2; z += 1.2f) b.Box({0, 0.07f, z}, {2.5f, 0.1f, 0.28f});
+    for (float z = -level / 2 + 0.4f; z < level / 2; z += 1.2f) b.Box({0, 0.07f, z}, {2.5f, 0.1f, 0.28f});
     b.SetColor(Color::Hex(0xb0bec5));
-    b.Box({-Gauge / 2, 0.17f, 0}, {0.1f, 0.12f, length});
-    b.Box({Gauge / 2, 0.17f, 0}, {0.1f, 0.12f, length});
+    b.Box({-Gauge / 2, 0.17f, 0}, {0.1f, 0.12f, level});
+    b.Box({Gauge / 2, 0.17f, 0}, {0.1f, 0.12f, level});
+    if (ramp <= 0)
+        return b.Build("Track");
+    static const Color shades[] = {Color::Hex(0x3e3a36), Color::Hex(0x2a2724), Color::Hex(0x191715),
+                                   Color::Hex(0x0b0a09)};
+    constexpr int bands = 4;
+    for (float end : {-1.0f, 1.0f}) {
+        const float mouth = end * level / 2;  // where the line leaves the street
+        for (int i = 0; i < bands; ++i) {
+            b.SetColor(shades[i]);
+            const float at = mouth + end * ramp * (static_cast<float>(i) + 0.5f) / bands;
+            b.Box({0, 0.03f, at}, {CuttingWidth, 0.04f, ramp / bands});
+        }
+        b.SetColor(Color::Hex(0x9e9e9e));
+        for (float side : {-1.0f, 1.0f})
+            b.Box({side * (CuttingWidth / 2 + 0.2f), 0.45f, mouth + end * ramp / 2}, {0.4f, 0.9f, ramp});
+        b.Box({0, 0.8f, mouth + end * (ramp + 0.25f)}, {CuttingWidth + 0.8f, 1.6f, 0.5f});
+    }
     return b.Build("Track");
 }
 
@@ -426,7 +449,10 @@ TrafficLightsControl* BuildTrafficLights(GameObject& root, const TrafficLightsDa
 
 LevelCrossingController* BuildLevelCrossing(GameObject& root, const LevelCrossingData& data) {
     GameObject* track = Child(root, "Track");
-    Draw(*track, TrackMesh(data.RailLength));
+    // The cuttings keep clear of the crossing's trigger, so a train is level all the way through it.
+    const float ramp =
+        std::clamp(data.RailLength / 2 - (data.RoadWidth / 2 + CrossingApproach) - 2.0f, 0.0f, 30.0f);
+    Draw(*track, TrackMesh(data.RailLength, ramp));
     root.AddComponent<engine::BoxCollider>(Vector3{0, 2, 0},
                                            Vector3{4, 4, data.RoadWidth + 2 * CrossingApproach})
         ->SetTrigger(true);
@@ -444,6 +470,7 @@ LevelCrossingController* BuildLevelCrossing(GameObject& root, const LevelCrossin
     railway->Speed = data.TrainSpeed;
     railway->FirstTrain = data.FirstTrain;
     railway->TrainInterval = data.TrainInterval;
+    railway->Ramp = ramp;
     auto* rumble = line->AddComponent<SoundLoop>();
     rumble->Clip = SoundUtils::TrainRumble;
     rumble->Volume = 0.4f;
@@ -451,7 +478,7 @@ LevelCrossingController* BuildLevelCrossing(GameObject& root, const LevelCrossin
     railway->Rumble = rumble;
     const float wagonLength = railway->WagonPitch - 1.0f;
     for (int i = 0; i < data.Wagons; ++i) {
-        GameObject* wagon = Child(*line, "Wagon_" + std::to_string(i + 1), {0, 0.12f, 0});
+        GameObject* wagon = Child(*line, "Wagon_" + std::to_string(i + 1), {0, railway->RailHeight, 0});
         wagon->SetTag(std::string(Tags::Train));
         Draw(*wagon, WagonMesh(i == 0, wagonLength));
         wagon->AddComponent<engine::BoxCollider>(Vector3{0, 1.9f, 0}, Vector3{2.9f, 3.4f, wagonLength});

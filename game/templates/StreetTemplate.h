@@ -11,7 +11,8 @@
 //   TrafficLights_<n>   TrafficLightsControl
 //     Light_<group>_<i> TrafficLight; pole, housing and lamp (renderer's second material)
 //     Crosswalk_<group>_<i>  Crosswalk, a trigger over its stripes; Pedestrian_<k> ("Human")
-//   LevelCrossing_<n>   LevelCrossingController, a trigger about the crossing; Track (rails, sleepers)
+//   LevelCrossing_<n>   LevelCrossingController, a trigger about the crossing; Track (rails, sleepers,
+//                       the cutting at either end where the line goes underground)
 //     Barrier_1, _2     LevelCrossing: post and lamp (third material), Arm (striped)
 //     Railway           Railway; Wagon_<k> ("Train", kinematic), the first a locomotive
 #include "engine/core/GameObject.h"

@@ -3,7 +3,9 @@
 // cannon's dial, aim, shot and time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
@@ -43,6 +45,17 @@ engine::Color Lamp(const TrafficLight& light) {
 
 class StreetLife : public ActorsTest {
 protected:
+    // The highest corner of a wagon's body.
+    static float Roof(const engine::Transform& wagon) {
+        const auto* box = wagon.GetComponent<engine::BoxCollider>();
+        const Vector3 half = box->size() / 2;
+        float top = -1e9f;
+        for (float x : {-half.x, half.x})
+            for (float z : {-half.z, half.z})
+                top = std::max(top, wagon.TransformPoint(box->center() + Vector3{x, half.y, z}).y);
+        return top;
+    }
+
     template <class Build>
     static auto Built(const char* name, Build&& build) {
         engine::World::ActivationBatch batch;
@@ -188,8 +201,17 @@ TEST_F(StreetLife, AThreeWagonTrainClosesTheBarriersOnceAndOpensThemOnce) {
         ++cleared;
     };
     bool open = true;
+    std::vector<bool> shown(railway->Wagons.size(), false);
     for (int i = 0; i < 12 * 60; ++i) {
         Frames(1);
+        // A wagon comes into view and goes out of it only below the street, in the line's cuttings.
+        for (size_t w = 0; w < shown.size(); ++w) {
+            engine::Transform* wagon = railway->Wagons[w].Get();
+            if (wagon->gameObject()->activeSelf() == shown[w])
+                continue;
+            shown[w] = !shown[w];
+            EXPECT_LT(Roof(*wagon), 0.0f) << "wagon " << w << " frame " << i;
+        }
         const bool nowOpen = controller->levelCrossings[0]->IsOpen();
         EXPECT_EQ(controller->levelCrossings[1]->IsOpen(), nowOpen);
         closings += open && !nowOpen;
