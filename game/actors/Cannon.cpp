@@ -40,6 +40,12 @@ void Cannon::Update() {
         TurnHead();
 }
 
+bool Cannon::IsCharging() const {
+    const EnemyController* crew = EnemyControlCannon.Get();
+    const CannonWarningCanvas* dial = CannonWarning.Get();
+    return !_isShoot && crew && !crew->IsDeath() && dial && !dial->IsCanShoot();
+}
+
 void Cannon::Tick(const CannonWarningCanvas& dial) {
     // The ticks fall on whole seconds before the shot, so the last ones count down to it.
     if (_nextTick < 0.0f)

@@ -50,6 +50,8 @@ public:
 
     bool IsShoot() const { return _isShoot; }
     bool IsShellFlying() const { return _isShellFlying; }
+    // Still to fire: its crew lives, its dial fills and it has not fired.
+    bool IsCharging() const;
 
     void Update() override;
     void OnDestroy() override;

@@ -10,6 +10,7 @@
 #include "game/templates/SceneKit.h"
 #include "game/ui/ButtonNoEventUI.h"
 #include "game/ui/ButtonPause.h"
+#include "game/ui/CannonPointer_UI.h"
 #include "game/ui/ControlsHint_UI.h"
 #include "game/ui/Hud.h"
 #include "game/ui/PanelEnergy_UI.h"
@@ -43,6 +44,36 @@ engine::Text* Counter(Transform* parent, const std::string& name, const char* ic
     image->SetSprite(engine::ProceduralIcons::Get(icon));
     image->SetRaycastTarget(false);
     return SceneKit::Label(parent, name, "0", {30, 0}, {160, 70}, 42)->GetComponent<engine::Text>();
+}
+
+engine::Image* Icon(Transform* parent, const std::string& name, const char* sprite, float size, Color color) {
+    GameObject* g = SceneKit::Panel(parent, name, {0, 0}, {size, size}, {0, 0, 0, 0});
+    auto* image = g->AddComponent<engine::Image>();
+    image->SetSprite(engine::ProceduralIcons::Get(sprite));
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+// The pointer toward a charging cannon out of view: an amber arrow in a ring that fills as the dial.
+void BuildCannonPointer(Transform& canvas) {
+    GameObject* root = SceneKit::Panel(&canvas, "CannonPointer", {0, 0}, {0, 0}, {0, 0, 0, 0});
+    auto* ui = root->AddComponent<CannonPointer_UI>();
+    GameObject* pointer = SceneKit::Panel(root->transform(), "Pointer", {0, 0}, {120, 120}, {0, 0, 0, 0});
+    Icon(pointer->transform(), "Back", "circle", 120, Color::Hex(0x000000, 0.5f));
+    engine::Image* fill = Icon(pointer->transform(), "Fill", "circle", 120, CannonPointer_UI::Amber);
+    fill->SetType(engine::ImageType::Filled);
+    fill->SetFillMethod(engine::FillMethod::Radial360);
+    fill->SetFillOrigin(engine::FillOrigin::RadialTop);
+    fill->SetFillClockwise(true);
+    fill->SetFillAmount(0);
+    Icon(pointer->transform(), "Hole", "circle", 86, Color::Hex(0x263238, 0.9f));
+    engine::Image* arrow = Icon(pointer->transform(), "Arrow", "arrow", 70, CannonPointer_UI::Amber);
+    ui->Pointer = pointer;
+    ui->Arrow = arrow->transform();
+    ui->ArrowImage = arrow;
+    ui->Fill = fill;
+    pointer->SetActive(false);
 }
 
 }  // namespace
@@ -81,6 +112,7 @@ void BuildGameHud(Transform& canvas, HellicopterController* helicopter) {
     kiss->SetActive(false);
     if (helicopter)
         helicopter->KissPanel = kiss;
+    BuildCannonPointer(canvas);
 }
 
 void BuildMenuBalances(Transform& canvas) {

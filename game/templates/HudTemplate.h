@@ -1,6 +1,7 @@
 #pragma once
 // The heads-up interface of the game scene (balances and level along the top, the kill counter, the
-// pause button, the helicopter's finishing panel) and the balance panels of the menu.
+// pause button, the helicopter's finishing panel, the pointer toward a charging cannon out of view) and
+// the balance panels of the menu.
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 

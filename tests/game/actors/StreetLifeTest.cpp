@@ -12,7 +12,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "game/actors/Cannon.h"
 #include "game/actors/CannonWarningCanvas.h"
 #include "game/actors/Crosswalk.h"
@@ -30,6 +32,7 @@
 #include "game/sound/SoundSetup.h"
 #include "game/sound/SoundUtils.h"
 #include "game/templates/StreetTemplate.h"
+#include "game/ui/CannonPointer_UI.h"
 #include "tests/game/actors/ActorsTest.h"
 #include "tests/support/ParamName.h"
 
@@ -427,6 +430,45 @@ TEST_F(CannonTest, TheShotSlowsTimeUntilTheShellBurstsBesideTheHelicopter) {
     EXPECT_FALSE(PlayerTimeHandle::Existing()->IsLockTime());
     Seconds(1);
     EXPECT_NEAR(engine::Time::timeScale(), 1.0f, 0.05f);
+}
+
+// The pointer stands at the screen's edge toward a charging cannon out of view, filling with its dial,
+// and goes once the cannon is in view or can no longer fire.
+TEST_F(CannonTest, APointerAtTheScreensEdgeLeadsToAChargingCannonOutOfView) {
+    GameObject* eye = GameObject::Create("Camera");
+    eye->SetTag("MainCamera");
+    eye->AddComponent<engine::Camera>();
+    eye->transform()->SetPosition({0, 3, -25});
+    GameObject* root = GameObject::Create("CannonPointer");
+    auto* ui = root->AddComponent<CannonPointer_UI>();
+    GameObject* pointer = GameObject::Create("Pointer", root->transform());
+    GameObject* arrow = GameObject::Create("Arrow", pointer->transform());
+    ui->Pointer = pointer;
+    ui->Arrow = arrow->transform();
+    Build(20.0f);
+    Seconds(1);
+    EXPECT_FALSE(pointer->activeSelf());  // straight ahead
+    EXPECT_EQ(ui->Target(), nullptr);
+
+    // Turned 60 degrees to the left the cannon is out of view on the right.
+    eye->transform()->SetRotation(engine::Quaternion::Euler(0, -60, 0));
+    Seconds(1);
+    ASSERT_TRUE(pointer->activeSelf());
+    EXPECT_EQ(ui->Target(), cannon);
+    const Vector3 at = pointer->transform()->position();
+    EXPECT_NEAR(at.x, static_cast<float>(engine::Screen::width()) - ui->EdgeMargin, 1.0f);
+    EXPECT_GT(at.y, ui->EdgeMargin);
+    EXPECT_LT(at.y, static_cast<float>(engine::Screen::height()) - ui->EdgeMargin);
+    EXPECT_NEAR(arrow->transform()->localEulerAngles().z, 270.0f, 5.0f);  // turned to point right
+
+    // Turned to the right, it is on the left.
+    eye->transform()->SetRotation(engine::Quaternion::Euler(0, 60, 0));
+    Frames(1);
+    EXPECT_NEAR(pointer->transform()->position().x, ui->EdgeMargin, 1.0f);
+
+    KillCrew();
+    Frames(1);
+    EXPECT_FALSE(pointer->activeSelf());
 }
 
 // The crew is one of the level's zombies: a kill-all level counts it with the spawners' zombies.
