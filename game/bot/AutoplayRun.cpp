@@ -66,6 +66,7 @@ void AutoplayRun::Start(int levels) {
     AutoplayRun& run = Instance();
     run._levels = levels;
     run._started = true;
+    run._wallStart = std::chrono::steady_clock::now();
     AutoplayBot::Instance().SetActive(true, AutoplayBot::Instance().accuracy());
 }
 
@@ -110,8 +111,7 @@ void AutoplayRun::InMenu() {
         const std::string next =
             GameManager::LevelTemplateName(GameEnum::GameType::Rescue, GameModels::GetData());
         std::printf("%s: not in this build yet; the run ends here\n", next.c_str());
-        std::fflush(stdout);
-        engine::Application::Quit();
+        End();
         _startAsked = true;
         return;
     }
@@ -138,7 +138,7 @@ void AutoplayRun::InGame() {
     if (now - _endedAt < ReadTime)
         return;
     if (_levels > 0 && static_cast<int>(_outcomes.size()) >= _levels) {
-        engine::Application::Quit();
+        End();
         return;
     }
     if (_current.Won && !NextShown()) {
@@ -154,6 +154,17 @@ void AutoplayRun::InGame() {
     }
     if (_current.Won ? Press("PopupWin", "OnClickNext") : Press("PopupLose", "OnClickReplay"))
         _endedAt = now + 1e9;
+}
+
+void AutoplayRun::End() {
+    int won = 0;
+    for (const Outcome& o : _outcomes) won += o.Won;
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - _wallStart).count();
+    std::printf("autoplay: %zu levels played, %d won, in %.0f s of game time and %.1f s of wall time\n",
+                _outcomes.size(), won, engine::Time::unscaledTimeAsDouble(), wall);
+    std::fflush(stdout);
+    engine::Application::Quit();
 }
 
 void AutoplayRun::Finish(bool won) {

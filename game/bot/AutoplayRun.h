@@ -3,6 +3,7 @@
 // the next level from the menu, lets the bot play it, reports the outcome on standard output, and
 // moves on from the end-of-level popup (the next level after a win, a replay after a loss), through
 // the same handlers the driver's "call" reaches. After the asked number of levels it ends the run.
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,11 @@ private:
     void InMenu();
     void InGame();
     void Finish(bool won);
+    // Prints the run's totals (levels, wins, simulated and wall time) and ends the process.
+    void End();
 
     bool _started = false;
+    std::chrono::steady_clock::time_point _wallStart;
     int _levels = 0;
     std::string _scene;
     double _sceneSince = 0;
