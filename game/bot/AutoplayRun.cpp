@@ -159,8 +159,7 @@ void AutoplayRun::InGame() {
 void AutoplayRun::End() {
     int won = 0;
     for (const Outcome& o : _outcomes) won += o.Won;
-    const double wall =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - _wallStart).count();
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - _wallStart).count();
     std::printf("autoplay: %zu levels played, %d won, in %.0f s of game time and %.1f s of wall time\n",
                 _outcomes.size(), won, engine::Time::unscaledTimeAsDouble(), wall);
     std::fflush(stdout);
