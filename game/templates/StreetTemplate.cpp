@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "engine/anim/MeshAnimator.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ProceduralIcons.h"
 #include "engine/ui/RectTransform.h"
+#include "game/actors/BakedBody.h"
 #include "game/actors/Cannon.h"
 #include "game/actors/CannonWarningCanvas.h"
 #include "game/actors/Crosswalk.h"
@@ -232,18 +234,58 @@ std::shared_ptr<engine::Mesh> StripesMesh(float width, float length) {
     return b.Build("Crosswalk");
 }
 
-std::shared_ptr<engine::Mesh> PedestrianMesh(const Color& shirt, const Color& trousers, const Color& skin) {
+// A limb hanging from `pivot`, swung by `pitch` degrees about x.
+void Hanging(MeshBuilder& b, const Vector3& pivot, const Vector3& size, float pitch) {
+    const Quaternion turn = Quaternion::Euler(pitch, 0, 0);
+    b.SetRotation(turn);
+    b.Box(pivot + turn * Vector3{0, -size.y / 2, 0}, size);
+}
+
+struct PedestrianLook {
+    Color shirt, trousers, skin;
+};
+
+// A passer-by in one pose of a calm walk (`phase` in [0, 1) through the stride), or standing.
+std::shared_ptr<engine::Mesh> PedestrianPose(const PedestrianLook& look, float phase, bool walking) {
+    const float s = walking ? std::sin(phase * 2.0f * engine::Mathf::PI) : 0.0f;
+    const float lift = walking ? 0.03f * std::fabs(std::cos(phase * 2.0f * engine::Mathf::PI)) : 0.0f;
+    constexpr float legSwing = 26.0f, armSwing = 20.0f;
     MeshBuilder b;
-    b.SetColor(trousers);
-    b.Box({-0.12f, 0.45f, 0}, {0.17f, 0.9f, 0.2f});
-    b.Box({0.12f, 0.45f, 0}, {0.17f, 0.9f, 0.2f});
-    b.SetColor(shirt);
-    b.RoundedBox({0, 1.2f, 0}, {0.5f, 0.65f, 0.28f}, 0.06f);
-    b.Box({-0.32f, 1.15f, 0}, {0.12f, 0.6f, 0.14f});
-    b.Box({0.32f, 1.15f, 0}, {0.12f, 0.6f, 0.14f});
-    b.SetColor(skin);
-    b.Sphere({0, 1.68f, 0}, 0.17f, 10, 6);
+    b.SetColor(look.trousers);
+    Hanging(b, {-0.12f, 0.9f + lift, 0}, {0.17f, 0.9f, 0.2f}, legSwing * s);
+    Hanging(b, {0.12f, 0.9f + lift, 0}, {0.17f, 0.9f, 0.2f}, -legSwing * s);
+    b.SetColor(look.shirt);
+    b.SetRotation(Quaternion::identity());
+    b.RoundedBox({0, 1.2f + lift, 0}, {0.5f, 0.65f, 0.28f}, 0.06f);
+    // Each arm swings against its leg.
+    Hanging(b, {-0.32f, 1.45f + lift, 0}, {0.12f, 0.6f, 0.14f}, -armSwing * s);
+    Hanging(b, {0.32f, 1.45f + lift, 0}, {0.12f, 0.6f, 0.14f}, armSwing * s);
+    b.SetRotation(Quaternion::identity());
+    b.SetColor(look.skin);
+    b.Sphere({0, 1.68f + lift, 0}, 0.17f, 10, 6);
     return b.Build("Pedestrian");
+}
+
+constexpr int WalkFrames = 16;
+
+struct PedestrianFrames {
+    std::shared_ptr<std::vector<std::shared_ptr<engine::Mesh>>> frames;
+    std::vector<engine::BakedClip> clips;
+};
+
+// "Walk" (a stride, looping) and "Stand", baked once per look and shared by everyone who wears it.
+const PedestrianFrames& PedestrianBody(int shirt, int trousers, int skin, const PedestrianLook& look) {
+    static std::map<int, PedestrianFrames> baked;
+    PedestrianFrames& body = baked[(shirt * 8 + trousers) * 8 + skin];
+    if (body.frames)
+        return body;
+    body.frames = std::make_shared<std::vector<std::shared_ptr<engine::Mesh>>>();
+    for (int f = 0; f < WalkFrames; ++f)
+        body.frames->push_back(PedestrianPose(look, static_cast<float>(f) / WalkFrames, true));
+    body.frames->push_back(PedestrianPose(look, 0, false));
+    body.clips.push_back({.name = "Walk", .firstFrame = 0, .frameCount = WalkFrames, .frameRate = 16.0f});
+    body.clips.push_back({.name = "Stand", .firstFrame = WalkFrames, .frameCount = 1, .frameRate = 1.0f});
+    return body;
 }
 
 void BuildPedestrian(GameObject& parent, Crosswalk& walk, const CrosswalkData& data, int index) {
@@ -253,7 +295,12 @@ void BuildPedestrian(GameObject& parent, Crosswalk& walk, const CrosswalkData& d
     static const Color skins[] = {Color::Hex(0xf1c27d), Color::Hex(0x8d5524), Color::Hex(0xe0ac69)};
     GameObject* g = Child(parent, "Pedestrian_" + std::to_string(index + 1));
     g->SetTag(std::string(Tags::Human));
-    Draw(*g, PedestrianMesh(shirts[index % 6], trousers[index % 3], skins[(index / 2) % 3]));
+    const int shirt = index % 6, trouser = index % 3, skin = (index / 2) % 3;
+    const PedestrianFrames& body =
+        PedestrianBody(shirt, trouser, skin, {shirts[shirt], trousers[trouser], skins[skin]});
+    Draw(*g, body.frames->back());
+    auto* animator = g->AddComponent<engine::MeshAnimator>(body.clips);
+    g->AddComponent<BakedBody>()->Frames = body.frames;
     g->AddComponent<engine::CapsuleCollider>(0.3f, 1.8f, 1, Vector3{0, 0.9f, 0});
     g->AddComponent<engine::Rigidbody>()->SetKinematic(true);
     // The kerbs lie just off the crossing's ends; people stand spread over its width.
@@ -270,6 +317,7 @@ void BuildPedestrian(GameObject& parent, Crosswalk& walk, const CrosswalkData& d
     walker->To = other;
     walker->Speed = 1.2f + 0.15f * static_cast<float>(index % 4);
     walker->Pause = 0.6f + 0.5f * static_cast<float>(index % 3);
+    walker->Body = animator;
 }
 
 TrafficLight* BuildLight(GameObject& root, const TrafficLightData& data, const std::string& suffix) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -21,6 +22,7 @@
 #include "game/actors/LevelCrossing.h"
 #include "game/actors/LevelCrossingController.h"
 #include "game/actors/LevelKillAll.h"
+#include "game/actors/Pedestrian.h"
 #include "game/actors/Railway.h"
 #include "game/actors/SpawnerTrigger.h"
 #include "game/actors/TrafficLight.h"
@@ -169,8 +171,19 @@ TEST_F(StreetLife, PedestriansCrossOnlyWhileTheirCrosswalkLetsThem) {
     bool everOnWaiting = false, everOnWalking = false, laterOnWaiting = false;
     int cleared = 0;
     walking->stateChange += [&](bool) { ++cleared; };
+    // Each body strides while it walks and stands still while it waits.
+    std::vector<Pedestrian*> people = control->GetComponentsInChildren<Pedestrian>();
+    ASSERT_EQ(people.size(), 4u);
+    std::vector<std::set<int>> strides(people.size());
     for (int i = 0; i < 20 * 60; ++i) {
         Frames(1);
+        for (size_t p = 0; p < people.size(); ++p) {
+            const engine::BakedClip* clip = people[p]->Body->currentClip();
+            ASSERT_NE(clip, nullptr);
+            EXPECT_EQ(clip->name, people[p]->IsWalking() ? "Walk" : "Stand") << "frame " << i;
+            if (people[p]->IsWalking())
+                strides[p].insert(people[p]->Body->currentFrame());
+        }
         if (i < 10 * 60) {
             everOnWaiting = everOnWaiting || waiting->PedestriansAreCrossing;
             everOnWalking = everOnWalking || walking->PedestriansAreCrossing;
@@ -182,6 +195,7 @@ TEST_F(StreetLife, PedestriansCrossOnlyWhileTheirCrosswalkLetsThem) {
     EXPECT_TRUE(everOnWalking);
     EXPECT_TRUE(laterOnWaiting);  // the first group's red: now the other crosswalk's people go
     EXPECT_GE(cleared, 1);        // the first ones reached the far kerb
+    for (const std::set<int>& frames : strides) EXPECT_GT(frames.size(), 8u);
 }
 
 // A train of three wagons closes the barriers once, as the first wagon reaches the crossing, and
