@@ -1,11 +1,13 @@
 // Playing walks no scene: frames of real levels of every kind, the bot at the controls, find what
-// they need through the engine's registries and never search the whole scene.
+// they need through the engine's registries and never search the whole scene; and every scene
+// controller they ask for was made by the scene, none on first use.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -18,6 +20,7 @@
 #include "game/ui/GameManager.h"
 #include "sdk/EventLog.h"
 #include "tests/game/support/GameContext.h"
+#include "tests/game/support/MadeOnFirstUse.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/ParamName.h"
 
@@ -54,7 +57,7 @@ private:
     std::filesystem::path _dir;
 };
 
-TEST_P(PlaySearchTest, NoFrameOfTheLevelSearchesTheWholeScene) {
+TEST_P(PlaySearchTest, NoFrameSearchesTheWholeSceneOrMakesAControllerOnFirstUse) {
     const PlayCase& c = GetParam();
     GameData& progress = *VeskSave::VeskConfig.GameData;
     progress.MaxLevelRescue = c.type == GameEnum::GameType::Rescue ? c.level : 1;
@@ -69,6 +72,7 @@ TEST_P(PlaySearchTest, NoFrameOfTheLevelSearchesTheWholeScene) {
         Frames(1);
         ASSERT_EQ(engine::World::ObjectWalks(), walks) << "frame " << frame << " walked the scene";
     }
+    EXPECT_EQ(test::MadeOnFirstUse(), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, PlaySearchTest,

@@ -1,4 +1,7 @@
 // The game session: the level it loads, its time count, its win and its loss.
+#include <string>
+#include <vector>
+
 #include "engine/core/World.h"
 #include "game/actors/LevelManager.h"
 #include "game/helicopter/HellicopterController.h"
@@ -10,6 +13,7 @@
 #include "game/ui/PopupLose.h"
 #include "game/ui/PopupWin.h"
 #include "tests/game/flow/FlowTest.h"
+#include "tests/game/support/MadeOnFirstUse.h"
 
 namespace {
 
@@ -28,6 +32,11 @@ LevelData Level(const std::string& name, GameChildType mode) {
 
 class GameManagerTest : public FlowTest {
 protected:
+    // Whatever a test played, the game scene had made every controller it asked for.
+    void TearDown() override {
+        EXPECT_EQ(test::MadeOnFirstUse(), std::vector<std::string>{});
+        FlowTest::TearDown();
+    }
     void OpenGameScene() {
         engine::SceneManager::RegisterScene("GameScene", SceneBuilders::BuildGameScene);
         engine::SceneManager::LoadSceneNow("GameScene");

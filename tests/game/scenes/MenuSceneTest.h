@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +24,7 @@
 #include "game/ui/GameManager.h"
 #include "sdk/EventLog.h"
 #include "tests/game/support/GameContext.h"
+#include "tests/game/support/MadeOnFirstUse.h"
 #include "tests/support/EngineTest.h"
 
 class MenuSceneTest : public engine::test::EngineTest {
@@ -37,6 +39,8 @@ protected:
         GameSetup::Register(options);
     }
     void TearDown() override {
+        // Whatever a test pressed, the menu had made every popup and controller it asked for.
+        EXPECT_EQ(test::MadeOnFirstUse(), std::vector<std::string>{});
         EngineTest::TearDown();
         _context.reset();
         std::filesystem::remove_all(_dir);
