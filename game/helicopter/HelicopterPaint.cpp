@@ -82,7 +82,7 @@ Color Navy(float u, float v) {
 }
 
 Color Tiger(float u, float v) {
-    const float wave = std::sin(u * 2 * engine::Mathf::PI * 9 + 4.0f * Noise(u, v, 3, 37) + v * 2.0f);
+    const float wave = std::sin(u * 2 * engine::Mathf::PI * 5 + 4.0f * Noise(u, v, 3, 37) + v * 2.0f);
     const float width = 0.55f + 0.3f * Noise(u, v, 6, 41);
     return wave > width ? Color::Hex(0x161616) : Color::Hex(0xf57c00);
 }

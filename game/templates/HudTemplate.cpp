@@ -17,6 +17,7 @@
 #include "game/ui/PanelKill_UI.h"
 #include "game/ui/PanelMoney_UI.h"
 #include "game/ui/PanelPhone_UI.h"
+#include "game/ui/RotatingScript.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -118,6 +119,12 @@ void BuildGameHud(Transform& canvas, HellicopterController* helicopter) {
 void BuildMenuBalances(Transform& canvas) {
     GameObject* money = TopPanel(&canvas, "PanelMoney_UI", -300, {260, 90}, Bar);
     money->AddComponent<PanelMoney_UI>()->TxtMoney = Counter(money->transform(), "TxtMoney", "coin");
+    // The menu's coin turns about its upright, as a coin on show does.
+    auto* spin = money->transform()->Find("Icon")->gameObject()->AddComponent<RotatingScript>();
+    spin->xRotation = 0;
+    spin->yRotation = 1;
+    spin->zRotation = 0;
+    spin->SpeedRotation = 2;
     GameObject* energy = TopPanel(&canvas, "PanelEnergy_UI", 0, {260, 90}, Bar);
     energy->AddComponent<PanelEnergy_UI>()->TxtEnergy = Counter(energy->transform(), "TxtEnergy", "energy");
     GameObject* phone = TopPanel(&canvas, "PanelPhone_UI", 300, {260, 90}, Bar);

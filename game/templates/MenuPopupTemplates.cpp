@@ -234,7 +234,7 @@ Slot* AdSlot(Transform* row, const std::string& name, Vector2 at) {
     slot->UnEquipSprite = ProceduralIcons::Get("frame");
     GameObject* offer = SceneKit::Panel(root->transform(), "AdsIcon", {0, 0}, {220, 220}, {0, 0, 0, 0});
     GameObject* rays = Icon(offer->transform(), "Rays", "rays", {0, 6}, 210);
-    rays->GetComponent<engine::Image>()->SetColor(Gold * 0.9f);
+    rays->GetComponent<engine::Image>()->SetColor({Gold.r, Gold.g, Gold.b, 0.6f});
     auto* turn = rays->AddComponent<RotateItem>();
     turn->axis = 2;
     turn->speed = 1.2f;
@@ -250,18 +250,18 @@ Slot* AdSlot(Transform* row, const std::string& name, Vector2 at) {
     return slot;
 }
 
-// A locker of items won with advertisements, along the bottom of the screen so the menu's helicopter
-// stays in view above it: title, close button, one slot per catalogue row, and a "?" that grows a
-// note on how the items are won.
+// A locker of items won with advertisements, along the bottom of the screen above the banner
+// advertisement, so the menu's helicopter stays in view over it: title, close button, one slot per
+// catalogue row, and a "?" that grows a note on how the items are won.
 template <class Popup, class Slot>
 Popup* BuildLocker(Transform& canvas, const std::string& name, const std::string& title, int count,
                    const std::string& kind, const std::string& note) {
-    constexpr Vector2 size{1800, 440};
+    constexpr Vector2 size{1800, 400};
     auto* popup = SceneKit::PopupFrame<Popup>(canvas, name, size, title, false);
     popup->PopupBase->PanelMain->template GetComponent<engine::RectTransform>()->SetAnchoredPosition(
-        {0, -300});
+        {0, -262});
     Transform* body = popup->PopupBase->PanelMain;
-    GameObject* row = SceneKit::Panel(body, "Slots", {0, -40}, {1760, 240}, {0, 0, 0, 0});
+    GameObject* row = SceneKit::Panel(body, "Slots", {0, -50}, {1760, 240}, {0, 0, 0, 0});
     for (int i = 0; i < count; ++i) {
         const float x = (static_cast<float>(i) - (static_cast<float>(count) - 1) * 0.5f) * 240.0f;
         popup->Slots.emplace_back(AdSlot<Slot>(row->transform(), kind + "Slot_" + std::to_string(i), {x, 0}));
