@@ -104,8 +104,11 @@ struct RenderSystem::Impl {
         GLint viewProjection, texture, color, emission, rim, worldUv, lit, sunDirection, sunColor, ambient,
             cameraPosition, fogColor, fogDensity, pointCount, pointPosition, pointColor;
     };
-    LitProgram litPlain, litPoints;
-    LitProgram* active = &litPlain;
+    // Lit variants by feature: LitPoints | LitWorldUv.
+    static constexpr int LitPoints = 1, LitWorldUv = 2, LitVariants = 4;
+    LitProgram lit[LitVariants];
+    bool litReady[LitVariants] = {};
+    int pointsBit = 0;
     GLuint sky = 0, quad = 0;
     struct Group {
         size_t begin, end;
@@ -143,28 +146,38 @@ struct RenderSystem::Impl {
     void DrawSprites(const CameraView& view, RenderSystem& rs);
     void DrawParticles(const CameraView& view, RenderSystem& rs, Stats& stats);
     void DrawItems(std::vector<DrawItem>& items, const CameraView& view, Stats& stats, bool opaquePass);
-    void SetLitUniforms(const CameraView& view);
+    void CollectPointLights(const CameraView& view);
+    const LitProgram& UseLit(int variant, const CameraView& view);
 };
 
 bool RenderSystem::Impl::Ensure() {
     if (!GlDevice::Available())
         return false;
-    if (generation == GlDevice::Generation() && litPlain.program)
+    if (generation == GlDevice::Generation() && lit[0].program)
         return true;
     generation = GlDevice::Generation();
     fbo = colorRb = depthRb = 0;
     targetWidth = targetHeight = 0;
     hasFrame = false;
     quadVboBytes = quadVboCursor = quadIboQuads = instanceBytes = 0;
-    const std::string withPoints = std::string(Shaders::LitFragmentPointLights) + Shaders::LitFragment;
-    GLuint plain = GlDevice::CompileProgram("lit", Shaders::LitVertex, Shaders::LitFragment);
-    GLuint points = GlDevice::CompileProgram("lit+points", Shaders::LitVertex, withPoints.c_str());
+    GLuint programs[LitVariants] = {};
+    for (int v = 0; v < LitVariants; ++v) {
+        std::string name = "lit", source;
+        if (v & LitPoints)
+            name += "+points", source += Shaders::LitFragmentPointLights;
+        if (v & LitWorldUv)
+            name += "+worlduv", source += Shaders::LitFragmentWorldUv;
+        source += Shaders::LitFragment;
+        programs[v] = GlDevice::CompileProgram(name.c_str(), Shaders::LitVertex, source.c_str());
+        if (!programs[v])
+            return false;
+    }
     sky = GlDevice::CompileProgram("sky", Shaders::SkyVertex, Shaders::SkyFragment);
     quad = GlDevice::CompileProgram("quad", Shaders::QuadVertex, Shaders::QuadFragment);
-    if (!plain || !points || !sky || !quad)
+    if (!sky || !quad)
         return false;
     auto u = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
-    auto lit = [&](GLuint p) {
+    auto locate = [&](GLuint p) {
         return LitProgram{p,
                           u(p, "uViewProjection"),
                           u(p, "uTexture"),
@@ -183,8 +196,7 @@ bool RenderSystem::Impl::Ensure() {
                           u(p, "uPointPosition"),
                           u(p, "uPointColor")};
     };
-    litPlain = lit(plain);
-    litPoints = lit(points);
+    for (int v = 0; v < LitVariants; ++v) lit[v] = locate(programs[v]);
     skyU = {u(sky, "uInverseViewProjection"), u(sky, "uTop"),      u(sky, "uHorizon"), u(sky, "uGround"),
             u(sky, "uSunDirection"),          u(sky, "uSunColor"), u(sky, "uSunSize"), u(sky, "uExposure")};
     quadU = {u(quad, "uMatrix"), u(quad, "uTexture")};
@@ -224,7 +236,9 @@ void RenderSystem::Impl::EnsureTarget(int w, int h) {
     hasFrame = false;
 }
 
-void RenderSystem::Impl::SetLitUniforms(const CameraView& view) {
+// The point lights a pass takes; each lit variant gets the frame's uniforms when the pass first uses it.
+void RenderSystem::Impl::CollectPointLights(const CameraView& view) {
+    std::fill(std::begin(litReady), std::end(litReady), false);
     pointLights.clear();
     for (Light* l : ComponentList<Light>::Items())
         if (l->type() == LightType::Point && l->isActiveAndEnabled() && l->intensity() > 0 &&
@@ -239,9 +253,15 @@ void RenderSystem::Impl::SetLitUniforms(const CameraView& view) {
                           });
         pointLights.resize(Shaders::MaxPointLights);
     }
-    active = pointLights.empty() ? &litPlain : &litPoints;
-    const LitProgram& p = *active;
+    pointsBit = pointLights.empty() ? 0 : LitPoints;
+}
+
+const RenderSystem::Impl::LitProgram& RenderSystem::Impl::UseLit(int variant, const CameraView& view) {
+    const LitProgram& p = lit[variant | pointsBit];
     glUseProgram(p.program);
+    if (litReady[variant | pointsBit])
+        return p;
+    litReady[variant | pointsBit] = true;
     glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, view.viewProjection.Data());
     glUniform1i(p.texture, 0);
     Light* sun = RenderSettings::ActiveSun();
@@ -256,7 +276,7 @@ void RenderSystem::Impl::SetLitUniforms(const CameraView& view) {
     glUniform3f(p.fogColor, fog.r, fog.g, fog.b);
     glUniform1f(p.fogDensity, RenderSettings::fog ? RenderSettings::fogDensity : 0.0f);
     if (pointLights.empty())
-        return;
+        return p;
     float pos[Shaders::MaxPointLights * 4] = {}, col[Shaders::MaxPointLights * 3] = {};
     for (size_t i = 0; i < pointLights.size(); ++i) {
         Vector3 lp = pointLights[i]->transform()->position();
@@ -268,6 +288,7 @@ void RenderSystem::Impl::SetLitUniforms(const CameraView& view) {
     glUniform1i(p.pointCount, static_cast<GLint>(pointLights.size()));
     glUniform4fv(p.pointPosition, Shaders::MaxPointLights, pos);
     glUniform3fv(p.pointColor, Shaders::MaxPointLights, col);
+    return p;
 }
 
 void RenderSystem::Impl::DrawItems(std::vector<DrawItem>& items, const CameraView& view, Stats& stats,
@@ -301,8 +322,7 @@ void RenderSystem::Impl::DrawItems(std::vector<DrawItem>& items, const CameraVie
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceBytes), nullptr, GL_DYNAMIC_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
-    SetLitUniforms(view);
-    const LitProgram& litU = *active;
+    CollectPointLights(view);
     // Instanced groups of one (mesh, sub-mesh, material); opaque groups go nearest first so that
     // large far surfaces (the ground) lose their hidden pixels to the early depth test.
     groups.clear();
@@ -324,13 +344,15 @@ void RenderSystem::Impl::DrawItems(std::vector<DrawItem>& items, const CameraVie
         Material* m = items[i].material;
         if (m != current) {
             current = m;
+            const Color& rim = m->rim();
+            const Vector2 worldUv{m->GetFloat("_WorldUvScale"), m->GetFloat("_WorldUvTopScale")};
+            const LitProgram& litU = UseLit(worldUv.x > 0 ? LitWorldUv : 0, view);
             const Color& c = m->color();
             glUniform4f(litU.color, c.r, c.g, c.b, c.a);
             const Color& e = m->emission();
             glUniform3f(litU.emission, e.r, e.g, e.b);
-            const Color& rim = m->rim();
             glUniform4f(litU.rim, rim.r, rim.g, rim.b, rim.a);
-            glUniform2f(litU.worldUv, m->GetFloat("_WorldUvScale"), m->GetFloat("_WorldUvTopScale"));
+            glUniform2f(litU.worldUv, worldUv.x, worldUv.y);
             glUniform1i(litU.lit, m->shader() == ShaderKind::Lit ? 1 : 0);
             glActiveTexture(GL_TEXTURE0);
             Texture* tex = m->mainTexture() ? m->mainTexture().get() : Texture::White().get();
@@ -642,8 +664,10 @@ bool RenderSystem::RenderFrame(bool present) {
     if (present && !window->offscreen()) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, im.fbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        // A copy at the same size needs no filtering: the plain copy is cheaper for a software driver.
+        const bool same = w == window->drawableWidth() && h == window->drawableHeight();
         glBlitFramebuffer(0, 0, w, h, 0, 0, window->drawableWidth(), window->drawableHeight(),
-                          GL_COLOR_BUFFER_BIT, GL_LINEAR);
+                          GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         window->Swap();
     }

@@ -33,6 +33,7 @@ void main() {
 )";
 
 const char* const LitFragmentPointLights = "#define POINT_LIGHTS\n";
+const char* const LitFragmentWorldUv = "#define WORLD_UV\n";
 
 const char* const LitFragment = R"(
 in vec3 vWorld;
@@ -61,19 +62,22 @@ uniform vec3 uPointColor[8];
 layout(location = 0) out vec4 oColor;
 void main() {
     vec2 uv = vUv;
-    if (uWorldUv.x > 0.0) {
-        // The plane of the normal's dominant axis: facades map (horizontal, height), roofs (x, z).
-        vec3 a = abs(vNormal);
-        if (a.y >= max(a.x, a.z))
-            uv = vWorld.xz * uWorldUv.y;
-        else
-            uv = (a.x > a.z ? vWorld.zy : vWorld.xy) * uWorldUv.x;
-    }
+#ifdef WORLD_UV
+    // The plane of the normal's dominant axis: facades map (horizontal, height), roofs (x, z).
+    vec3 a = abs(vNormal);
+    if (a.y >= max(a.x, a.z))
+        uv = vWorld.xz * uWorldUv.y;
+    else
+        uv = (a.x > a.z ? vWorld.zy : vWorld.xy) * uWorldUv.x;
+#endif
     vec4 base = texture(uTexture, uv) * uColor * vColor;
     vec3 c = base.rgb;
+    // Shared by the light and the rim: every branch runs on a software rasteriser, so compute once.
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 toEye = uCameraPosition - vWorld;
+    float eyeDistance = length(toEye);
     if (uLit == 1) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
         vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDirection), 0.0);
 #ifdef POINT_LIGHTS
         for (int i = 0; i < 8; ++i) {
@@ -87,12 +91,10 @@ void main() {
         c *= light;
     }
     c += uEmission;
-    float f = uFogDensity * length(vWorld - uCameraPosition);
+    float f = uFogDensity * eyeDistance;
     c = mix(uFogColor, c, exp(-f * f));
     if (uRim.a > 0.0) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        float edge = 1.0 - clamp(dot(n, normalize(uCameraPosition - vWorld)), 0.0, 1.0);
+        float edge = 1.0 - clamp(dot(n, toEye) / max(eyeDistance, 1e-4), 0.0, 1.0);
         c = mix(c, uRim.rgb, uRim.a * edge);
     }
     oColor = vec4(c, base.a);

@@ -5,8 +5,10 @@ namespace engine::Shaders {
 
 extern const char* const LitVertex;
 extern const char* const LitFragment;
-// Put in front of LitFragment for the variant that adds point lights (the plain one skips the loop).
-extern const char* const LitFragmentPointLights;
+// Put in front of LitFragment to build a variant with a feature only some draws need: a software
+// rasteriser runs both sides of every branch, so a feature left in costs every pixel of every draw.
+extern const char* const LitFragmentPointLights;  // the point-light loop
+extern const char* const LitFragmentWorldUv;      // world-space texture mapping
 extern const char* const SkyVertex;
 extern const char* const SkyFragment;
 extern const char* const QuadVertex;

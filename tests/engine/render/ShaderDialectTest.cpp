@@ -12,12 +12,15 @@ namespace engine {
 namespace {
 
 void CompileAll(bool es) {
-    const std::string withPoints = std::string(Shaders::LitFragmentPointLights) + Shaders::LitFragment;
     const unsigned lit = GlDevice::CompileProgram("lit", Shaders::LitVertex, Shaders::LitFragment, es);
     ASSERT_NE(lit, 0u);
-    // The world-space texture mapping is live code, not compiled away.
-    EXPECT_NE(glGetUniformLocation(lit, "uWorldUv"), -1);
-    EXPECT_NE(GlDevice::CompileProgram("lit+points", Shaders::LitVertex, withPoints.c_str(), es), 0u);
+    // A variant pays only for the features it was built with.
+    EXPECT_EQ(glGetUniformLocation(lit, "uWorldUv"), -1);
+    const std::string all = std::string(Shaders::LitFragmentPointLights) + Shaders::LitFragmentWorldUv + Shaders::LitFragment;
+    const unsigned full = GlDevice::CompileProgram("lit+all", Shaders::LitVertex, all.c_str(), es);
+    ASSERT_NE(full, 0u);
+    for (const char* uniform : {"uWorldUv", "uPointCount"})
+        EXPECT_NE(glGetUniformLocation(full, uniform), -1) << uniform;
     EXPECT_NE(GlDevice::CompileProgram("sky", Shaders::SkyVertex, Shaders::SkyFragment, es), 0u);
     EXPECT_NE(GlDevice::CompileProgram("quad", Shaders::QuadVertex, Shaders::QuadFragment, es), 0u);
 }
