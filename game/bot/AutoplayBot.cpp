@@ -487,7 +487,7 @@ bool AutoplayBot::PlayBoss(Character& player, const engine::Transform& eye) {
         const bool inSight =
             engine::Physics::Raycast(eye.position(), to.Normalized(), hit, to.Magnitude() + 5.0f,
                                      PlayerLayers::AimMask, engine::QueryTriggerInteraction::Ignore) &&
-            hit.collider == part;
+            hit.collider->gameObject() == part->gameObject();
         const float radius = std::max(0.5f, std::min(bounds.extents.x, bounds.extents.y));
         onTarget =
             inSight && BotAim::OnTarget(Vector3::Angle(eye.forward(), wanted), distance, radius * FireSlack);

@@ -52,6 +52,11 @@ struct GunMount {
     float Size = 1.0f;
 };
 
+struct Box {
+    Vector3 Center;
+    Vector3 Size;
+};
+
 struct Design {
     int Health = 0;
     float SpeedMove = 0;
@@ -62,8 +67,9 @@ struct Design {
     Color Armour;
     Color Trim;
     Color Glow;  // the bullets and the warning lights
-    Vector3 ColliderCenter;
-    Vector3 ColliderSize;
+    // The hull's colliders, the largest first: boxes that follow the model closely enough that every
+    // gun stands clear of them toward the helicopter.
+    std::vector<Box> Colliders;
     float BarHeight = 0;  // the body's health bar above its centre
     std::vector<GunMount> Guns;
     void (*Hull)(MeshBuilder& b, const Design& d) = nullptr;
@@ -161,6 +167,8 @@ void MothershipHull(MeshBuilder& b, const Design& d) {
     }
     b.SetColor(d.Trim);
     b.Cylinder({0, -3.6f, 0}, 4, 1.5f, 16);  // the underside's hatch
+    for (const GunMount& gun : d.Guns)
+        b.Box({gun.At.x, -2.2f, gun.At.z}, {1.2f, 1.6f, 1.2f});  // the guns' pylons
 }
 
 // A winged war beast in harness: a hulking body, a horned head toward the helicopter, wide wings
@@ -205,8 +213,7 @@ const Design& DesignOf(int index) {
          Color::Hex(0x6d1b1b),
          Color::Hex(0x2b2b2b),
          Color::Hex(0xffb300),
-         {0, 0, 0},
-         {28, 9, 12},
+         {{{0, 0, 0}, {28, 9, 12}}},
          8.0f,
          {{{6, -3.2f, 7.0f}, 1.0f}, {{-6, -3.2f, 7.0f}, 1.0f}},
          GunshipHull,
@@ -221,8 +228,7 @@ const Design& DesignOf(int index) {
          Color::Hex(0x4e5b31),
          Color::Hex(0x2e3320),
          Color::Hex(0x40c4ff),
-         {0, 0, 0},
-         {26, 9, 15},
+         {{{0, 0, 0}, {26, 9, 15}}},
          9.0f,
          {{{-8, 1.5f, 7.5f}, 1.1f}, {{0, 1.5f, 7.5f}, 1.1f}, {{8, 1.5f, 7.5f}, 1.1f}},
          HoverTankHull,
@@ -237,13 +243,15 @@ const Design& DesignOf(int index) {
          Color::Hex(0x78909c),
          Color::Hex(0x37474f),
          Color::Hex(0xffee58),
-         {0, 0, 0},
-         {44, 22, 16},
+         {{{0, 3, 0}, {40, 15.4f, 15.4f}},
+          {{2, -6.5f, 0}, {18, 4, 7}},
+          {{-18, 3, 0}, {6, 18, 1}},
+          {{-18, 3, 0}, {6, 1, 18}}},
          13.0f,
          {{{-6, -7.5f, 4.2f}, 1.1f}, {{3, -7.5f, 4.2f}, 1.1f}, {{11, -7.5f, 4.2f}, 1.1f}},
          AirshipHull,
          false},
-        // Mission 4: four guns on the rim.
+        // Mission 4: four guns hung under the rim.
         {30000,
          3.0f,
          7000,
@@ -253,10 +261,12 @@ const Design& DesignOf(int index) {
          Color::Hex(0x546e7a),
          Color::Hex(0x263238),
          Color::Hex(0x76ff03),
-         {0, 0, 0},
-         {33, 8, 33},
+         {{{0, 0, 0}, {32, 3, 23}},
+          {{0, 0, 0}, {23, 3, 32}},
+          {{0, 3, 0}, {12, 12, 12}},
+          {{0, -2.2f, 0}, {16, 1.5f, 16}}},
          7.0f,
-         {{{-11, -1, 11}, 1.2f}, {{-4, -1, 15}, 1.2f}, {{4, -1, 15}, 1.2f}, {{11, -1, 11}, 1.2f}},
+         {{{-11, -3.4f, 11}, 1.2f}, {{-4, -3.4f, 15}, 1.2f}, {{4, -3.4f, 15}, 1.2f}, {{11, -3.4f, 11}, 1.2f}},
          MothershipHull,
          false},
         // Mission 5: four guns on the saddle and the shoulders.
@@ -269,8 +279,7 @@ const Design& DesignOf(int index) {
          Color::Hex(0x4a3b2f),
          Color::Hex(0x7b1f1f),
          Color::Hex(0xff3d00),
-         {0, 1, 0},
-         {34, 12, 12},
+         {{{0, 1, 0}, {34, 12, 12}}},
          10.0f,
          {{{-4, 5.8f, 4.8f}, 1.1f},
           {{4, 5.8f, 4.8f}, 1.1f},
@@ -455,8 +464,11 @@ void Build(GameObject& root, int index) {
         Render(*rotor, blades.Build("BossRotor"), TargetLook::Enemy(Color::white()));
     }
 
-    const Vector3 size = d.ColliderSize * ModelScale;
-    auto* body = root.AddComponent<engine::BoxCollider>(d.ColliderCenter * ModelScale, size);
+    std::vector<engine::BoxCollider*> hullColliders;
+    for (const Box& box : d.Colliders)
+        hullColliders.push_back(
+            root.AddComponent<engine::BoxCollider>(box.Center * ModelScale, box.Size * ModelScale));
+    const Vector3 size = d.Colliders.front().Size * ModelScale;
     Kinematic(root, 50.0f);
     auto* boss = root.AddComponent<BossController>();
     boss->Health = d.Health;
@@ -473,7 +485,8 @@ void Build(GameObject& root, int index) {
     for (size_t i = 0; i < d.Guns.size(); ++i) {
         BossGun* gun = BuildGun(root, *boss, d, d.Guns[i], static_cast<int>(i) + 1);
         // A gun shot off drops past the body instead of being thrown by it.
-        engine::Physics::IgnoreCollision(body, gun->GetComponent<engine::BoxCollider>());
+        for (engine::BoxCollider* hull : hullColliders)
+            engine::Physics::IgnoreCollision(hull, gun->GetComponent<engine::BoxCollider>());
         boss->GunList.emplace_back(gun);
     }
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/actors/BossController.h"
 #include "game/actors/BossGun.h"
@@ -221,6 +222,31 @@ TEST_P(BossTemplates, EachBossHasTwoToFourGunsWithTheirBarsDialsAndBulletsAndThe
         ASSERT_NE(gun->Explosion.Get(), nullptr);
         EXPECT_FALSE(gun->Explosion->activeSelf());
     }
+}
+
+// The gunner's line to the middle of each gun meets that gun first, from anywhere in the drift box:
+// a gun sunk in the hull's collider can be neither aimed at nor shot off.
+TEST_P(BossTemplates, AShotFromTheCabinReachesEachGunWhereverTheBossDrifts) {
+    boss->gameObject()->SetActive(false);  // the fixture's boss stands where this one drifts
+    GameObject* body = engine::Instantiate(*BossTemplate::All()[GetParam()], nullptr);
+    body->transform()->SetRotation(engine::Quaternion::Euler(0, 90, 0));
+    const auto& guns = body->GetComponent<BossController>()->GunList;
+    const Vector3 eye{0, 15, 0};
+    for (float up : {0.0f, 3.0f, 6.0f})
+        for (float across : {-8.0f, 0.0f, 8.0f}) {
+            body->transform()->SetPosition(eye + Vector3{-75.5f, up, across});
+            Frames(1);
+            for (const auto& gun : guns) {
+                const Vector3 to = gun->GetComponent<engine::Collider>()->bounds().center - eye;
+                engine::RaycastHit hit;
+                ASSERT_TRUE(engine::Physics::Raycast(eye, to.Normalized(), hit, to.Magnitude() + 5.0f,
+                                                     PlayerLayers::AimMask,
+                                                     engine::QueryTriggerInteraction::Ignore));
+                EXPECT_EQ(hit.collider->gameObject(), gun->gameObject())
+                    << gun->gameObject()->name() << " hidden by " << hit.collider->gameObject()->name()
+                    << " with the boss " << up << " up and " << across << " across";
+            }
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(All, BossTemplates, testing::Range(0, BossTemplate::Count),
