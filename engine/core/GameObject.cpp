@@ -22,7 +22,11 @@ GameObject::~GameObject() {
     ObjectRegistry::Forget(this);
     // Children go first so that their components never outlive this object's.
     _children.clear();
-    while (!_components.empty()) _components.pop_back();
+    while (!_components.empty()) {
+        ForgetLookups();
+        _components.pop_back();
+    }
+    ForgetLookups();
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
@@ -50,6 +54,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->_gameObject = this;
     Component* raw = component.get();
     _components.push_back(std::move(component));
+    ForgetLookups();
     ObjectRegistry::Added(raw);
     if (auto* b = dynamic_cast<Behaviour*>(raw)) {
         World::Register(b);

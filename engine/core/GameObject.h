@@ -57,11 +57,22 @@ public:
         Attach(std::move(owned));
         return raw;
     }
+    // The first component that is a T. Answers are remembered per type until a component is added
+    // or removed, so the type test (a dynamic_cast) runs once per object and type, not per call.
     template <class T>
     T* GetComponent() const {
+        const void* key = &LookupKey<T>;
+        for (const Lookup& l : _lookups)
+            if (l.key == key)
+                return static_cast<T*>(l.found);
+        T* found = nullptr;
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                found = t;
+                break;
+            }
+        _lookups.push_back({key, found});
+        return found;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -105,6 +116,15 @@ private:
     friend class SceneOrder;
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> component);
+    // One remembered answer of GetComponent: the type's key and the component found (or null).
+    struct Lookup {
+        const void* key;
+        void* found;
+    };
+    template <class T>
+    static inline const char LookupKey = 0;
+    void ForgetLookups() const { _lookups.clear(); }
+
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !_activeInHierarchy) return;
@@ -123,6 +143,7 @@ private:
     Scene* _scene = nullptr;
     GameObject* _parent = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
+    mutable std::vector<Lookup> _lookups;
     std::vector<std::unique_ptr<GameObject>> _children;
     ObjectList* _tagList = nullptr;  // the registry's list of its tag
     // Its index among its siblings, as SceneOrder last counted it.

@@ -14,16 +14,23 @@ namespace engine {
 void Transform::MarkDirty() {
     ++_version;
     ++_changeCount;
-    if (_dirty) {
-        // Descendants of a dirty transform are dirty already; still bump their versions.
-        for (auto& c : gameObject()->_children) c->_transform->MarkDirty();
-        return;
-    }
-    _dirty = true;
-    for (auto& c : gameObject()->_children) c->_transform->MarkDirty();
+    MarkTreeDirty();
 }
 
-unsigned Transform::version() const { return _version; }
+void Transform::MarkTreeDirty() {
+    // Descendants of a dirty transform are dirty already.
+    if (_dirty)
+        return;
+    _dirty = true;
+    for (auto& c : gameObject()->_children) c->_transform->MarkTreeDirty();
+}
+
+// The sum of the own counters up the chain: any change of this transform or an ancestor raises it.
+unsigned Transform::version() const {
+    unsigned v = _version;
+    for (const GameObject* p = gameObject()->_parent; p; p = p->_parent) v += p->_transform->_version;
+    return v;
+}
 
 void Transform::Recompute() const {
     Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
@@ -136,6 +143,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 wp = position();
     Quaternion wr = rotation();
     Vector3 ws = lossyScale();
+    unsigned oldVersion = version();
 
     // Take ownership out of the old place.
     std::vector<std::unique_ptr<GameObject>>& from = oldParent ? oldParent->_children : self->_scene->_roots;
@@ -153,6 +161,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         scene->_roots.push_back(std::move(owned));
     SceneOrder::Shifted();
     ObjectRegistry::Moved(self);
+    ++_parentChangeCount;
 
     if (worldPositionStays) {
         _dirty = false;  // force MarkDirty to walk the subtree
@@ -171,6 +180,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     _dirty = false;
     MarkDirty();
+    // The new chain sums differently: lift the own counter so the subtree's versions only grow.
+    unsigned newVersion = version();
+    if (newVersion <= oldVersion)
+        _version += oldVersion - newVersion + 1;
 
     bool parentActive = np ? np->_activeInHierarchy : true;
     bool now = parentActive && self->_activeSelf;

@@ -69,10 +69,13 @@ public:
     unsigned version() const;
     // Bumped on every change of any transform: lets a cache skip polling versions when nothing moved.
     static unsigned long long changeCount() { return _changeCount; }
+    // Bumped whenever an object changes parent: lets a layout cache know its tree kept its shape.
+    static unsigned long long parentChangeCount() { return _parentChangeCount; }
 
 private:
     friend class GameObject;
     void MarkDirty();
+    void MarkTreeDirty();
     void Recompute() const;
 
     Vector3 _localPosition;
@@ -83,6 +86,7 @@ private:
     mutable bool _dirty = true;
     mutable unsigned _version = 1;
     static inline unsigned long long _changeCount = 0;
+    static inline unsigned long long _parentChangeCount = 0;
 };
 
 }  // namespace engine

@@ -267,6 +267,7 @@ void World::DestroyComponentNow(Component* c) {
     if (it != g->_components.end()) {
         std::unique_ptr<Component> owned = std::move(*it);
         g->_components.erase(it);
+        g->ForgetLookups();
     }
 }
 

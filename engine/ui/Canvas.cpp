@@ -13,10 +13,12 @@ namespace engine {
 
 Canvas::Canvas() {
     ComponentList<Canvas>::Add(this);
+    RectTransform::LayoutChanged();
 }
 
 Canvas::~Canvas() {
     ComponentList<Canvas>::Remove(this);
+    RectTransform::LayoutChanged();
 }
 
 bool Canvas::isRootCanvas() const {
@@ -67,7 +69,15 @@ RectTransform* Canvas::UpdateLayout() {
     if (!rt)
         rt = gameObject()->AddComponent<RectTransform>();
     FitToScreen(*rt);
-    RectTransform::ApplyChildren(gameObject(), rt->rect());
+    Rect r = rt->rect();
+    unsigned long long changes = RectTransform::layoutChangeCount(), parents = Transform::parentChangeCount();
+    if (_laidOut && r == _laidOutRect && changes == _laidOutChanges && parents == _laidOutParents)
+        return rt;
+    RectTransform::ApplyChildren(gameObject(), r);
+    _laidOut = true;
+    _laidOutRect = r;
+    _laidOutChanges = RectTransform::layoutChangeCount();
+    _laidOutParents = Transform::parentChangeCount();
     return rt;
 }
 

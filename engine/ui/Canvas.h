@@ -39,7 +39,8 @@ public:
     static float ScaleFor(Vector2 screen, Vector2 reference, float match);
 
     // The canvas's rectangle (adding one when missing), fitted to the screen for screen canvases,
-    // then the layout of every element below it.
+    // then the layout of every element below it when anything it depends on changed since the last
+    // pass (the canvas's rectangle, elements or canvases added, a parent changed).
     RectTransform* UpdateLayout();
     // Only the fitting of a root screen canvas: its transform and the size of its rectangle.
     void FitToScreen(RectTransform& rect);
@@ -53,6 +54,10 @@ private:
     float _match = 0.5f;
     int _sortingOrder = 0;
     bool _enabled = true;
+    // What the last layout pass saw.
+    Rect _laidOutRect;
+    unsigned long long _laidOutChanges = 0, _laidOutParents = 0;
+    bool _laidOut = false;
 };
 
 }  // namespace engine

@@ -12,6 +12,8 @@ namespace engine {
 
 class RectTransform final : public Component {
 public:
+    RectTransform() { LayoutChanged(); }
+
     Vector2 anchorMin() const { return _anchorMin; }
     void SetAnchorMin(Vector2 v);
     Vector2 anchorMax() const { return _anchorMax; }
@@ -42,6 +44,10 @@ public:
     static Rect RectOf(const class GameObject* object);
     // Lays out every descendant of `object`, whose own rectangle is `objectRect`.
     static void ApplyChildren(class GameObject* object, const Rect& objectRect);
+    // Counts changes that a canvas's layout pass must follow beyond its own rectangle: elements
+    // and canvases added or removed. Setters lay out what they change by themselves.
+    static unsigned long long layoutChangeCount() { return _layoutChangeCount; }
+    static void LayoutChanged() { ++_layoutChangeCount; }
 
 private:
     friend class Canvas;
@@ -56,6 +62,7 @@ private:
     mutable Vector2 _anchored;
     mutable Vector3 _written;
     mutable bool _hasWritten = false;
+    static inline unsigned long long _layoutChangeCount = 0;
 };
 
 }  // namespace engine
