@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -128,6 +129,8 @@ struct RenderSystem::Impl {
     GLuint fbo = 0, colorRb = 0, depthRb = 0;
     int targetWidth = 0, targetHeight = 0;
     bool hasFrame = false;
+    // Fences of submitted frames the GPU may still be drawing, oldest first.
+    std::deque<GLsync> inFlight;
 
     std::vector<Camera*> cameras;
     std::vector<DrawItem> opaque, transparent;
@@ -148,7 +151,25 @@ struct RenderSystem::Impl {
     void DrawItems(std::vector<DrawItem>& items, const CameraView& view, Stats& stats, bool opaquePass);
     void CollectPointLights(const CameraView& view);
     const LitProgram& UseLit(int variant, const CameraView& view);
+    void LimitFramesInFlight();
 };
+
+// Submission runs at most one frame ahead of the drawing: without the wait, a driver that queues
+// work (Mesa's llvmpipe) holds every submitted frame's commands and data, and an unpaced run grows
+// without bound.
+void RenderSystem::Impl::LimitFramesInFlight() {
+    inFlight.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    while (inFlight.size() > 1) {
+        GLsync oldest = inFlight.front();
+        inFlight.pop_front();
+        GLenum waited = GL_TIMEOUT_EXPIRED;
+        for (int tries = 0; tries < 10 && waited == GL_TIMEOUT_EXPIRED; ++tries)
+            waited = glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000);
+        if (waited == GL_TIMEOUT_EXPIRED || waited == GL_WAIT_FAILED)
+            Log::Warn("render: a frame was still drawing after 10 s (or its fence failed)");
+        glDeleteSync(oldest);
+    }
+}
 
 bool RenderSystem::Impl::Ensure() {
     if (!GlDevice::Available())
@@ -156,6 +177,7 @@ bool RenderSystem::Impl::Ensure() {
     if (generation == GlDevice::Generation() && lit[0].program)
         return true;
     generation = GlDevice::Generation();
+    inFlight.clear();  // the fences went with the old context
     fbo = colorRb = depthRb = 0;
     targetWidth = targetHeight = 0;
     hasFrame = false;
@@ -671,6 +693,7 @@ bool RenderSystem::RenderFrame(bool present) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         window->Swap();
     }
+    im.LimitFramesInFlight();
     return true;
 }
 
