@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/World.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/ParamName.h"
 
@@ -98,6 +102,54 @@ TEST_F(TransformTest, SiblingOrder) {
     a->transform()->SetAsLastSibling();
     EXPECT_EQ(p->transform()->GetChild(0), b->transform());
     EXPECT_EQ(a->transform()->GetSiblingIndex(), 1);
+}
+
+// Caches elsewhere (physics bodies, renderers, agents) compare versions for equality: any change
+// of a transform or of an ancestor must give a version the subtree never showed before, also when
+// the object moves to a parent whose chain has changed less.
+TEST_F(TransformTest, VersionsChangeWithEveryAncestorAndNeverComeBack) {
+    GameObject* busy = GameObject::Create("Busy");
+    GameObject* calm = GameObject::Create("Calm");
+    GameObject* child = GameObject::Create("Child", busy->transform());
+    GameObject* leaf = GameObject::Create("Leaf", child->transform());
+    for (int i = 0; i < 50; ++i) busy->transform()->SetPosition({static_cast<float>(i), 0, 0});
+    std::vector<unsigned> seen{leaf->transform()->version()};
+    auto changed = [&](const char* what) {
+        unsigned v = leaf->transform()->version();
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), v), 0) << what;
+        seen.push_back(v);
+    };
+    busy->transform()->SetLocalScale({2, 2, 2});
+    changed("the grandparent scaled");
+    child->transform()->SetParent(calm->transform());
+    changed("moved under a parent that changed less");
+    for (int i = 0; i < 60; ++i) {
+        calm->transform()->SetPosition({0, static_cast<float>(i), 0});
+        changed("the new parent moved as often as the old one had");
+    }
+    leaf->transform()->SetLocalPosition({1, 1, 1});
+    changed("itself moved");
+    ExpectNear(leaf->transform()->position(), {51, 61, 2});  // kept its world place and scale of 2
+}
+
+// GetComponent remembers its answers: a component added after an empty answer, and one destroyed
+// after it was found, are seen at the next call.
+TEST_F(TransformTest, GetComponentFollowsComponentsComingAndGoing) {
+    struct Tag final : Component {};
+    struct Base : Component {};
+    struct Derived final : Base {};
+    GameObject* g = GameObject::Create("G");
+    EXPECT_EQ(g->GetComponent<Tag>(), nullptr);
+    EXPECT_EQ(g->GetComponent<Base>(), nullptr);
+    auto* tag = g->AddComponent<Tag>();
+    auto* derived = g->AddComponent<Derived>();
+    EXPECT_EQ(g->GetComponent<Tag>(), tag);
+    EXPECT_EQ(g->GetComponent<Base>(), derived);
+    EXPECT_EQ(g->GetComponent<Transform>(), g->transform());
+    Destroy(tag);
+    Frames(1);
+    EXPECT_EQ(g->GetComponent<Tag>(), nullptr);
+    EXPECT_EQ(g->GetComponent<Derived>(), derived);
 }
 
 TEST(MathTest, SmoothDampReachesTarget) {

@@ -144,5 +144,27 @@ TEST_F(UiTest, ScreenResizeRelaysOutEveryCanvas) {
     EXPECT_NEAR(r.width, 100 * 2.0f / 3.0f, 0.01f);
 }
 
+// Layout runs again only when something it depends on changed: an element moved to a parent of
+// another size, and one added after the last pass, land in their parents' rectangles.
+TEST_F(UiTest, ElementsMovedOrAddedAfterALayoutPassAreLaidOutInTheirParents) {
+    GameObject* canvas = MakeCanvas();
+    GameObject* small = MakeRect(canvas, "Small", {0, 0}, {0, 0}, {0, 0}, {0, 0}, {200, 200});
+    GameObject* large = MakeRect(canvas, "Large", {0, 0}, {0, 0}, {0, 0}, {400, 0}, {600, 400});
+    GameObject* corner = MakeRect(small, "Corner", {1, 1}, {1, 1}, {1, 1}, {0, 0}, {50, 50});
+    Frames(2);
+    EXPECT_NEAR(ScreenRect(corner).x, 150, 0.01f);
+    corner->transform()->SetParent(large->transform(), false);
+    Frames(1);
+    Rect moved = ScreenRect(corner);
+    EXPECT_NEAR(moved.x, 950, 0.01f);
+    EXPECT_NEAR(moved.y, 350, 0.01f);
+
+    GameObject* late = GameObject::Create("Late", large->transform());
+    late->AddComponent<RectTransform>();
+    late->transform()->SetLocalPosition({999, 999, 0});  // not where its anchors put it
+    Frames(1);
+    EXPECT_NEAR(ScreenRect(late).x, 400 + 300 - 50, 0.01f);
+}
+
 }  // namespace
 }  // namespace engine::test
