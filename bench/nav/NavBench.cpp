@@ -1,6 +1,6 @@
 // Navigation in the benchmark city: building its mesh, and a crowd of agents running to one target,
 // each beside the raw library doing the same work (a single-tile Recast build of the same
-// geometry; a bare DetourCrowd with the library's usual high-quality settings).
+// geometry; a bare DetourCrowd with the engine crowd's settings).
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
@@ -191,32 +191,40 @@ void BM_CrowdUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_CrowdUpdate)->ArgName("agents")->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// The bare library: dtCrowd on the same mesh, with the parameters its demo uses (all steering
-// options on, neighbours searched within 12 radii) and the high-quality avoidance preset
-// (quality 3) or the lowest one (quality 0).
+// The bare library: dtCrowd on the same mesh doing the engine crowd's work: the same agents
+// (radius 0.5, height 2, speed 3.5), neighbours searched within 8 radii, the same steering options
+// (no visibility optimisation) and the same avoidance presets (NavMeshWorld.cpp), `avoidance` being
+// an ObstacleAvoidanceType (1, low quality, is the agents' default; 4 the high quality preset).
 void BM_CrowdUpdateRaw(benchmark::State& state) {
     CityScene& c = City();
     const int n = static_cast<int>(state.range(0));
-    const bool high = state.range(1) == 3;
+    const int avoidance = static_cast<int>(state.range(1));
     dtNavMesh* mesh = NavMesh::World()->nativeMesh();
     std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd(dtAllocCrowd(), dtFreeCrowd);
-    crowd->init(n, 0.6f, mesh);
-    dtObstacleAvoidanceParams p = *crowd->getObstacleAvoidanceParams(0);
-    p.velBias = 0.5f;
-    p.adaptiveDivs = high ? 7 : 5;
-    p.adaptiveRings = high ? 3 : 2;
-    p.adaptiveDepth = high ? 3 : 1;
-    crowd->setObstacleAvoidanceParams(0, &p);
+    crowd->init(n, 0.5f * 2.0f, mesh);
+    struct Preset {
+        unsigned char divs, rings, depth;
+    };
+    const Preset presets[] = {{5, 2, 1}, {5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {7, 3, 3}};
+    for (int i = 0; i < 5; ++i) {
+        dtObstacleAvoidanceParams p = *crowd->getObstacleAvoidanceParams(0);
+        p.velBias = 0.5f;
+        p.adaptiveDivs = presets[i].divs;
+        p.adaptiveRings = presets[i].rings;
+        p.adaptiveDepth = presets[i].depth;
+        crowd->setObstacleAvoidanceParams(i, &p);
+    }
     dtCrowdAgentParams ap{};
     ap.radius = 0.5f;
     ap.height = 2.0f;
     ap.maxAcceleration = 8.0f;
     ap.maxSpeed = 3.5f;
-    ap.collisionQueryRange = ap.radius * 12.0f;
+    ap.collisionQueryRange = ap.radius * 8.0f;
     ap.pathOptimizationRange = ap.radius * 30.0f;
     ap.separationWeight = 2.0f;
-    ap.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                     DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    ap.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_TOPO |
+                     DT_CROWD_OBSTACLE_AVOIDANCE;
+    ap.obstacleAvoidanceType = static_cast<unsigned char>(avoidance);
     std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query(dtAllocNavMeshQuery(),
                                                                      dtFreeNavMeshQuery);
     query->init(mesh, 2048);
@@ -252,11 +260,11 @@ void BM_CrowdUpdateRaw(benchmark::State& state) {
     state.counters["agents"] = n;
 }
 BENCHMARK(BM_CrowdUpdateRaw)
-    ->ArgNames({"agents", "quality"})
-    ->Args({100, 3})
-    ->Args({500, 3})
-    ->Args({1000, 3})
-    ->Args({500, 0})
+    ->ArgNames({"agents", "avoidance"})
+    ->Args({100, 1})
+    ->Args({500, 1})
+    ->Args({1000, 1})
+    ->Args({500, 4})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,5 @@
-// BM_RenderCity: a street of 300 buildings and 200 walking zombies (six parts each), the HUD and 100
-// world-space labels, drawn at 1280x720 through the offscreen driver (Mesa llvmpipe). Each frame is
+// BM_RenderCity: a street of 300 buildings and 200 or 1000 walking zombies (six parts each), the HUD
+// and 100 world-space labels, drawn at 1280x720 through the offscreen driver (Mesa llvmpipe). Each frame is
 // the whole main-loop frame including the GPU work (glFinish); counters give the median and 90th
 // percentile frame time. BM_UiGatherUnchanged measures the interface gathering of an unchanged
 // screen and counts heap allocations in it.
@@ -135,7 +135,7 @@ void BuildHud() {
     d->SetColor({1, 0.3f, 0.2f, 0.8f});
 }
 
-City BuildCity() {
+City BuildCity(int zombies) {
     City city;
     RenderSettings::Reset();
     RenderSettings::skybox = std::make_shared<Material>(ShaderKind::Sky);
@@ -187,7 +187,7 @@ City BuildCity() {
     }
     auto body = MeshKit::Capsule(0.25f, 1.0f, 8), head = MeshKit::Sphere(0.18f, 8, 6);
     auto limb = MeshKit::Box({0.12f, 0.6f, 0.12f});
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < zombies; ++i) {
         GameObject* z = GameObject::Create("Zombie");
         z->transform()->SetPosition({-8.0f + (i % 10) * 1.7f, 0, 10.0f + (i / 10) * 5.0f});
         z->transform()->SetEulerAngles({0, 180.0f + (i % 7) * 10, 0});
@@ -268,13 +268,14 @@ void Animate(City& city, int frame) {
 // running game does (throughput; the time of a frame then includes waiting for the previous one).
 void BM_RenderCity(benchmark::State& state) {
     const bool finishEachFrame = state.range(0) != 0;
+    const int zombies = static_cast<int>(state.range(1));
     Log::Init(spdlog::level::warn);
     if (!Window::Open(
             {.title = "bench", .width = BenchWidth(), .height = BenchHeight(), .offscreen = true})) {
         state.SkipWithError("no offscreen GL context");
         return;
     }
-    City city = BuildCity();
+    City city = BuildCity(zombies);
     int frame = 0;
     for (int i = 0; i < 30; ++i) {  // warm up: uploads, glyphs, pipeline compile
         Animate(city, frame++);
@@ -302,11 +303,17 @@ void BM_RenderCity(benchmark::State& state) {
     SceneManager::Reset();
     Window::Close();
 }
-BENCHMARK(BM_RenderCity)->Arg(1)->Arg(0)->ArgName("finish")->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_RenderCity)
+    ->ArgNames({"finish", "zombies"})
+    ->Args({1, 200})
+    ->Args({1, 1000})
+    ->Args({0, 200})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
 
 void BM_UiGatherUnchanged(benchmark::State& state) {
     Screen::SetSize(1280, 720);
-    City city = BuildCity();
+    City city = BuildCity(200);
     UiRenderer& ui = UiRenderer::Instance();
     ui.Prepare();
     ui.Prepare();
