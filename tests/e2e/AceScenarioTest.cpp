@@ -6,23 +6,20 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/CraftedRecord.h"
 #include "tests/support/DriverProcess.h"
 
 namespace {
 
 using nlohmann::json;
 using test::DriverProcess;
+using test::Record;
 
 // Game seconds are long in slow motion; the bound is on simulated time, not on the test's clock.
 constexpr int LevelTimeout = 400;
 
 json Get(DriverProcess& game, const std::string& target, const std::string& field) {
     return game.SendJson({{"op", "get"}, {"target", target}, {"field", field}})["value"];
-}
-
-json Record(DriverProcess& game) {
-    json value = game.Send(R"({"op":"prefs","key":"veskConfig"})")["value"];
-    return value.is_string() ? json::parse(value.get<std::string>(), nullptr, false) : json();
 }
 
 json EventNamed(const json& events, const std::string& name) {
@@ -34,14 +31,7 @@ json EventNamed(const json& events, const std::string& name) {
 
 // A first run makes the record; the player is then moved on to the third level, the first ace one.
 void MoveToAceLevel(const std::filesystem::path& dir) {
-    DriverProcess setUp(dir);
-    ASSERT_EQ(setUp.Send(R"({"op":"waitScene","name":"MenuScene","timeout":5})")["ok"], true);
-    json record = Record(setUp);
-    ASSERT_TRUE(record.is_object());
-    record["GameData"]["MaxLevelRescue"] = 3;
-    ASSERT_EQ(setUp.SendJson({{"op", "setPref"}, {"key", "veskConfig"}, {"string", record.dump()}})["ok"],
-              true);
-    EXPECT_EQ(setUp.Finish(), 0);
+    test::CraftRecord(dir, {.MaxLevelRescue = 3});
 }
 
 void StartAceLevel(DriverProcess& game) {

@@ -4,12 +4,14 @@
 
 #include <string>
 
+#include "tests/support/CraftedRecord.h"
 #include "tests/support/DriverProcess.h"
 
 namespace {
 
 using nlohmann::json;
 using test::DriverProcess;
+using test::Record;
 
 constexpr int LevelTimeout = 400;
 
@@ -19,11 +21,6 @@ json Call(DriverProcess& game, const std::string& target, const std::string& met
 
 json Get(DriverProcess& game, const std::string& target, const std::string& field) {
     return game.SendJson({{"op", "get"}, {"target", target}, {"field", field}})["value"];
-}
-
-json Record(DriverProcess& game) {
-    json value = game.Send(R"({"op":"prefs","key":"veskConfig"})")["value"];
-    return value.is_string() ? json::parse(value.get<std::string>(), nullptr, false) : json();
 }
 
 json Tap(DriverProcess& game, const std::string& path) {
@@ -134,15 +131,7 @@ TEST(AdsScenarioTest, TheFreePrizeBoxPaysAndTheOthersOpenForAdvertisements) {
     const auto dir = DriverProcess::FreshDir("adsboxes");
     {
         // The second level on the third map: a hostage level with no item to offer opens the boxes.
-        DriverProcess setUp(dir);
-        ASSERT_EQ(setUp.Send(R"({"op":"waitScene","name":"MenuScene","timeout":5})")["ok"], true);
-        json record = Record(setUp);
-        ASSERT_TRUE(record.is_object());
-        record["GameData"]["MaxLevelRescue"] = 2;
-        record["MissionData"]["MapIndex"] = 3;
-        ASSERT_EQ(setUp.SendJson({{"op", "setPref"}, {"key", "veskConfig"}, {"string", record.dump()}})["ok"],
-                  true);
-        EXPECT_EQ(setUp.Finish(), 0);
+        test::CraftRecord(dir, {.MaxLevelRescue = 2, .MapIndex = 3});
     }
     DriverProcess game(dir);
     WinLevel(game);

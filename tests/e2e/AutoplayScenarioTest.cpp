@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/CraftedRecord.h"
 #include "tests/support/DriverProcess.h"
 
 namespace {
 
 using nlohmann::json;
 using test::DriverProcess;
+using test::Record;
 
 // Game seconds are long in slow motion; the bound is on simulated time, not on the test's clock.
 constexpr int LevelTimeout = 400;
@@ -36,11 +38,6 @@ void StartLevel(DriverProcess& game) {
 
 json WaitPopup(DriverProcess& game, const std::string& popup) {
     return game.SendJson({{"op", "waitPopup"}, {"target", popup}, {"show", true}, {"timeout", LevelTimeout}});
-}
-
-json Record(DriverProcess& game) {
-    json value = game.Send(R"({"op":"prefs","key":"veskConfig"})")["value"];
-    return value.is_string() ? json::parse(value.get<std::string>(), nullptr, false) : json();
 }
 
 // The first event of that name, or null.
@@ -98,14 +95,7 @@ TEST(AutoplayScenarioTest, TheBotWinsTheFirstKillAllLevel) {
     const auto dir = DriverProcess::FreshDir("autoplaykillall");
     {
         // A first run makes the record; the player is then moved on to the fourth level, a kill-all one.
-        DriverProcess setUp(dir);
-        ASSERT_EQ(setUp.Send(R"({"op":"waitScene","name":"MenuScene","timeout":5})")["ok"], true);
-        json record = Record(setUp);
-        ASSERT_TRUE(record.is_object());
-        record["GameData"]["MaxLevelRescue"] = 4;
-        ASSERT_EQ(setUp.SendJson({{"op", "setPref"}, {"key", "veskConfig"}, {"string", record.dump()}})["ok"],
-                  true);
-        EXPECT_EQ(setUp.Finish(), 0);
+        test::CraftRecord(dir, {.MaxLevelRescue = 4});
     }
     DriverProcess game(dir);
     StartLevel(game);
@@ -120,14 +110,7 @@ TEST(AutoplayScenarioTest, TheBotWinsTheFirstKillAllLevel) {
 
 // A record at the tenth map of the first mission: the boss level.
 void MoveToBossLevel(const std::filesystem::path& dir) {
-    DriverProcess setUp(dir);
-    ASSERT_EQ(setUp.Send(R"({"op":"waitScene","name":"MenuScene","timeout":5})")["ok"], true);
-    json record = Record(setUp);
-    ASSERT_TRUE(record.is_object());
-    record["GameData"]["MaxLevelRescue"] = 10;
-    record["MissionData"]["MapIndex"] = 10;
-    ASSERT_EQ(setUp.SendJson({{"op", "setPref"}, {"key", "veskConfig"}, {"string", record.dump()}})["ok"], true);
-    EXPECT_EQ(setUp.Finish(), 0);
+    test::CraftRecord(dir, {.MaxLevelRescue = 10, .MapIndex = 10});
 }
 
 // Polls a readable each half second of game play until it is true; the driver time it became so.

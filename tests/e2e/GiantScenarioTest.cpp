@@ -5,22 +5,19 @@
 
 #include <string>
 
+#include "tests/support/CraftedRecord.h"
 #include "tests/support/DriverProcess.h"
 
 namespace {
 
 using nlohmann::json;
 using test::DriverProcess;
+using test::Record;
 
 constexpr int WaveTimeout = 400;
 
 json Get(DriverProcess& game, const std::string& target, const std::string& field) {
     return game.SendJson({{"op", "get"}, {"target", target}, {"field", field}})["value"];
-}
-
-json Record(DriverProcess& game) {
-    json value = game.Send(R"({"op":"prefs","key":"veskConfig"})")["value"];
-    return value.is_string() ? json::parse(value.get<std::string>(), nullptr, false) : json();
 }
 
 // The values of `field` of every object carrying `component`.
@@ -34,14 +31,7 @@ std::vector<json> Each(DriverProcess& game, const std::string& component, const 
 // A fresh data folder holding a player who has played ten Rescue levels and holds one energy.
 std::filesystem::path GiantPlayer(const std::string& tag) {
     const auto dir = DriverProcess::FreshDir(tag);
-    DriverProcess setup(dir);
-    EXPECT_EQ(setup.Send(R"({"op":"waitScene","name":"MenuScene","timeout":10})")["ok"], true);
-    json record = Record(setup);
-    record["GameData"]["MaxLevelRescue"] = 11;
-    record["GameData"]["Energy"] = 1;
-    EXPECT_EQ(setup.SendJson({{"op", "setPref"}, {"key", "veskConfig"}, {"string", record.dump()}})["ok"],
-              true);
-    EXPECT_EQ(setup.Finish(), 0);
+    test::CraftRecord(dir, {.MaxLevelRescue = 11, .Energy = 1});
     return dir;
 }
 

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/CraftedRecord.h"
 #include "tests/support/DriverProcess.h"
 
 namespace {
 
 using nlohmann::json;
 using test::DriverProcess;
+using test::Record;
 
 constexpr const char* GunSlot2 = "Canvas/PopupWeapon/PanelMain/ContentGun/GunSlot_2";
 constexpr int PriceOfGun2 = 1500;
@@ -29,11 +31,6 @@ json Tap(DriverProcess& game, const std::string& path) {
     return game.SendJson({{"op", "tap"}, {"path", path}});
 }
 
-json Record(DriverProcess& game) {
-    json value = game.Send(R"({"op":"prefs","key":"veskConfig"})")["value"];
-    return value.is_string() ? json::parse(value.get<std::string>(), nullptr, false) : json();
-}
-
 void ReachMenu(DriverProcess& game) {
     json menu = game.Send(R"({"op":"waitScene","name":"MenuScene","timeout":5})");
     ASSERT_EQ(menu["ok"], true) << menu.dump();
@@ -41,28 +38,16 @@ void ReachMenu(DriverProcess& game) {
     game.Send(R"({"op":"frames","n":2})");
 }
 
-// A first run makes the record; `craft` changes it before the player comes back.
-template <class Craft>
-void CraftRecord(const std::filesystem::path& dir, Craft craft) {
-    DriverProcess setUp(dir);
-    ReachMenu(setUp);
-    json record = Record(setUp);
-    ASSERT_TRUE(record.is_object());
-    craft(record);
-    ASSERT_EQ(setUp.SendJson({{"op", "setPref"}, {"key", "veskConfig"}, {"string", record.dump()}})["ok"],
-              true);
-    EXPECT_EQ(setUp.Finish(), 0);
-}
-
-void OpenGun2WithCoins(json& record, int coins) {
-    record["GameData"]["Money"] = coins;
-    record["GameData"]["MaxLevelRescue"] = 4;
-    record["WeaponData"]["Opens"].push_back(2);
+// A player on the fourth level, with the second gun open to buy and `coins` to pay with.
+test::CraftedRecord Gun2OpenWithCoins(int coins) {
+    return {.MaxLevelRescue = 4, .Money = coins, .Also = [](json& record) {
+                record["WeaponData"]["Opens"].push_back(2);
+            }};
 }
 
 TEST(MenuScenarioTest, BuyingAGunForExactlyTheBalanceLeavesNoCoinsAndTheRecordKeepsItEquipped) {
     const auto dir = DriverProcess::FreshDir("menushopbuy");
-    CraftRecord(dir, [](json& record) { OpenGun2WithCoins(record, PriceOfGun2); });
+    test::CraftRecord(dir, Gun2OpenWithCoins(PriceOfGun2));
     {
         DriverProcess game(dir);
         ReachMenu(game);
@@ -93,7 +78,7 @@ TEST(MenuScenarioTest, BuyingAGunForExactlyTheBalanceLeavesNoCoinsAndTheRecordKe
 
 TEST(MenuScenarioTest, OneCoinShortOpensTheTryGunOfferInsteadOfBuying) {
     const auto dir = DriverProcess::FreshDir("menushopshort");
-    CraftRecord(dir, [](json& record) { OpenGun2WithCoins(record, PriceOfGun2 - 1); });
+    test::CraftRecord(dir, Gun2OpenWithCoins(PriceOfGun2 - 1));
     DriverProcess game(dir);
     ReachMenu(game);
     Call(game, "MenuManager", "OnClickGun");
@@ -140,7 +125,7 @@ TEST(MenuScenarioTest, TheGiantMapIsLockedAtRescueProgressTenAndOpenAtEleven) {
     for (int progress : {10, 11}) {
         SCOPED_TRACE(progress);
         const auto dir = DriverProcess::FreshDir("menugiant" + std::to_string(progress));
-        CraftRecord(dir, [progress](json& record) { record["GameData"]["MaxLevelRescue"] = progress; });
+        test::CraftRecord(dir, {.MaxLevelRescue = progress});
         DriverProcess game(dir);
         ReachMenu(game);
         ASSERT_EQ(Tap(game, "Canvas/ButtonGiant")["ok"], true);
@@ -177,7 +162,7 @@ TEST(MenuScenarioTest, TheMatrixMapSwitchesTheMenuToTheMatrixLookAndBack) {
 
 TEST(MenuScenarioTest, TheRatingOpensAtProgressEightWithoutARemoteValueAndNotAfterAStar) {
     const auto dir = DriverProcess::FreshDir("menurate");
-    CraftRecord(dir, [](json& record) { record["GameData"]["MaxLevelRescue"] = 8; });
+    test::CraftRecord(dir, {.MaxLevelRescue = 8});
     {
         DriverProcess game(dir);
         ReachMenu(game);
@@ -222,10 +207,9 @@ std::vector<int> Painted(DriverProcess& game) {
 
 TEST(MenuScenarioTest, ADeclinedHelicopterIsClaimedInTheHangarKeptAfterARestartAndFlownInTheNextLevel) {
     const auto dir = DriverProcess::FreshDir("menuhangar");
-    CraftRecord(dir, [](json& record) {
-        record["GameData"]["MaxLevelRescue"] = 10;  // the hangar is open, and Level_10 is in the build
-        record["HelicopterData"]["Opens"].push_back(2);
-    });
+    // The hangar is open, and Level_10 is in the build.
+    test::CraftRecord(dir, {.MaxLevelRescue = 10,
+                            .Also = [](json& record) { record["HelicopterData"]["Opens"].push_back(2); }});
     const std::string slot = "Canvas/PopupHelicopter/PanelMain/Slots/HelicopterSlot_2";
     {
         DriverProcess game(dir);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/CraftedRecord.h"
 #include "tests/support/DriverProcess.h"
 
 namespace {
@@ -60,19 +61,6 @@ bool OnTheScreen(const json& rect) {
     return rect[2].get<double>() > 0 && rect[3].get<double>() > 0;
 }
 
-// A fresh player moved on to `level` (a first run writes the record, a second plays).
-void MoveTo(const std::filesystem::path& dir, int level) {
-    DriverProcess setUp(dir);
-    ASSERT_EQ(setUp.Send(R"({"op":"waitScene","name":"MenuScene","timeout":5})")["ok"], true);
-    json value = setUp.Send(R"({"op":"prefs","key":"veskConfig"})")["value"];
-    ASSERT_TRUE(value.is_string());
-    json record = json::parse(value.get<std::string>());
-    record["GameData"]["MaxLevelRescue"] = level;
-    ASSERT_EQ(setUp.SendJson({{"op", "setPref"}, {"key", "veskConfig"}, {"string", record.dump()}})["ok"],
-              true);
-    EXPECT_EQ(setUp.Finish(), 0);
-}
-
 // Into the level the player is on; false when this build does not have it yet.
 bool StartLevel(DriverProcess& game) {
     if (game.Send(R"({"op":"waitScene","name":"MenuScene","timeout":5})")["ok"] != true)
@@ -90,7 +78,7 @@ protected:
         const int level = GetParam();
         const auto dir = DriverProcess::FreshDir(tag + std::to_string(level));
         if (level > 1)
-            MoveTo(dir, level);
+            test::CraftRecord(dir, {.MaxLevelRescue = level});
         return std::make_unique<DriverProcess>(dir, std::vector<std::string>{"--windowed", "1280x720"},
                                                DriverProcess::Display::Offscreen);
     }

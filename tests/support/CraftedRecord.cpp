@@ -1,0 +1,37 @@
+#include "tests/support/CraftedRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace test {
+
+nlohmann::json Record(DriverProcess& game) {
+    nlohmann::json value = game.Send(R"({"op":"prefs","key":"veskConfig"})")["value"];
+    return value.is_string() ? nlohmann::json::parse(value.get<std::string>(), nullptr, false)
+                             : nlohmann::json();
+}
+
+void CraftRecord(const std::filesystem::path& dataDir, const CraftedRecord& craft) {
+    DriverProcess setUp(dataDir);
+    const nlohmann::json menu = setUp.Send(R"({"op":"waitScene","name":"MenuScene","timeout":10})");
+    ASSERT_EQ(menu["ok"], true) << menu.dump();
+    nlohmann::json record = Record(setUp);
+    ASSERT_TRUE(record.is_object()) << "the first run wrote no readable record";
+    if (craft.MaxLevelRescue)
+        record["GameData"]["MaxLevelRescue"] = *craft.MaxLevelRescue;
+    if (craft.MapIndex)
+        record["MissionData"]["MapIndex"] = *craft.MapIndex;
+    if (craft.Money)
+        record["GameData"]["Money"] = *craft.Money;
+    if (craft.Energy)
+        record["GameData"]["Energy"] = *craft.Energy;
+    if (craft.Also)
+        craft.Also(record);
+    const nlohmann::json stored =
+        setUp.SendJson({{"op", "setPref"}, {"key", "veskConfig"}, {"string", record.dump()}});
+    ASSERT_EQ(stored["ok"], true) << stored.dump();
+    EXPECT_EQ(setUp.Finish(), 0);
+}
+
+}  // namespace test

@@ -1,0 +1,31 @@
+#pragma once
+// Save records crafted for driver scenarios: a first run of the game writes the record, the change is
+// stored through the driver, and the player comes back to it on the next run.
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/DriverProcess.h"
+
+namespace test {
+
+// What a crafted record changes; what is left unset keeps the value a first run wrote.
+struct CraftedRecord {
+    std::optional<int> MaxLevelRescue;
+    std::optional<int> MapIndex;
+    std::optional<int> Money;
+    std::optional<int> Energy;
+    // Any further change, made after the ones above.
+    std::function<void(nlohmann::json&)> Also;
+};
+
+// The save record the running game holds; null when there is none or it does not parse.
+nlohmann::json Record(DriverProcess& game);
+
+// Runs the game once on `dataDir` to the menu and stores `craft` applied to its record. Failures
+// are reported as test failures.
+void CraftRecord(const std::filesystem::path& dataDir, const CraftedRecord& craft);
+
+}  // namespace test
