@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -12,11 +13,16 @@
 #include "game/actors/LevelManager.h"
 #include "game/ads/Ads_HelicopterClaim.h"
 #include "game/bot/AutoplayBot.h"
+#include "game/bot/BotShop.h"
 #include "game/foundation/Constants.h"
 #include "game/models/GameModels.h"
+#include "game/models/WeaponModels.h"
 #include "game/ui/GameManager.h"
+#include "game/ui/GunSlot.h"
 #include "game/ui/PanelKill_UI.h"
+#include "game/ui/PopupWeapon.h"
 #include "game/ui/PopupWin.h"
+#include "game/ui/TabContentGun.h"
 #include "sdk/AdScreen.h"
 
 namespace {
@@ -84,6 +90,7 @@ void AutoplayRun::OnEndOfFrame() {
         _scene = scene;
         _sceneSince = now;
         _startAsked = false;
+        _shopped = false;
         _reported = false;
         _endedAt = -1;
         if (scene == Constants::GameScene) {
@@ -120,8 +127,42 @@ void AutoplayRun::InMenu() {
         Press("PopupTryGun", "OnClickNoThanks");
         return;
     }
+    if (!Shop())
+        return;
     if (!_startAsked)
         _startAsked = Press("MenuManager", "OnClickStartGame");
+}
+
+bool AutoplayRun::Shop() {
+    if (_shopped)
+        return true;
+    const PopupWeapon* shop = PopupWeapon::Existing();
+    if (!shop || !shop->IsShow()) {
+        // Opened here; its slots are drawn from the record as it shows, and read on the next frame.
+        _shopped = !Press("MenuManager", "OnClickGun");
+        return _shopped;
+    }
+    std::vector<GunSlot*> slots;
+    std::vector<BotShop::Offer> offers;
+    if (const TabContentGun* tab = engine::FindObjectOfType<TabContentGun>())
+        for (const auto& ref : tab->Slots)
+            if (GunSlot* slot = ref.Get(); slot && slot->Id() == slot->WeaponConfig.Id)
+                if (slot->gameObject()->activeInHierarchy()) {
+                    slots.push_back(slot);
+                    offers.push_back(
+                        {slot->WeaponConfig, ShopRules::TapOf(slot->State(), slot->WeaponConfig.Money)});
+                }
+    const int pick = BotShop::Pick(offers);
+    if (pick >= 0 && slots[pick]->WeaponConfig.Id != WeaponModels::GetData().EquipId) {
+        const bool buying = offers[pick].Tap == ShopRules::TapResult::Buy;
+        slots[pick]->OnClick();
+        std::printf("autoplay: %s the %s\n", buying ? "bought" : "equipped",
+                    slots[pick]->WeaponConfig.Name.c_str());
+        std::fflush(stdout);
+    }
+    Press("PopupWeapon", "Exit");
+    _shopped = true;
+    return true;
 }
 
 void AutoplayRun::InGame() {

@@ -2,7 +2,8 @@
 // The bot's run through the game when it plays on its own (--autoplay without the driver): it starts
 // the next level from the menu, lets the bot play it, reports the outcome on standard output, and
 // moves on from the end-of-level popup (the next level after a win, a replay after a loss), through
-// the same handlers the driver's "call" reaches. After the asked number of levels it ends the run.
+// the same handlers the driver's "call" reaches. In the menu it first buys and equips the best gun
+// its coins pay for, through the shop's slots. After the asked number of levels it ends the run.
 #include <chrono>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ public:
 private:
     AutoplayRun() = default;
     void InMenu();
+    // Between levels the bot spends its coins through the shop's gun slots; true once done.
+    bool Shop();
     void InGame();
     void Finish(bool won);
     // Prints the run's totals (levels, wins, simulated and wall time) and ends the process.
@@ -45,6 +48,7 @@ private:
     double _sceneSince = 0;
     double _endedAt = -1;
     bool _startAsked = false;
+    bool _shopped = false;
     bool _reported = false;
     Outcome _current;
     std::vector<Outcome> _outcomes;
