@@ -7,7 +7,6 @@
 #include "game/actors/CannonWarningCanvas.h"
 #include "game/actors/EnemyController.h"
 #include "game/helicopter/HellicopterController.h"
-#include "game/player/CameraShake.h"
 #include "game/player/PlayerTimeHandle.h"
 #include "game/session/GameSession.h"
 #include "game/sound/SoundUtils.h"
@@ -105,7 +104,7 @@ engine::Routine Cannon::ShellRoutine() {
         if (to.Magnitude() <= std::max(BurstReach, step)) {
             shell->SetPosition(helicopter->transform()->position() - to.Normalized() * BurstReach);
             helicopter->HelicopterExplosion();
-            CameraShake::Blast(shell->position(), ShakeStrength);
+            GameSession::Current().Blasted.Invoke(shell->position(), ShakeStrength);
             break;
         }
         shell->SetRotation(engine::Quaternion::LookRotation(to));

@@ -16,9 +16,13 @@ float Wave(float t, float a, float b) {
 
 }  // namespace
 
-void CameraShake::Blast(const Vector3& at, float strength) {
-    if (CameraShake* shake = Existing())
-        shake->AddTrauma(at, strength);
+void CameraShake::Awake() {
+    SingletonGame::Awake();
+    const engine::Ref<CameraShake> self(this);
+    _onBlasted = GameSession::Listen(GameSession::Current().Blasted, [self](Vector3 at, float strength) {
+        if (self)
+            self->AddTrauma(at, strength);
+    });
 }
 
 void CameraShake::AddTrauma(const Vector3& at, float strength) {

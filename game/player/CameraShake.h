@@ -2,9 +2,11 @@
 // Shakes the player's view when something blows up nearby. A blast adds trauma by its strength and
 // closeness; each frame the view turns by trauma squared times a few degrees of smooth noise, and the
 // trauma fades in about a second of real time, so a blast in slow motion still settles. It rides on
-// the world camera, whose own rotation nothing else sets (the rig turns its parent).
+// the world camera, whose own rotation nothing else sets (the rig turns its parent), and hears the
+// blasts through the session's Blasted event.
 #include "engine/core/Math.h"
 #include "game/foundation/SingletonGame.h"
+#include "game/session/GameSession.h"
 
 class CameraShake : public SingletonGame<CameraShake> {
 public:
@@ -15,9 +17,8 @@ public:
     // Trauma lost per second of real time.
     float Decay = 1.4f;
 
-    // A blast of `strength` (1 a grenade's) at `at` shakes the scene's view, if there is one.
-    static void Blast(const engine::Vector3& at, float strength);
-
+    void Awake() override;
+    // A blast of `strength` (1 a grenade's) at `at`: the closer, the more trauma.
     void AddTrauma(const engine::Vector3& at, float strength);
     float Trauma() const { return _trauma; }
     void LateUpdate() override;
@@ -25,4 +26,5 @@ public:
 private:
     float _trauma = 0.0f;
     float _clock = 0.0f;
+    GameSession::Subscription _onBlasted;
 };

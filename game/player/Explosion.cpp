@@ -1,10 +1,10 @@
 #include "game/player/Explosion.h"
 
 #include "game/foundation/PoolUtils.h"
-#include "game/player/CameraShake.h"
+#include "game/session/GameSession.h"
 
 void Explosion::OnEnable() {
-    CameraShake::Blast(transform()->position(), Shake);
+    GameSession::Current().Blasted.Invoke(transform()->position(), Shake);
     StartRoutine("DespawnRoutine", DespawnRoutine());
 }
 

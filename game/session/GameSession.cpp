@@ -52,5 +52,6 @@ void GameSession::Reset() {
     LevelLost.Clear();
     EnemyDied.Clear();
     ShotLanded.Clear();
+    Blasted.Clear();
     CurrencyChanged.Clear();
 }

@@ -78,7 +78,7 @@ TEST_F(ShotFeedbackTest, ANearBlastShakesTheViewAndItSettlesBackStraight) {
     ASSERT_NE(shake, nullptr);
     engine::Transform* view = shake->transform();
 
-    CameraShake::Blast({0, 0, 200}, 1.0f);
+    GameSession::Current().Blasted.Invoke({0, 0, 200}, 1.0f);
     EXPECT_EQ(shake->Trauma(), 0.0f) << "out of reach";
 
     engine::Instantiate(*ProjectileTemplates::GrenadeExplosion(), Vector3{0, 0, 8},
