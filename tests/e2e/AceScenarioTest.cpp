@@ -35,13 +35,7 @@ void MoveToAceLevel(const std::filesystem::path& dir) {
 }
 
 void StartAceLevel(DriverProcess& game) {
-    ASSERT_EQ(game.Send(R"({"op":"waitScene","name":"MenuScene","timeout":5})")["ok"], true);
-    ASSERT_EQ(
-        game.Send(R"({"op":"call","target":"MenuManager","method":"OnClickStartGame","args":[]})")["ok"],
-        true);
-    if (game.Send(R"({"op":"waitPopup","target":"PopupTryGun","show":true,"timeout":0.5})")["ok"] == true)
-        game.Send(R"({"op":"call","target":"PopupTryGun","method":"OnClickNoThanks","args":[]})");
-    ASSERT_EQ(game.Send(R"({"op":"waitScene","name":"GameScene","timeout":5})")["ok"], true);
+    ASSERT_TRUE(test::StartLevel(game));
     ASSERT_EQ(Get(game, "LevelManager", "GameChildType"), "Ace");
 }
 

@@ -15,10 +15,6 @@ using test::Record;
 
 constexpr int LevelTimeout = 400;
 
-json Call(DriverProcess& game, const std::string& target, const std::string& method) {
-    return game.SendJson({{"op", "call"}, {"target", target}, {"method", method}, {"args", json::array()}});
-}
-
 json Get(DriverProcess& game, const std::string& target, const std::string& field) {
     return game.SendJson({{"op", "get"}, {"target", target}, {"field", field}})["value"];
 }
@@ -38,17 +34,9 @@ void WatchAndClose(DriverProcess& game) {
     game.Send(R"({"op":"wait","seconds":0.5})");
 }
 
-void StartLevel(DriverProcess& game) {
-    ASSERT_EQ(game.Send(R"({"op":"waitScene","name":"MenuScene","timeout":5})")["ok"], true);
-    ASSERT_EQ(Call(game, "MenuManager", "OnClickStartGame")["ok"], true);
-    if (game.Send(R"({"op":"waitPopup","target":"PopupTryGun","show":true,"timeout":0.5})")["ok"] == true)
-        Call(game, "PopupTryGun", "OnClickNoThanks");
-    ASSERT_EQ(game.Send(R"({"op":"waitScene","name":"GameScene","timeout":8})")["ok"], true);
-}
-
 // The bot wins the level; the interstitial the popup asks for is closed and the prize is paid.
 void WinLevel(DriverProcess& game) {
-    StartLevel(game);
+    ASSERT_TRUE(test::StartLevel(game));
     ASSERT_EQ(game.Send(R"({"op":"autoplay","on":true})")["ok"], true);
     ASSERT_EQ(
         game.SendJson(
@@ -111,7 +99,7 @@ TEST(AdsScenarioTest, ASkippedVideoPaysNoTriplePrize) {
 
 TEST(AdsScenarioTest, TheLosePopupsSkipAdvancesTheLevelOnce) {
     DriverProcess game(DriverProcess::FreshDir("adsskip"));
-    StartLevel(game);
+    ASSERT_TRUE(test::StartLevel(game));
     ASSERT_EQ(
         game.SendJson(
             {{"op", "waitPopup"}, {"target", "PopupLose"}, {"show", true}, {"timeout", LevelTimeout}})["ok"],

@@ -18,22 +18,8 @@ using test::Record;
 // Game seconds are long in slow motion; the bound is on simulated time, not on the test's clock.
 constexpr int LevelTimeout = 400;
 
-json Call(DriverProcess& game, const std::string& target, const std::string& method) {
-    return game.SendJson({{"op", "call"}, {"target", target}, {"method", method}, {"args", json::array()}});
-}
-
 json Get(DriverProcess& game, const std::string& target, const std::string& field) {
     return game.SendJson({{"op", "get"}, {"target", target}, {"field", field}})["value"];
-}
-
-// From the menu into the level, turning down an offer that stands in the way.
-void StartLevel(DriverProcess& game) {
-    ASSERT_EQ(game.Send(R"({"op":"waitScene","name":"MenuScene","timeout":5})")["ok"], true);
-    ASSERT_EQ(Call(game, "MenuManager", "OnClickStartGame")["ok"], true);
-    if (game.Send(R"({"op":"waitPopup","target":"PopupTryGun","show":true,"timeout":0.5})")["ok"] == true)
-        Call(game, "PopupTryGun", "OnClickNoThanks");
-    json level = game.Send(R"({"op":"waitScene","name":"GameScene","timeout":5})");
-    ASSERT_EQ(level["ok"], true) << level.dump();
 }
 
 json WaitPopup(DriverProcess& game, const std::string& popup) {
@@ -50,7 +36,7 @@ json EventNamed(const json& events, const std::string& name) {
 
 TEST(AutoplayScenarioTest, TheBotWinsTheFirstRescueLevelAndThePrizeIsPaid) {
     DriverProcess game(DriverProcess::FreshDir("autoplaywin"));
-    StartLevel(game);
+    ASSERT_TRUE(test::StartLevel(game));
     EXPECT_EQ(game.Send(R"({"op":"autoplay","on":true,"accuracy":1})")["ok"], true);
     json won = WaitPopup(game, "PopupWin");
     ASSERT_EQ(won["ok"], true) << won.dump();
@@ -73,7 +59,7 @@ TEST(AutoplayScenarioTest, TheBotWinsTheFirstRescueLevelAndThePrizeIsPaid) {
 
 TEST(AutoplayScenarioTest, WithoutTheBotTheGirlIsCaughtAndTheLevelLost) {
     DriverProcess game(DriverProcess::FreshDir("autoplaylose"));
-    StartLevel(game);
+    ASSERT_TRUE(test::StartLevel(game));
     json lost = WaitPopup(game, "PopupLose");
     ASSERT_EQ(lost["ok"], true) << lost.dump();
     EXPECT_EQ(Get(game, "PopupWin", "IsShow"), false);
@@ -98,7 +84,7 @@ TEST(AutoplayScenarioTest, TheBotWinsTheFirstKillAllLevel) {
         test::CraftRecord(dir, {.MaxLevelRescue = 4});
     }
     DriverProcess game(dir);
-    StartLevel(game);
+    ASSERT_TRUE(test::StartLevel(game));
     EXPECT_EQ(Get(game, "LevelManager", "GameChildType"), "KillAll");
     EXPECT_EQ(game.Send(R"({"op":"autoplay","on":true})")["ok"], true);
     json won = WaitPopup(game, "PopupWin");
@@ -128,7 +114,7 @@ TEST(AutoplayScenarioTest, TheBotShootsTheBossesGunsOffThenTheBodyAndWinsTheBoss
     const auto dir = DriverProcess::FreshDir("autoplayboss");
     MoveToBossLevel(dir);
     DriverProcess game(dir);
-    StartLevel(game);
+    ASSERT_TRUE(test::StartLevel(game));
     EXPECT_EQ(Get(game, "LevelManager", "GameChildType"), "Boss");
     EXPECT_EQ(game.Send(R"({"op":"autoplay","on":true})")["ok"], true);
     const double died = WaitTrue(game, "BossController", "IsDeath");
@@ -160,7 +146,7 @@ TEST(AutoplayScenarioTest, WithoutTheBotTheBossDestroysTheHelicopterAndTheLevelI
     const auto dir = DriverProcess::FreshDir("autoplaybosslose");
     MoveToBossLevel(dir);
     DriverProcess game(dir);
-    StartLevel(game);
+    ASSERT_TRUE(test::StartLevel(game));
     EXPECT_GT(WaitTrue(game, "HellicopterController", "IsDeath"), 0.0);
     json lost = WaitPopup(game, "PopupLose");
     ASSERT_EQ(lost["ok"], true) << lost.dump();

@@ -99,10 +99,7 @@ TEST(MenuScenarioTest, TheAimChoicePutsTheFirePanelOnItsSideAtTheStartAndFromThe
     ReachMenu(game);
     // The first run chose left-hand aiming.
     EXPECT_EQ(game.Send(R"({"op":"prefs","key":"setting_aim"})")["value"], 1);
-    Call(game, "MenuManager", "OnClickStartGame");
-    if (game.Send(R"({"op":"waitPopup","target":"PopupTryGun","show":true,"timeout":0.5})")["ok"] == true)
-        Call(game, "PopupTryGun", "OnClickNoThanks");
-    ASSERT_EQ(game.Send(R"({"op":"waitScene","name":"GameScene","timeout":5})")["ok"], true);
+    ASSERT_TRUE(test::StartLevel(game));
     game.Send(R"({"op":"frames","n":2})");
     EXPECT_EQ(Get(game, "PanelAim_UI", "IsLeft"), true);
     const double width = 1920;
@@ -239,10 +236,7 @@ TEST(MenuScenarioTest, ADeclinedHelicopterIsClaimedInTheHangarKeptAfterARestartA
     const json owners = record["HelicopterData"]["Owners"];
     EXPECT_NE(std::find(owners.begin(), owners.end(), json(2)), owners.end()) << owners.dump();
     EXPECT_EQ(Painted(again), std::vector<int>{2});
-    Call(again, "MenuManager", "OnClickStartGame");
-    if (again.Send(R"({"op":"waitPopup","target":"PopupTryGun","show":true,"timeout":0.5})")["ok"] == true)
-        Call(again, "PopupTryGun", "OnClickNoThanks");
-    ASSERT_EQ(again.Send(R"({"op":"waitScene","name":"GameScene","timeout":5})")["ok"], true);
+    ASSERT_TRUE(test::StartLevel(again));
     again.Send(R"({"op":"frames","n":2})");
     EXPECT_EQ(Painted(again), std::vector<int>{2}) << "the level flies it";
     EXPECT_EQ(again.Finish(), 0);

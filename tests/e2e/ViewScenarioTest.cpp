@@ -61,16 +61,6 @@ bool OnTheScreen(const json& rect) {
     return rect[2].get<double>() > 0 && rect[3].get<double>() > 0;
 }
 
-// Into the level the player is on; false when this build does not have it yet.
-bool StartLevel(DriverProcess& game) {
-    if (game.Send(R"({"op":"waitScene","name":"MenuScene","timeout":5})")["ok"] != true)
-        return false;
-    Call(game, "MenuManager", "OnClickStartGame");
-    if (game.Send(R"({"op":"waitPopup","target":"PopupTryGun","show":true,"timeout":0.5})")["ok"] == true)
-        Call(game, "PopupTryGun", "OnClickNoThanks");
-    return game.Send(R"({"op":"waitScene","name":"GameScene","timeout":5})")["ok"] == true;
-}
-
 class ViewScenarioTest : public ::testing::TestWithParam<int> {
 protected:
     // A player on this test's level, in an offscreen window of 1280x720.
@@ -86,7 +76,7 @@ protected:
 
 TEST_P(ViewScenarioTest, ZombiesNearTheGirlReadAndTheGirlStaysInView) {
     auto game = Play("viewtargets");
-    if (!StartLevel(*game))
+    if (!test::StartLevel(*game))
         GTEST_SKIP() << "Level_" << GetParam() << " is not in this build yet";
     game->Send(R"({"op":"frames","n":30})");
     const json first = OnScreen(*game, "Enemy");

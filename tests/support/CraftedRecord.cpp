@@ -1,7 +1,5 @@
 #include "tests/support/CraftedRecord.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 
 namespace test {
@@ -32,6 +30,22 @@ void CraftRecord(const std::filesystem::path& dataDir, const CraftedRecord& craf
         setUp.SendJson({{"op", "setPref"}, {"key", "veskConfig"}, {"string", record.dump()}});
     ASSERT_EQ(stored["ok"], true) << stored.dump();
     EXPECT_EQ(setUp.Finish(), 0);
+}
+
+::testing::AssertionResult StartLevel(DriverProcess& game) {
+    const nlohmann::json menu = game.Send(R"({"op":"waitScene","name":"MenuScene","timeout":5})");
+    if (menu["ok"] != true)
+        return ::testing::AssertionFailure() << "no menu: " << menu.dump();
+    const nlohmann::json start =
+        game.Send(R"({"op":"call","target":"MenuManager","method":"OnClickStartGame","args":[]})");
+    if (start["ok"] != true)
+        return ::testing::AssertionFailure() << "start refused: " << start.dump();
+    if (game.Send(R"({"op":"waitPopup","target":"PopupTryGun","show":true,"timeout":0.5})")["ok"] == true)
+        game.Send(R"({"op":"call","target":"PopupTryGun","method":"OnClickNoThanks","args":[]})");
+    const nlohmann::json level = game.Send(R"({"op":"waitScene","name":"GameScene","timeout":8})");
+    if (level["ok"] != true)
+        return ::testing::AssertionFailure() << "no game scene: " << level.dump();
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace test

@@ -1,6 +1,9 @@
 #pragma once
 // Save records crafted for driver scenarios: a first run of the game writes the record, the change is
-// stored through the driver, and the player comes back to it on the next run.
+// stored through the driver, and the player comes back to it on the next run. Also the player's way
+// from the menu into the level that record puts them on.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -27,5 +30,9 @@ nlohmann::json Record(DriverProcess& game);
 // Runs the game once on `dataDir` to the menu and stores `craft` applied to its record. Failures
 // are reported as test failures.
 void CraftRecord(const std::filesystem::path& dataDir, const CraftedRecord& craft);
+
+// From the menu into the level: waits for the menu, presses start, turns down the gun offer that may
+// stand in the way and waits for the game scene. Fails with the driver's answer that went wrong.
+::testing::AssertionResult StartLevel(DriverProcess& game);
 
 }  // namespace test
