@@ -33,18 +33,18 @@ AceMode* Build(engine::Transform& canvas) {
     auto* mode = GameObject::Create("AceMode", &canvas)->AddComponent<AceMode>();
     const float rowWidth = Slots * SlotSize + (Slots - 1) * SlotGap;
     GameObject* panel =
-        SceneKit::Panel(&canvas, "PanelAce", {0, 365}, {rowWidth + 260, 100}, Color::Hex(0x000000, 0.35f));
+        SceneKit::Panel(&canvas, "PanelAce", {0, 365}, {rowWidth + 260, 100}, SceneKit::Palette::Shade);
     SceneKit::Label(panel->transform(), "Caption", "GIRLS", {-(rowWidth / 2) - 60, 0}, {160, 70}, 36);
     for (int i = 0; i < Slots; ++i) {
         const float x = 70 - rowWidth / 2 + SlotSize / 2 + i * (SlotSize + SlotGap);
         GameObject* slot = SceneKit::Panel(panel->transform(), "Stage_" + std::to_string(i + 1), {x, 0},
                                            {SlotSize, SlotSize}, {0, 0, 0, 0});
         Icon(slot->transform(), "Ring", "circle", SlotSize, Color::Hex(0xeceff1, 0.85f));
-        Icon(slot->transform(), "Inner", "circle", SlotSize - 12, Color::Hex(0x37474f));
+        Icon(slot->transform(), "Inner", "circle", SlotSize - 12, SceneKit::Palette::Track);
         GameObject* number = SceneKit::Label(slot->transform(), "Number", std::to_string(i + 1), {0, 0},
                                              {SlotSize, SlotSize}, 36);
         number->GetComponent<engine::Text>()->SetColor(Color::Hex(0xcfd8dc));
-        GameObject* done = Icon(slot->transform(), "Done", "circle", SlotSize - 8, Color::Hex(0x43a047));
+        GameObject* done = Icon(slot->transform(), "Done", "circle", SlotSize - 8, SceneKit::Palette::Green);
         Icon(done->transform(), "Tick", "tick", SlotSize - 26, Color::white());
         done->SetActive(false);
         mode->StageList.emplace_back(done);

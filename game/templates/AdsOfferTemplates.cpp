@@ -18,10 +18,7 @@ using engine::Vector2;
 
 const Color BoxClosed = Color::Hex(0x8d6e63);
 const Color BoxOpen = Color::Hex(0x4e342e);
-const Color SlotBack = Color::Hex(0x263238);
-const Color WatchGreen = Color::Hex(0x43a047);
-const Color Waiting = Color::Hex(0x37474f);
-const Color Gold = Color::Hex(0xffc107);
+using SceneKit::Palette::Gold;
 
 engine::Text* Text(Transform* parent, const std::string& name, const std::string& text, Vector2 at,
                    Vector2 size, int fontSize) {
@@ -61,7 +58,8 @@ Panel* OfferRoot(Transform* parent, const std::string& name, Vector2 at, Vector2
 // the watch-ad button drawn over it (the watch-ad face covers the free button once it shows).
 template <class Slot>
 Slot* Box(Transform* parent, int index, float x) {
-    GameObject* g = SceneKit::Panel(parent, "Slot_" + std::to_string(index), {x, 0}, {270, 250}, SlotBack);
+    GameObject* g = SceneKit::Panel(parent, "Slot_" + std::to_string(index), {x, 0}, {270, 250},
+                                    SceneKit::Palette::Slate);
     auto* slot = g->AddComponent<Slot>();
     Transform* t = g->transform();
     GameObject* closed = SceneKit::Panel(t, "PanelBox", {0, 45}, {200, 120}, BoxClosed);
@@ -95,7 +93,8 @@ Panel* Boxes(Transform* parent, const std::string& name, Vector2 at,
 
 template <class Slot>
 Slot* ItemSlot(Transform* parent, int index, float x) {
-    GameObject* g = SceneKit::Panel(parent, "Slot_" + std::to_string(index), {x, 0}, {270, 250}, SlotBack);
+    GameObject* g = SceneKit::Panel(parent, "Slot_" + std::to_string(index), {x, 0}, {270, 250},
+                                    SceneKit::Palette::Slate);
     auto* slot = g->AddComponent<Slot>();
     Transform* t = g->transform();
     slot->Atlas = &engine::ProceduralIcons::Atlas();
@@ -128,11 +127,12 @@ ButtonWatchAds* WatchAds(Transform* parent, const std::string& group, const std:
     GameObject* holder = SceneKit::Panel(parent, group, at, size, {0, 0, 0, 0});
     GameObject* button = SceneKit::Panel(holder->transform(), "ButtonWatchAds", {0, 0}, size, {0, 0, 0, 0});
     auto* watch = button->AddComponent<ButtonWatchAds>();
-    GameObject* face = SceneKit::Panel(button->transform(), "Panel", {0, 0}, size, WatchGreen);
+    GameObject* face = SceneKit::Panel(button->transform(), "Panel", {0, 0}, size, SceneKit::Palette::Green);
     const int fontSize = static_cast<int>(size.y * 0.4f);
     Text(face->transform(), "Text", caption, {size.y * 0.3f, 0}, {size.x - size.y * 0.6f, size.y}, fontSize);
     Icon(face->transform(), "Icon", "advertisement", {-(size.x - size.y) * 0.5f, 0}, size.y * 0.64f);
-    GameObject* loading = SceneKit::Panel(button->transform(), "Loading", {0, 0}, size, Waiting);
+    GameObject* loading =
+        SceneKit::Panel(button->transform(), "Loading", {0, 0}, size, SceneKit::Palette::Track);
     Text(loading->transform(), "Text", "NO VIDEO", {0, 0}, size, static_cast<int>(size.y * 0.36f));
     // The loading face shows until the button's first check finds an advertisement ready.
     face->SetActive(false);
@@ -164,7 +164,7 @@ Ads_Grip* BuildGrip(Transform* parent, Vector2 at) {
 Ads_HelicopterClaim* BuildHelicopterClaim(Transform* parent, Vector2 at) {
     auto* claim = OfferRoot<Ads_HelicopterClaim>(parent, "AdsHelicopterClaim", at, {1000, 560});
     Transform* t = claim->transform();
-    SceneKit::Panel(t, "Background", {0, 0}, {1000, 560}, Color::Hex(0x1f2933));
+    SceneKit::Panel(t, "Background", {0, 0}, {1000, 560}, SceneKit::Palette::Dialog);
     GameObject* title = SceneKit::Label(t, "Title", "NEW HELICOPTER!", {0, 230}, {900, 80}, 56);
     title->GetComponent<engine::Text>()->SetColor(Gold);
     claim->Helicopter = Icon(t, "Helicopter", "helicopter_1", {0, 40}, 260);

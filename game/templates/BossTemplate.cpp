@@ -515,11 +515,11 @@ engine::PrefabRef BulletHit() {
 
 BossMode* BuildMode(engine::Transform& canvas, GameObject& helicopter) {
     auto* mode = GameObject::Create("BossMode", &canvas)->AddComponent<BossMode>();
-    GameObject* panel = SceneKit::Panel(&canvas, "PanelBoss", {0, 345}, {760, 80}, {0, 0, 0, 0.35f});
+    GameObject* panel = SceneKit::Panel(&canvas, "PanelBoss", {0, 345}, {760, 80}, SceneKit::Palette::Shade);
     SceneKit::Label(panel->transform(), "Caption", "HELICOPTER", {-250, 0}, {240, 70}, 34);
     SceneKit::Panel(panel->transform(), "HealthBack", {110, 0}, {460, 44}, {0, 0, 0, 0.7f});
     GameObject* fill =
-        SceneKit::Panel(panel->transform(), "HealthBar", {110, 0}, {450, 34}, Color::Hex(0x43a047));
+        SceneKit::Panel(panel->transform(), "HealthBar", {110, 0}, {450, 34}, SceneKit::Palette::Green);
     auto* bar = fill->GetComponent<engine::Image>();
     bar->SetType(engine::ImageType::Filled);
     bar->SetFillMethod(engine::FillMethod::Horizontal);

@@ -28,8 +28,6 @@ namespace HudTemplate {
 
 namespace {
 
-const Color Bar = Color::Hex(0x000000, 0.35f);
-
 // A rectangle pinned to the top edge of its parent, `x` from the centre.
 GameObject* TopPanel(Transform* parent, const std::string& name, float x, Vector2 size, Color color) {
     GameObject* panel = SceneKit::Panel(parent, name, {0, 0}, size, color);
@@ -68,7 +66,8 @@ void BuildCannonPointer(Transform& canvas) {
     fill->SetFillOrigin(engine::FillOrigin::RadialTop);
     fill->SetFillClockwise(true);
     fill->SetFillAmount(0);
-    Icon(pointer->transform(), "Hole", "circle", 86, Color::Hex(0x263238, 0.9f));
+    Icon(pointer->transform(), "Hole", "circle", 86,
+         SceneKit::Palette::Faded(SceneKit::Palette::Slate, 0.9f));
     engine::Image* arrow = Icon(pointer->transform(), "Arrow", "arrow", 70, CannonPointer_UI::Amber);
     ui->Pointer = pointer;
     ui->Arrow = arrow->transform();
@@ -80,7 +79,7 @@ void BuildCannonPointer(Transform& canvas) {
 }  // namespace
 
 void BuildGameHud(Transform& canvas, HellicopterController* helicopter) {
-    GameObject* hudRoot = TopPanel(&canvas, "Hud", 0, {900, 90}, Bar);
+    GameObject* hudRoot = TopPanel(&canvas, "Hud", 0, {900, 90}, SceneKit::Palette::Shade);
     auto* hud = hudRoot->AddComponent<Hud>();
     GameObject* money = SceneKit::Panel(hudRoot->transform(), "Money", {-300, 0}, {260, 80}, {0, 0, 0, 0});
     hud->TxtMoney = Counter(money->transform(), "TxtMoney", "coin");
@@ -89,7 +88,7 @@ void BuildGameHud(Transform& canvas, HellicopterController* helicopter) {
     hud->TxtLevel = SceneKit::Label(hudRoot->transform(), "TxtLevel", "LEVEL", {300, 0}, {260, 80}, 42)
                         ->GetComponent<engine::Text>();
 
-    GameObject* kills = TopPanel(&canvas, "PanelKill_UI", 640, {260, 90}, Bar);
+    GameObject* kills = TopPanel(&canvas, "PanelKill_UI", 640, {260, 90}, SceneKit::Palette::Shade);
     auto* panel = kills->AddComponent<PanelKill_UI>();
     SceneKit::Label(kills->transform(), "Caption", "KILLS", {-50, 0}, {140, 70}, 34);
     panel->TxtKill = SceneKit::Label(kills->transform(), "TxtKill", "0", {70, 0}, {120, 70}, 46)
@@ -117,7 +116,7 @@ void BuildGameHud(Transform& canvas, HellicopterController* helicopter) {
 }
 
 void BuildMenuBalances(Transform& canvas) {
-    GameObject* money = TopPanel(&canvas, "PanelMoney_UI", -300, {260, 90}, Bar);
+    GameObject* money = TopPanel(&canvas, "PanelMoney_UI", -300, {260, 90}, SceneKit::Palette::Shade);
     money->AddComponent<PanelMoney_UI>()->TxtMoney = Counter(money->transform(), "TxtMoney", "coin");
     // The menu's coin turns about its upright, as a coin on show does.
     auto* spin = money->transform()->Find("Icon")->gameObject()->AddComponent<RotatingScript>();
@@ -125,9 +124,9 @@ void BuildMenuBalances(Transform& canvas) {
     spin->yRotation = 1;
     spin->zRotation = 0;
     spin->SpeedRotation = 2;
-    GameObject* energy = TopPanel(&canvas, "PanelEnergy_UI", 0, {260, 90}, Bar);
+    GameObject* energy = TopPanel(&canvas, "PanelEnergy_UI", 0, {260, 90}, SceneKit::Palette::Shade);
     energy->AddComponent<PanelEnergy_UI>()->TxtEnergy = Counter(energy->transform(), "TxtEnergy", "energy");
-    GameObject* phone = TopPanel(&canvas, "PanelPhone_UI", 300, {260, 90}, Bar);
+    GameObject* phone = TopPanel(&canvas, "PanelPhone_UI", 300, {260, 90}, SceneKit::Palette::Shade);
     phone->AddComponent<PanelPhone_UI>()->TxtPhone = Counter(phone->transform(), "TxtPhone", "phone");
 }
 

@@ -25,9 +25,9 @@ using engine::Vector2;
 using SceneKit::Button;
 using SceneKit::Icon;
 using SceneKit::Text;
+using SceneKit::Palette::Muted;
+using SceneKit::Palette::Track;
 
-const Color Muted = Color::Hex(0xb0bec5);
-const Color Track = Color::Hex(0x37474f);
 constexpr int SlotsPerMap = 10;
 constexpr float SlotSize = 130;
 

@@ -52,9 +52,9 @@ using SceneKit::Icon;
 using SceneKit::Popup;
 using SceneKit::Root;
 using SceneKit::Text;
-
-const Color Muted = Color::Hex(0xb0bec5);
-const Color Gold = Color::Hex(0xffc107);
+using SceneKit::Palette::Gold;
+using SceneKit::Palette::Muted;
+using SceneKit::Palette::Steel;
 
 // Slots sit in a grid of `columns`, left to right then top to bottom, centred on the content.
 constexpr Vector2 SlotSize{180, 150};
@@ -216,7 +216,7 @@ void BuildTryGun(Transform& canvas) {
         if (PopupTryGun* popup = PopupTryGun::Existing())
             popup->OnClickNoThanks();
     });
-    refuse->GetComponent<engine::Image>()->SetColor(Color::Hex(0x546e7a));
+    refuse->GetComponent<engine::Image>()->SetColor(Steel);
     refuse->SetActive(false);
     offer->ButtonNoThank = refuse;
 }
@@ -234,7 +234,7 @@ Slot* AdSlot(Transform* row, const std::string& name, Vector2 at) {
     slot->UnEquipSprite = ProceduralIcons::Get("frame");
     GameObject* offer = SceneKit::Panel(root->transform(), "AdsIcon", {0, 0}, {220, 220}, {0, 0, 0, 0});
     GameObject* rays = Icon(offer->transform(), "Rays", "rays", {0, 6}, 210);
-    rays->GetComponent<engine::Image>()->SetColor({Gold.r, Gold.g, Gold.b, 0.6f});
+    rays->GetComponent<engine::Image>()->SetColor(SceneKit::Palette::Faded(Gold, 0.6f));
     auto* turn = rays->AddComponent<RotateItem>();
     turn->axis = 2;
     turn->speed = 1.2f;
@@ -292,7 +292,7 @@ void BuildRate(Transform& canvas) {
                             {static_cast<float>(star - 3) * 170.0f, 0}, {150, 150}, {0, 0, 0, 0});
         auto* empty = button->AddComponent<engine::Image>();
         empty->SetSprite(ProceduralIcons::Get("star"));
-        empty->SetColor(Color::Hex(0x546e7a));
+        empty->SetColor(Steel);
         button->AddComponent<engine::Button>()->onClick += [star] {
             if (PopupRate* popup = PopupRate::Existing())
                 popup->OnClickStar(star);
@@ -333,7 +333,7 @@ GameObject* BuildSettings(Transform& canvas) {
     auto* back = root->AddComponent<engine::Image>();
     back->SetSprite(ProceduralIcons::Get("panel"));
     back->SetType(engine::ImageType::Sliced);
-    back->SetColor(Color::Hex(0x1f2933, 0.9f));
+    back->SetColor(SceneKit::Palette::Faded(SceneKit::Palette::Dialog, 0.9f));
     auto* settings = root->AddComponent<PopupSetting>();
     settings->Content = rect;
 

@@ -39,8 +39,8 @@ using SceneKit::Popup;
 using SceneKit::Root;
 using SceneKit::Text;
 
-const Color Gold = Color::Hex(0xffc107);
-const Color Track = Color::Hex(0x37474f);
+using SceneKit::Palette::Gold;
+using SceneKit::Palette::Track;
 
 template <class Effect>
 void FlyEffect(Transform* parent, const std::string& name, const char* sprite, Transform* target) {

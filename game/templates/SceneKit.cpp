@@ -89,7 +89,7 @@ PopupBase* Popup(GameObject* root, Vector2 bodySize, bool dim) {
         popup->Fade = fade->transform();
     }
     GameObject* body =
-        Panel(root->transform(), "PanelMain", {0, 0}, bodySize, engine::Color::Hex(0x1f2933, 0.96f));
+        Panel(root->transform(), "PanelMain", {0, 0}, bodySize, Palette::Faded(Palette::Dialog, 0.96f));
     body->SetActive(false);
     popup->PanelMain = body->transform();
     popup->FadeValue = 0.75f;

@@ -12,6 +12,24 @@
 
 namespace SceneKit {
 
+// The interface's colours: the screens, popups, HUD and mode panels take them from here, so a slot,
+// a price or a track looks the same on every screen.
+namespace Palette {
+inline constexpr engine::Color Dialog = engine::Color::Hex(0x1f2933);        // dialog bodies
+inline constexpr engine::Color Slate = engine::Color::Hex(0x263238);         // slots, dial holes
+inline constexpr engine::Color Track = engine::Color::Hex(0x37474f);         // progress tracks, dark buttons
+inline constexpr engine::Color Steel = engine::Color::Hex(0x546e7a);         // refused or empty places
+inline constexpr engine::Color Muted = engine::Color::Hex(0xb0bec5);         // secondary text
+inline constexpr engine::Color Gold = engine::Color::Hex(0xffc107);          // prices, rewards, progress
+inline constexpr engine::Color Green = engine::Color::Hex(0x43a047);         // go, done, health
+inline constexpr engine::Color Shade = engine::Color::Hex(0x000000, 0.35f);  // bars over the view
+
+// `color` at opacity `alpha`.
+constexpr engine::Color Faded(engine::Color color, float alpha) {
+    return {color.r, color.g, color.b, alpha};
+}
+}  // namespace Palette
+
 // A screen canvas at the top of the scene (reference resolution 1920 x 1080).
 engine::GameObject* ScreenCanvas(const std::string& name, int sortingOrder = 0);
 // A rectangle at `position` (pivot relative to the parent's centre, canvas units) of `size`; an

@@ -24,7 +24,7 @@ Switch* Make(engine::Transform& parent, const std::string& name, engine::Vector2
     GameObject* button = SceneKit::Panel(&parent, name, at, {size, size}, {0, 0, 0, 0});
     auto* back = button->AddComponent<engine::Image>();
     back->SetSprite(ProceduralIcons::Get("circle"));
-    back->SetColor(engine::Color::Hex(0x37474f));
+    back->SetColor(SceneKit::Palette::Track);
     GameObject* icon = SceneKit::Icon(button->transform(), "Icon", "white", {0, 0}, size * 0.68f);
     auto* widget = button->AddComponent<Switch>();
     widget->Icon = icon->template GetComponent<engine::Image>();
