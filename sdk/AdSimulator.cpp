@@ -1,5 +1,7 @@
 #include "sdk/AdSimulator.h"
 
+#include <nlohmann/json.hpp>
+
 namespace sdk {
 
 namespace {

@@ -1,5 +1,7 @@
 #include "sdk/Event.h"
 
+#include <nlohmann/json.hpp>
+
 namespace sdk {
 
 nlohmann::json ToJson(const std::vector<EventParameter>& params) {

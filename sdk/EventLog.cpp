@@ -1,6 +1,7 @@
 #include "sdk/EventLog.h"
 
 #include <sqlite3.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

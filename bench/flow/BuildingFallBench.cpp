@@ -3,6 +3,7 @@
 // same frame with a full rebuild of the mesh, and a frame where nothing falls. Each reports the
 // slowest frame it saw ("max_ms"); the budget is one 60 Hz frame, 16 ms, on this machine.
 #include <benchmark/benchmark.h>
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <chrono>

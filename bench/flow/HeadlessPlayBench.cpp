@@ -6,6 +6,7 @@
 // (the most zombies its spawners send). BM_FrameVsCrowd: one whole frame of Level_1 without drawing while N
 // zombies run at the girl from the streets around her, nobody shooting. Pin both to one core (taskset -c N).
 #include <benchmark/benchmark.h>
+#include <spdlog/spdlog.h>
 #include <unistd.h>
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 // Loading a level into the game scene: reading its file, building the object with its city, and
 // the navigation mesh over the city. The game's levels, and a city twice the size of the largest.
 #include <benchmark/benchmark.h>
+#include <spdlog/spdlog.h>
 
 #include <filesystem>
 

@@ -8,6 +8,7 @@
 #include <DetourNavMeshQuery.h>
 #include <Recast.h>
 #include <benchmark/benchmark.h>
+#include <spdlog/spdlog.h>
 
 #include <memory>
 #include <vector>

@@ -2,6 +2,7 @@
 // the Bullet world underneath (the raw library baseline).
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
+#include <spdlog/spdlog.h>
 
 #include <vector>
 

@@ -5,6 +5,7 @@
 // screen and counts heap allocations in it.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <chrono>

@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
 
 namespace engine::Log {
 
@@ -32,6 +33,24 @@ std::size_t Utf8Length(std::string_view text, std::size_t i) {
 }
 
 }  // namespace
+
+static_assert(static_cast<int>(Level::Debug) == spdlog::level::debug &&
+              static_cast<int>(Level::Info) == spdlog::level::info &&
+              static_cast<int>(Level::Warn) == spdlog::level::warn &&
+              static_cast<int>(Level::Error) == spdlog::level::err);
+
+bool Enabled(Level level) {
+    return spdlog::default_logger_raw()->should_log(static_cast<spdlog::level::level_enum>(level));
+}
+
+void Write(Level level, std::string_view line) {
+    spdlog::default_logger_raw()->log(static_cast<spdlog::level::level_enum>(level),
+                                      spdlog::string_view_t(line.data(), line.size()));
+}
+
+void Init() {
+    Init(spdlog::level::info);
+}
 
 void Init(spdlog::level::level_enum level) {
     static bool done = false;

@@ -1,5 +1,6 @@
 // The install-attribution service stand-in.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <map>
 #include <string>

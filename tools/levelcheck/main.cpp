@@ -5,6 +5,8 @@
 #include <iostream>
 #include <vector>
 
+#include <spdlog/spdlog.h>
+
 #include "engine/core/Log.h"
 #include "engine/loop/EngineServices.h"
 #include "engine/resources/Resources.h"

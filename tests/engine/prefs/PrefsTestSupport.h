@@ -2,6 +2,7 @@
 // Small fixtures shared by the preference store tests: a private temporary folder and a capture of
 // what the store logs.
 #include <spdlog/sinks/base_sink.h>
+#include <spdlog/spdlog.h>
 #include <stdlib.h>
 
 #include <filesystem>

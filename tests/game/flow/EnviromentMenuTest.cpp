@@ -1,4 +1,6 @@
 // The environment looks, and the menu's start button and feature list.
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"

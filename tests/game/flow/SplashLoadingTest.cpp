@@ -1,4 +1,6 @@
 // The first scene's loading bar and the loading scene's wait.
+#include <nlohmann/json.hpp>
+
 #include <optional>
 
 #include "engine/core/GameObject.h"
