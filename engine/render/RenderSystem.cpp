@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -38,6 +39,7 @@ struct DrawItem {
     const Matrix4x4* model;
     Color tint;
     float distance;
+    bool pointLit;  // within reach of one of the pass's point lights
 };
 
 struct SpriteItem {
@@ -102,14 +104,25 @@ struct RenderSystem::Impl {
     unsigned generation = 0;
     struct LitProgram {
         GLuint program = 0;
-        GLint viewProjection, texture, color, emission, rim, worldUv, lit, sunDirection, sunColor, ambient,
+        GLint viewProjection, texture, color, emission, rim, worldUv, sunDirection, sunColor, ambient,
             cameraPosition, fogColor, fogDensity, pointCount, pointPosition, pointColor;
     };
-    // Lit variants by feature: LitPoints | LitWorldUv.
-    static constexpr int LitPoints = 1, LitWorldUv = 2, LitVariants = 4;
+    // Lit variants by the features compiled in, each built the first time a draw needs it.
+    static constexpr int LitPoints = 1, LitWorldUv = 2, LitRim = 4, LitUnlit = 8, LitFog = 16,
+                         LitVariants = 32;
     LitProgram lit[LitVariants];
+    bool litFailed[LitVariants] = {};
     bool litReady[LitVariants] = {};
-    int pointsBit = 0;
+    // Set by a scene load and a new context: the next frame first draws every material's variants
+    // once, out of sight, so that the driver compiles them during the load and not mid-level.
+    bool warmUp = true;
+    struct WarmKey {
+        int variant;
+        BlendMode blend;
+        Texture* texture;
+        bool operator==(const WarmKey&) const = default;
+    };
+    std::vector<WarmKey> warmed;  // in this context
     GLuint sky = 0, quad = 0;
     struct Group {
         size_t begin, end;
@@ -150,7 +163,12 @@ struct RenderSystem::Impl {
     void DrawParticles(const CameraView& view, RenderSystem& rs, Stats& stats);
     void DrawItems(std::vector<DrawItem>& items, const CameraView& view, Stats& stats, bool opaquePass);
     void CollectPointLights(const CameraView& view);
-    const LitProgram& UseLit(int variant, const CameraView& view);
+    bool PointLit(const Vector3& center, float radius) const;
+    static int Variant(const Material& m);
+    const LitProgram* Lit(int variant);
+    const LitProgram* UseLit(int variant, const CameraView& view);
+    void SetMaterial(const LitProgram& p, Material& m);
+    void WarmUp(RenderSystem& rs);
     void LimitFramesInFlight();
 };
 
@@ -174,7 +192,7 @@ void RenderSystem::Impl::LimitFramesInFlight() {
 bool RenderSystem::Impl::Ensure() {
     if (!GlDevice::Available())
         return false;
-    if (generation == GlDevice::Generation() && lit[0].program)
+    if (generation == GlDevice::Generation() && sky)
         return true;
     generation = GlDevice::Generation();
     inFlight.clear();  // the fences went with the old context
@@ -182,43 +200,15 @@ bool RenderSystem::Impl::Ensure() {
     targetWidth = targetHeight = 0;
     hasFrame = false;
     quadVboBytes = quadVboCursor = quadIboQuads = instanceBytes = 0;
-    GLuint programs[LitVariants] = {};
-    for (int v = 0; v < LitVariants; ++v) {
-        std::string name = "lit", source;
-        if (v & LitPoints)
-            name += "+points", source += Shaders::LitFragmentPointLights;
-        if (v & LitWorldUv)
-            name += "+worlduv", source += Shaders::LitFragmentWorldUv;
-        source += Shaders::LitFragment;
-        programs[v] = GlDevice::CompileProgram(name.c_str(), Shaders::LitVertex, source.c_str());
-        if (!programs[v])
-            return false;
-    }
+    for (LitProgram& p : lit) p = {};
+    warmed.clear();
+    std::fill(std::begin(litFailed), std::end(litFailed), false);
+    warmUp = true;
     sky = GlDevice::CompileProgram("sky", Shaders::SkyVertex, Shaders::SkyFragment);
     quad = GlDevice::CompileProgram("quad", Shaders::QuadVertex, Shaders::QuadFragment);
     if (!sky || !quad)
         return false;
     auto u = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
-    auto locate = [&](GLuint p) {
-        return LitProgram{p,
-                          u(p, "uViewProjection"),
-                          u(p, "uTexture"),
-                          u(p, "uColor"),
-                          u(p, "uEmission"),
-                          u(p, "uRim"),
-                          u(p, "uWorldUv"),
-                          u(p, "uLit"),
-                          u(p, "uSunDirection"),
-                          u(p, "uSunColor"),
-                          u(p, "uAmbient"),
-                          u(p, "uCameraPosition"),
-                          u(p, "uFogColor"),
-                          u(p, "uFogDensity"),
-                          u(p, "uPointCount"),
-                          u(p, "uPointPosition"),
-                          u(p, "uPointColor")};
-    };
-    for (int v = 0; v < LitVariants; ++v) lit[v] = locate(programs[v]);
     skyU = {u(sky, "uInverseViewProjection"), u(sky, "uTop"),      u(sky, "uHorizon"), u(sky, "uGround"),
             u(sky, "uSunDirection"),          u(sky, "uSunColor"), u(sky, "uSunSize"), u(sky, "uExposure")};
     quadU = {u(quad, "uMatrix"), u(quad, "uTexture")};
@@ -258,6 +248,62 @@ void RenderSystem::Impl::EnsureTarget(int w, int h) {
     hasFrame = false;
 }
 
+const RenderSystem::Impl::LitProgram* RenderSystem::Impl::Lit(int variant) {
+    LitProgram& p = lit[variant];
+    if (p.program || litFailed[variant])
+        return p.program ? &p : nullptr;
+    std::string name = "lit", defines;
+    const std::pair<int, const char*> features[] = {{LitPoints, Shaders::LitPointLights},
+                                                    {LitWorldUv, Shaders::LitWorldUv},
+                                                    {LitRim, Shaders::LitRim},
+                                                    {LitUnlit, Shaders::LitUnlit},
+                                                    {LitFog, Shaders::LitFog}};
+    for (const auto& [bit, define] : features)
+        if (variant & bit) {
+            defines += define;
+            name += '+';
+            name.append(define + 8, std::strlen(define) - 9);  // "#define X\n" -> "X"
+        }
+    const std::string vertex = defines + Shaders::LitVertex, fragment = defines + Shaders::LitFragment;
+    const GLuint program = GlDevice::CompileProgram(name, vertex.c_str(), fragment.c_str());
+    if (!program) {
+        litFailed[variant] = true;
+        return nullptr;
+    }
+    auto u = [program](const char* n) { return glGetUniformLocation(program, n); };
+    p = {program,          u("uViewProjection"), u("uTexture"),
+         u("uColor"),      u("uEmission"),       u("uRim"),
+         u("uWorldUv"),    u("uSunDirection"),   u("uSunColor"),
+         u("uAmbient"),    u("uCameraPosition"), u("uFogColor"),
+         u("uFogDensity"), u("uPointCount"),     u("uPointPosition"),
+         u("uPointColor")};
+    return &p;
+}
+
+// The features a material's draws compile in (point lights are added per draw).
+int RenderSystem::Impl::Variant(const Material& m) {
+    int v = 0;
+    if (m.GetFloat("_WorldUvScale") > 0)
+        v |= LitWorldUv;
+    if (m.rim().a > 0)
+        v |= LitRim;
+    if (m.shader() != ShaderKind::Lit)
+        v |= LitUnlit;
+    if (RenderSettings::fog && RenderSettings::fogDensity > 0)
+        v |= LitFog;
+    return v;
+}
+
+// Whether a bounding sphere lies within reach of one of the pass's point lights.
+bool RenderSystem::Impl::PointLit(const Vector3& center, float radius) const {
+    for (const Light* l : pointLights) {
+        const float reach = radius + l->range();
+        if ((l->transform()->position() - center).SqrMagnitude() < reach * reach)
+            return true;
+    }
+    return false;
+}
+
 // The point lights a pass takes; each lit variant gets the frame's uniforms when the pass first uses it.
 void RenderSystem::Impl::CollectPointLights(const CameraView& view) {
     std::fill(std::begin(litReady), std::end(litReady), false);
@@ -275,15 +321,17 @@ void RenderSystem::Impl::CollectPointLights(const CameraView& view) {
                           });
         pointLights.resize(Shaders::MaxPointLights);
     }
-    pointsBit = pointLights.empty() ? 0 : LitPoints;
 }
 
-const RenderSystem::Impl::LitProgram& RenderSystem::Impl::UseLit(int variant, const CameraView& view) {
-    const LitProgram& p = lit[variant | pointsBit];
+const RenderSystem::Impl::LitProgram* RenderSystem::Impl::UseLit(int variant, const CameraView& view) {
+    const LitProgram* found = Lit(variant);
+    if (!found)
+        return nullptr;
+    const LitProgram& p = *found;
     glUseProgram(p.program);
-    if (litReady[variant | pointsBit])
-        return p;
-    litReady[variant | pointsBit] = true;
+    if (litReady[variant])
+        return &p;
+    litReady[variant] = true;
     glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, view.viewProjection.Data());
     glUniform1i(p.texture, 0);
     Light* sun = RenderSettings::ActiveSun();
@@ -297,8 +345,8 @@ const RenderSystem::Impl::LitProgram& RenderSystem::Impl::UseLit(int variant, co
     const Color& fog = RenderSettings::fogColor;
     glUniform3f(p.fogColor, fog.r, fog.g, fog.b);
     glUniform1f(p.fogDensity, RenderSettings::fog ? RenderSettings::fogDensity : 0.0f);
-    if (pointLights.empty())
-        return p;
+    if (!(variant & LitPoints) || pointLights.empty())
+        return &p;
     float pos[Shaders::MaxPointLights * 4] = {}, col[Shaders::MaxPointLights * 3] = {};
     for (size_t i = 0; i < pointLights.size(); ++i) {
         Vector3 lp = pointLights[i]->transform()->position();
@@ -310,7 +358,26 @@ const RenderSystem::Impl::LitProgram& RenderSystem::Impl::UseLit(int variant, co
     glUniform1i(p.pointCount, static_cast<GLint>(pointLights.size()));
     glUniform4fv(p.pointPosition, Shaders::MaxPointLights, pos);
     glUniform3fv(p.pointColor, Shaders::MaxPointLights, col);
-    return p;
+    return &p;
+}
+
+void RenderSystem::Impl::SetMaterial(const LitProgram& p, Material& m) {
+    const Color& c = m.color();
+    glUniform4f(p.color, c.r, c.g, c.b, c.a);
+    const Color& e = m.emission();
+    glUniform3f(p.emission, e.r, e.g, e.b);
+    const Color& rim = m.rim();
+    glUniform4f(p.rim, rim.r, rim.g, rim.b, rim.a);
+    glUniform2f(p.worldUv, m.GetFloat("_WorldUvScale"), m.GetFloat("_WorldUvTopScale"));
+    glActiveTexture(GL_TEXTURE0);
+    Texture* tex = m.mainTexture() ? m.mainTexture().get() : Texture::White().get();
+    tex->Bind();
+    SetBlend(m.blendMode());
+    if (m.doubleSided()) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+    }
 }
 
 void RenderSystem::Impl::DrawItems(std::vector<DrawItem>& items, const CameraView& view, Stats& stats,
@@ -321,6 +388,8 @@ void RenderSystem::Impl::DrawItems(std::vector<DrawItem>& items, const CameraVie
         std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
             if (a.material != b.material)
                 return a.material < b.material;
+            if (a.pointLit != b.pointLit)
+                return a.pointLit < b.pointLit;
             if (a.mesh != b.mesh)
                 return a.mesh < b.mesh;
             return a.subMesh < b.subMesh;
@@ -344,7 +413,6 @@ void RenderSystem::Impl::DrawItems(std::vector<DrawItem>& items, const CameraVie
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceBytes), nullptr, GL_DYNAMIC_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
-    CollectPointLights(view);
     // Instanced groups of one (mesh, sub-mesh, material); opaque groups go nearest first so that
     // large far surfaces (the ground) lose their hidden pixels to the early depth test.
     groups.clear();
@@ -352,7 +420,8 @@ void RenderSystem::Impl::DrawItems(std::vector<DrawItem>& items, const CameraVie
         size_t j = i + 1;
         if (opaquePass)
             while (j < items.size() && items[j].material == items[i].material &&
-                   items[j].mesh == items[i].mesh && items[j].subMesh == items[i].subMesh)
+                   items[j].pointLit == items[i].pointLit && items[j].mesh == items[i].mesh &&
+                   items[j].subMesh == items[i].subMesh)
                 ++j;
         groups.push_back({i, j, items[i].distance});
         i = j;
@@ -361,31 +430,20 @@ void RenderSystem::Impl::DrawItems(std::vector<DrawItem>& items, const CameraVie
         std::stable_sort(groups.begin(), groups.end(),
                          [](const Group& a, const Group& b) { return a.distance < b.distance; });
     Material* current = nullptr;
+    bool currentPointLit = false;
+    const LitProgram* program = nullptr;
     for (const Group& g : groups) {
         const size_t i = g.begin, j = g.end;
         Material* m = items[i].material;
-        if (m != current) {
+        if (m != current || items[i].pointLit != currentPointLit) {
             current = m;
-            const Color& rim = m->rim();
-            const Vector2 worldUv{m->GetFloat("_WorldUvScale"), m->GetFloat("_WorldUvTopScale")};
-            const LitProgram& litU = UseLit(worldUv.x > 0 ? LitWorldUv : 0, view);
-            const Color& c = m->color();
-            glUniform4f(litU.color, c.r, c.g, c.b, c.a);
-            const Color& e = m->emission();
-            glUniform3f(litU.emission, e.r, e.g, e.b);
-            glUniform4f(litU.rim, rim.r, rim.g, rim.b, rim.a);
-            glUniform2f(litU.worldUv, worldUv.x, worldUv.y);
-            glUniform1i(litU.lit, m->shader() == ShaderKind::Lit ? 1 : 0);
-            glActiveTexture(GL_TEXTURE0);
-            Texture* tex = m->mainTexture() ? m->mainTexture().get() : Texture::White().get();
-            tex->Bind();
-            SetBlend(m->blendMode());
-            if (m->doubleSided()) {
-                glDisable(GL_CULL_FACE);
-            } else {
-                glEnable(GL_CULL_FACE);
-            }
+            currentPointLit = items[i].pointLit;
+            program = UseLit(Variant(*m) | (currentPointLit ? LitPoints : 0), view);
+            if (program)
+                SetMaterial(*program, *m);
         }
+        if (!program)
+            continue;
         Mesh* mesh = items[i].mesh;
         SubMesh sm = mesh->subMesh(static_cast<int>(items[i].subMesh));
         if (sm.count > 0 && mesh->Bind()) {
@@ -409,12 +467,89 @@ void RenderSystem::Impl::DrawItems(std::vector<DrawItem>& items, const CameraVie
     glBindVertexArray(0);
 }
 
+// Every variant the scene's materials can be drawn with, in each state their passes use, drawn once
+// into one pixel of the target before the frame clears it. A software driver builds its pixel code
+// per program and state at the first draw that needs it, which takes it tens of milliseconds: here
+// that happens during the load instead of in the frame where the first muzzle flash lights the street.
+void RenderSystem::Impl::WarmUp(RenderSystem& rs) {
+    warmUp = false;
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glDisable(GL_SCISSOR_TEST);
+    const float identity[InstanceFloats] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 1, 1, 1};
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+    if (instanceBytes < sizeof(identity)) {
+        instanceBytes = std::max<size_t>(sizeof(identity), 64 * 1024);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceBytes), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(identity), identity);
+    glViewport(0, 0, 1, 1);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);
+    CameraView view;
+    std::fill(std::begin(litReady), std::end(litReady), false);
+    for (MeshRenderer* r : ComponentList<MeshRenderer>::Items()) {
+        Mesh* mesh = r->mesh().get();
+        if (!mesh || mesh->indices.empty() || !mesh->Bind())
+            continue;
+        for (const auto& shared : r->sharedMaterials()) {
+            Material* m = shared.get();
+            if (!m)
+                continue;
+            Texture* texture = m->mainTexture() ? m->mainTexture().get() : Texture::White().get();
+            for (int points : {0, m->shader() == ShaderKind::Lit ? LitPoints : 0}) {
+                const WarmKey key{Variant(*m) | points, m->blendMode(), texture};
+                if (std::find(warmed.begin(), warmed.end(), key) != warmed.end())
+                    continue;
+                warmed.push_back(key);
+                const LitProgram* p = UseLit(key.variant, view);
+                if (!p || !mesh->Bind())
+                    continue;
+                SetMaterial(*p, *m);
+                glDepthMask(m->transparent() ? GL_FALSE : GL_TRUE);
+                glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+                for (int k = 0; k < 5; ++k) {
+                    glEnableVertexAttribArray(4 + k);
+                    glVertexAttribPointer(4 + k, 4, GL_FLOAT, GL_FALSE, InstanceFloats * sizeof(float),
+                                          reinterpret_cast<void*>(k * 4 * sizeof(float)));
+                    glVertexAttribDivisor(4 + k, 1);
+                }
+                glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
+            }
+        }
+    }
+    glBindVertexArray(0);
+    // Particles and the interface: every blend, with and without the depth test.
+    std::vector<Texture*> textures;
+    auto addQuadTexture = [&](Texture* t) {
+        const WarmKey key{-1, BlendMode::Alpha, t};
+        if (std::find(warmed.begin(), warmed.end(), key) == warmed.end()) {
+            warmed.push_back(key);
+            textures.push_back(t);
+        }
+    };
+    addQuadTexture(Texture::White().get());
+    for (ParticleSystem* ps : ComponentList<ParticleSystem>::Items())
+        if (Texture* t = ps->EffectiveMaterial()->mainTexture().get())
+            addQuadTexture(t);
+    const Color32 white(255, 255, 255);
+    const QuadVertex corner[4] = {
+        {0, 0, 0, 0, 0, white}, {1, 0, 0, 1, 0, white}, {1, 1, 0, 1, 1, white}, {0, 1, 0, 0, 1, white}};
+    const Matrix4x4 pixel = ScreenMatrix(1, 1);
+    for (Texture* t : textures)
+        for (BlendMode blend : {BlendMode::Alpha, BlendMode::Additive})
+            for (QuadDepth depth : {QuadDepth::Test, QuadDepth::None})
+                rs.DrawQuads(corner, 1, t, pixel, depth, blend);
+    glDepthMask(GL_TRUE);
+}
+
 // One camera's picture, in drawing order: clear, opaque meshes, sky, transparent meshes, sprites,
 // particles, then the overlays' world-space parts (world canvases).
 void RenderSystem::Impl::DrawCamera(Camera& cam, RenderSystem& rs,
                                     const std::vector<OverlayRenderer*>& overlays) {
     const CameraView view = BeginCamera(cam);
     Stats& stats = rs._stats;
+    CollectPointLights(view);
     CollectMeshes(view);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -495,11 +630,12 @@ void RenderSystem::Impl::CollectMeshes(const CameraView& view) {
         const Matrix4x4* model = &r->transform()->localToWorldMatrix();
         int subs = r->mesh()->subMeshCount();
         float dist = (c - eye).SqrMagnitude();
+        const bool pointLit = !pointLights.empty() && PointLit(c, radius);
         for (int s = 0; s < subs; ++s) {
             Material* m = mats[std::min<size_t>(s, mats.size() - 1)].get();
             if (!m)
                 continue;
-            DrawItem item{r->mesh().get(), m, static_cast<uint32_t>(s), model, r->tint(), dist};
+            DrawItem item{r->mesh().get(), m, static_cast<uint32_t>(s), model, r->tint(), dist, pointLit};
             (m->transparent() ? transparent : opaque).push_back(item);
         }
     }
@@ -618,7 +754,18 @@ void RenderSystem::Impl::DrawParticles(const CameraView& view, RenderSystem& rs,
     }
 }
 
-RenderSystem::RenderSystem() : _impl(std::make_unique<Impl>()) {}
+RenderSystem::RenderSystem() : _impl(std::make_unique<Impl>()) {
+    // Within the loading frame when a window is open, and again at the next frame for what the
+    // scene's first updates add.
+    SceneManager::sceneLoaded += [this](Scene&) {
+        _impl->warmUp = true;
+        if (Window::Current() && _impl->Ensure()) {
+            _impl->EnsureTarget(std::max(1, Screen::width()), std::max(1, Screen::height()));
+            _impl->WarmUp(*this);
+            _impl->warmUp = true;
+        }
+    };
+}
 RenderSystem::~RenderSystem() = default;
 
 RenderSystem& RenderSystem::Instance() {
@@ -662,11 +809,13 @@ bool RenderSystem::RenderFrame(bool present) {
     Impl& im = *_impl;
     int w = std::max(1, Screen::width()), h = std::max(1, Screen::height());
     im.EnsureTarget(w, h);
-    _stats = {};
     im.quadVboCursor = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, im.fbo);
-    glViewport(0, 0, w, h);
     glDisable(GL_SCISSOR_TEST);
+    if (im.warmUp)
+        im.WarmUp(*this);
+    _stats = {};
+    glViewport(0, 0, w, h);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -2,6 +2,14 @@
 
 namespace engine::Shaders {
 
+const char* const LitPointLights = "#define POINT_LIGHTS\n";
+const char* const LitWorldUv = "#define WORLD_UV\n";
+const char* const LitRim = "#define RIM\n";
+const char* const LitUnlit = "#define UNLIT\n";
+const char* const LitFog = "#define FOG\n";
+
+// Whatever is the same over a face is worked out here, once per vertex instead of once per pixel:
+// the faces are flat, so the sun's light and the world-space mapping are exact at the vertices.
 const char* const LitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -13,10 +21,17 @@ layout(location = 6) in vec4 iModel2;
 layout(location = 7) in vec4 iModel3;
 layout(location = 8) in vec4 iTint;
 uniform mat4 uViewProjection;
+uniform vec4 uColor;
+uniform vec3 uSunDirection;
+// World-space texture mapping: tiles per metre on facades (x) and on surfaces facing up or down (y;
+// 0 there samples the tile's corner, a plain texel).
+uniform vec2 uWorldUv;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+// The sun's diffuse term for the front face (x) and the back face (y) of a double-sided surface.
+out vec2 vSun;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -25,32 +40,38 @@ void main() {
     // s the column lengths (exact for transforms without shear).
     mat3 m = mat3(model);
     vec3 s2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
-    vNormal = m * (aNormal / max(s2, vec3(1e-12)));
+    vec3 n = normalize(m * (aNormal / max(s2, vec3(1e-12))));
+    vNormal = n;
+    float sun = dot(n, -uSunDirection);
+    vSun = vec2(max(sun, 0.0), max(-sun, 0.0));
+#ifdef WORLD_UV
+    // The plane of the normal's dominant axis: facades map (horizontal, height), roofs (x, z).
+    vec3 a = abs(n);
+    if (a.y >= max(a.x, a.z))
+        vUv = vWorld.xz * uWorldUv.y;
+    else
+        vUv = (a.x > a.z ? vWorld.zy : vWorld.xy) * uWorldUv.x;
+#else
     vUv = aUv;
-    vColor = aColor * iTint;
+#endif
+    vColor = aColor * iTint * uColor;
     gl_Position = uViewProjection * world;
 }
 )";
 
-const char* const LitFragmentPointLights = "#define POINT_LIGHTS\n";
-const char* const LitFragmentWorldUv = "#define WORLD_UV\n";
-
+// Each feature is compiled in only where a draw needs it: a software rasteriser runs every branch
+// for every pixel, so a feature switched off by a uniform would still cost its full price.
 const char* const LitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+in vec2 vSun;
 uniform sampler2D uTexture;
-uniform vec4 uColor;
 uniform vec3 uEmission;
 // A rim of light along the silhouette (rgb, strength in a): edges seen side-on glow, so a figure
 // stands out from ground and walls whatever the sun does. Added after the fog, so it carries far.
 uniform vec4 uRim;
-// World-space texture mapping (0 = the mesh's UVs): tiles per metre on facades (x) and on surfaces
-// facing up or down (y; 0 there samples the tile's corner, a plain texel).
-uniform vec2 uWorldUv;
-uniform int uLit;
-uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
@@ -61,42 +82,39 @@ uniform vec4 uPointPosition[8];
 uniform vec3 uPointColor[8];
 layout(location = 0) out vec4 oColor;
 void main() {
-    vec2 uv = vUv;
-#ifdef WORLD_UV
-    // The plane of the normal's dominant axis: facades map (horizontal, height), roofs (x, z).
-    vec3 a = abs(vNormal);
-    if (a.y >= max(a.x, a.z))
-        uv = vWorld.xz * uWorldUv.y;
-    else
-        uv = (a.x > a.z ? vWorld.zy : vWorld.xy) * uWorldUv.x;
-#endif
-    vec4 base = texture(uTexture, uv) * uColor * vColor;
+    vec4 base = texture(uTexture, vUv) * vColor;
     vec3 c = base.rgb;
-    // Shared by the light and the rim: every branch runs on a software rasteriser, so compute once.
+#if defined(RIM) || defined(POINT_LIGHTS)
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    vec3 toEye = uCameraPosition - vWorld;
-    float eyeDistance = length(toEye);
-    if (uLit == 1) {
-        vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDirection), 0.0);
-#ifdef POINT_LIGHTS
-        for (int i = 0; i < 8; ++i) {
-            if (i >= uPointCount) break;
-            vec3 d = uPointPosition[i].xyz - vWorld;
-            float dist = length(d);
-            float fall = clamp(1.0 - dist / uPointPosition[i].w, 0.0, 1.0);
-            light += uPointColor[i] * fall * fall * max(dot(n, d / max(dist, 1e-4)), 0.0);
-        }
 #endif
-        c *= light;
+#ifndef UNLIT
+    vec3 light = uAmbient + uSunColor * (gl_FrontFacing ? vSun.x : vSun.y);
+#ifdef POINT_LIGHTS
+    for (int i = 0; i < 8; ++i) {
+        if (i >= uPointCount) break;
+        vec3 d = uPointPosition[i].xyz - vWorld;
+        float dist = length(d);
+        float fall = clamp(1.0 - dist / uPointPosition[i].w, 0.0, 1.0);
+        light += uPointColor[i] * fall * fall * max(dot(n, d / max(dist, 1e-4)), 0.0);
     }
+#endif
+    c = c * light + uEmission;
+#else
     c += uEmission;
-    float f = uFogDensity * eyeDistance;
-    c = mix(uFogColor, c, exp(-f * f));
-    if (uRim.a > 0.0) {
-        float edge = 1.0 - clamp(dot(n, toEye) / max(eyeDistance, 1e-4), 0.0, 1.0);
-        c = mix(c, uRim.rgb, uRim.a * edge);
-    }
+#endif
+#if defined(FOG) || defined(RIM)
+    vec3 toEye = uCameraPosition - vWorld;
+    float eyeDistance2 = dot(toEye, toEye);
+#endif
+#ifdef FOG
+    // Exponential-squared fog: exp(-(density * distance)^2) needs no square root.
+    c = mix(uFogColor, c, exp(-uFogDensity * uFogDensity * eyeDistance2));
+#endif
+#ifdef RIM
+    float edge = 1.0 - clamp(dot(n, toEye) * inversesqrt(max(eyeDistance2, 1e-8)), 0.0, 1.0);
+    c = mix(c, uRim.rgb, uRim.a * edge);
+#endif
     oColor = vec4(c, base.a);
 }
 )";

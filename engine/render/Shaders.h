@@ -5,10 +5,13 @@ namespace engine::Shaders {
 
 extern const char* const LitVertex;
 extern const char* const LitFragment;
-// Put in front of LitFragment to build a variant with a feature only some draws need: a software
+// Put in front of both lit stages to build a variant with a feature only some draws need: a software
 // rasteriser runs both sides of every branch, so a feature left in costs every pixel of every draw.
-extern const char* const LitFragmentPointLights;  // the point-light loop
-extern const char* const LitFragmentWorldUv;      // world-space texture mapping
+extern const char* const LitPointLights;  // the point-light loop
+extern const char* const LitWorldUv;      // world-space texture mapping
+extern const char* const LitRim;          // the silhouette's rim of light
+extern const char* const LitUnlit;        // no light: colour, texture and emission only
+extern const char* const LitFog;          // distance fog
 extern const char* const SkyVertex;
 extern const char* const SkyFragment;
 extern const char* const QuadVertex;

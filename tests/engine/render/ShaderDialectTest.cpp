@@ -15,12 +15,21 @@ void CompileAll(bool es) {
     const unsigned lit = GlDevice::CompileProgram("lit", Shaders::LitVertex, Shaders::LitFragment, es);
     ASSERT_NE(lit, 0u);
     // A variant pays only for the features it was built with.
-    EXPECT_EQ(glGetUniformLocation(lit, "uWorldUv"), -1);
-    const std::string all = std::string(Shaders::LitFragmentPointLights) + Shaders::LitFragmentWorldUv + Shaders::LitFragment;
-    const unsigned full = GlDevice::CompileProgram("lit+all", Shaders::LitVertex, all.c_str(), es);
+    for (const char* uniform : {"uWorldUv", "uPointCount", "uRim", "uFogDensity"})
+        EXPECT_EQ(glGetUniformLocation(lit, uniform), -1) << uniform;
+    EXPECT_NE(glGetUniformLocation(lit, "uSunColor"), -1);
+    const std::string all =
+        std::string(Shaders::LitPointLights) + Shaders::LitWorldUv + Shaders::LitRim + Shaders::LitFog;
+    const unsigned full = GlDevice::CompileProgram("lit+all", (all + Shaders::LitVertex).c_str(),
+                                                   (all + Shaders::LitFragment).c_str(), es);
     ASSERT_NE(full, 0u);
-    for (const char* uniform : {"uWorldUv", "uPointCount"})
+    for (const char* uniform : {"uWorldUv", "uPointCount", "uRim", "uFogDensity"})
         EXPECT_NE(glGetUniformLocation(full, uniform), -1) << uniform;
+    const std::string unlit = std::string(Shaders::LitUnlit) + Shaders::LitFog;
+    const unsigned plain = GlDevice::CompileProgram("lit+unlit", (unlit + Shaders::LitVertex).c_str(),
+                                                    (unlit + Shaders::LitFragment).c_str(), es);
+    ASSERT_NE(plain, 0u);
+    EXPECT_EQ(glGetUniformLocation(plain, "uSunColor"), -1);
     EXPECT_NE(GlDevice::CompileProgram("sky", Shaders::SkyVertex, Shaders::SkyFragment, es), 0u);
     EXPECT_NE(GlDevice::CompileProgram("quad", Shaders::QuadVertex, Shaders::QuadFragment, es), 0u);
 }
