@@ -50,6 +50,12 @@ constexpr double ErrorPeriod = 0.4;
 constexpr int CrowdSize = 5;
 constexpr float CrowdRadius = 5.0f;
 constexpr double GrenadeCooldown = 6.0;
+// The share of the gap to the aim point closed in each sixtieth of a second; the share of a frame
+// follows from its length.
+constexpr float TurnSharePerTick = 0.3f;
+// The weight of a new velocity measurement in each sixtieth of a second (real time), so one jolt of the
+// crowd's avoidance does not throw the aim.
+constexpr float VelocityWeightPerTick = 0.5f;
 // Nearer than this the bot goes for the head.
 constexpr float HeadShotRange = 15.0f;
 // How far beyond the aimed-at body the view may be when the finger goes down.
@@ -59,6 +65,12 @@ constexpr float DialMargin = 0.15f;
 // A zombie farther than this from the girl is left to come closer: meanwhile the view rests on the
 // girl, as a player guarding her would keep it, and the shots go where the danger is.
 constexpr float GuardRange = 40.0f;
+
+// The share of a gap that a step closing `perTick` of it each sixtieth of a second closes in `dt`
+// seconds: the same total over a second at any frame rate.
+float ShareOver(float perTick, float dt) {
+    return 1.0f - std::pow(1.0f - perTick, std::max(0.0f, dt) * 60.0f);
+}
 
 engine::PointerEventData Finger() {
     engine::PointerEventData data;
@@ -181,8 +193,9 @@ void AutoplayBot::TrackEnemies() {
             const double dt = now - it->second.time;
             if (dt > 1e-6) {
                 const Vector3 measured = (track.position - it->second.position) / static_cast<float>(dt);
-                // Smoothed, so one jolt of the crowd's avoidance does not throw the aim.
-                track.velocity = Vector3::Lerp(it->second.velocity, measured, 0.5f);
+                track.velocity =
+                    Vector3::Lerp(it->second.velocity, measured,
+                                  ShareOver(VelocityWeightPerTick, engine::Time::unscaledDeltaTime()));
             } else {
                 track = it->second;
             }
@@ -305,10 +318,12 @@ void AutoplayBot::Turn(Vector2 turn) {
     const float degreesPerUnitV = look->speedV / look->ratio;
     // Close a share of the gap each frame: the rig eases after the look input by itself, and the
     // share keeps the two from overshooting together.
-    const float share = 0.3f;
-    Vector2 step = turn * share;
-    step.x = engine::Mathf::Clamp(step.x, -MaxTurnPerFrame, MaxTurnPerFrame);
-    step.y = engine::Mathf::Clamp(step.y, -MaxTurnPerFrame, MaxTurnPerFrame);
+    // Real time, as a hand moves: a slow-motion moment does not slow it.
+    const float dt = engine::Time::unscaledDeltaTime();
+    Vector2 step = turn * ShareOver(TurnSharePerTick, dt);
+    const float most = MaxTurnPerSecond * dt;
+    step.x = engine::Mathf::Clamp(step.x, -most, most);
+    step.y = engine::Mathf::Clamp(step.y, -most, most);
     if (degreesPerUnitH <= 0.0f || degreesPerUnitV <= 0.0f)
         return;
     look->AddLook({step.x / degreesPerUnitH, step.y / degreesPerUnitV});
@@ -470,7 +485,10 @@ bool AutoplayBot::PlayBoss(Character& player, const engine::Transform& eye) {
         _bossTrack = {bounds.center, {}, now};
     } else if (const double dt = now - _bossTrack.time; dt > 1e-6) {
         const Vector3 measured = (bounds.center - _bossTrack.position) / static_cast<float>(dt);
-        _bossTrack = {bounds.center, Vector3::Lerp(_bossTrack.velocity, measured, 0.5f), now};
+        _bossTrack = {bounds.center,
+                      Vector3::Lerp(_bossTrack.velocity, measured,
+                                    ShareOver(VelocityWeightPerTick, engine::Time::unscaledDeltaTime())),
+                      now};
     }
     const Vector3 lead =
         BotAim::LeadPoint(eye.position(), bounds.center, _bossTrack.velocity, ProjectileSpeed(player));

@@ -31,8 +31,9 @@ class Collider;
 
 class AutoplayBot final : public engine::FrameHooks {
 public:
-    // A quick mouse hand: the most the view is turned in one frame, in degrees.
-    static constexpr float MaxTurnPerFrame = 1.5f;
+    // A quick mouse hand: the most the view is turned in a second, in degrees. The hand works by the
+    // real second, so it aims and shoots the same at any frame rate and through a slow-motion moment.
+    static constexpr float MaxTurnPerSecond = 90.0f;
 
     // One of the game's frame services (GameSetup lists it); idle until switched on.
     static AutoplayBot& Instance();

@@ -95,6 +95,22 @@ protected:
         const double until = engine::Time::timeAsDouble() + seconds;
         while (engine::Time::timeAsDouble() < until && Standing(wave) > 0 && !girl->IsDeath()) Frames(1);
     }
+    // Game seconds the bot takes, at `fps` frames per second, to turn to one zombie standing at `at`
+    // and put the finger down on it; then plays on until it is shot down (ten seconds at most).
+    double SecondsToFire(Vector3 at, float fps) {
+        GameObject* g = engine::Instantiate(*ZombieTemplate::Make(1), at, engine::Quaternion::identity());
+        auto* zombie = g->GetComponent<EnemyController>();
+        zombie->Config(300, 0.0f);
+        const double start = engine::Time::timeAsDouble();
+        double fire = -1;
+        while (engine::Time::timeAsDouble() < start + 10 && !zombie->IsDeath()) {
+            Frames(1, 1.0f / fps);
+            if (fire < 0 && GameManager::Player->IsHoldFire())
+                fire = engine::Time::timeAsDouble() - start;
+        }
+        EXPECT_TRUE(zombie->IsDeath()) << "the zombie at " << at.x << ", " << at.z << " still stands";
+        return fire;
+    }
 
     GirBase* girl = nullptr;
 
@@ -116,6 +132,20 @@ TEST_F(BotPlay, TheBotShootsTheWaveDownBeforeItReachesTheGirl) {
     EXPECT_FALSE(girl->IsDeath());
     Frames(2);
     EXPECT_FALSE(GameManager::Player->IsHoldFire()) << "the finger is lifted once nothing is left";
+}
+
+// A slow machine draws fewer frames, and the hand turns by the second: the same swing across the
+// street, one way at 60 frames per second and back at 20, takes as long (within a frame at 20).
+// Both zombies stand as far from the rig and as low below it, so the swings differ in direction only.
+TEST_F(BotPlay, SwingsToATargetAsFastAtTwentyAsAtSixtyFramesPerSecond) {
+    AutoplayBot::Instance().SetActive(true, 1.0f);
+    const Vector3 ahead{0, 0, 35}, aside{-30, 0, 18};
+    SecondsToFire(ahead, 60);  // settles the view on the first one
+    const double at60 = SecondsToFire(aside, 60);
+    const double at20 = SecondsToFire(ahead, 20);
+    ASSERT_GT(at60, 0.0);
+    ASSERT_GT(at20, 0.0);
+    EXPECT_NEAR(at20, at60, 0.1 * at60 + 0.05);
 }
 
 TEST_F(BotPlay, APoorAimMissesMore) {
