@@ -63,9 +63,9 @@ int RunApp(const AppOptions& options, GameEntry& game) {
     GameLoop& loop = GameLoop::Instance();
     if (options.driver) {
         DriverHooks hooks;
-        hooks.runFrame = [&loop, windowed] {
+        hooks.runFrame = [&loop, windowed](bool draw) {
             if (windowed) PumpEvents();
-            loop.RunFrame(kSimulatedFrame);
+            loop.RunFrame(kSimulatedFrame, draw);
         };
         if (windowed)
             hooks.screenshot = [](const std::string& file) -> DriverHooks::Error {

@@ -55,6 +55,11 @@ bool BoolArg(const json& cmd, const char* name) {
     return v.get<bool>();
 }
 
+// The optional "draw" of frames and wait: whether the frames are drawn (true without it).
+bool DrawArg(const json& cmd) {
+    return cmd.contains("draw") ? BoolArg(cmd, "draw") : true;
+}
+
 // The longest a single wait may run, in simulated seconds (10^7 frames).
 constexpr double kMaxSeconds = 1e7 / 60.0;
 
@@ -81,7 +86,7 @@ json Driver::RunUntil(const std::function<bool()>& done, double timeoutSeconds) 
             a["error"] = "timeout";
             return a;
         }
-        _hooks.runFrame();
+        _hooks.runFrame(true);
         if (Application::QuitRequested())
             break;
     }
@@ -153,14 +158,16 @@ json Driver::Frames(const json& cmd) {
     long long count = n.get<long long>();
     if (count < 1 || count > 10'000'000)
         throw CommandError{"argument 'n' out of range"};
-    for (long long i = 0; i < count && !Application::QuitRequested(); ++i) _hooks.runFrame();
+    const bool draw = DrawArg(cmd);
+    for (long long i = 0; i < count && !Application::QuitRequested(); ++i) _hooks.runFrame(draw);
     return FrameAnswer();
 }
 
 json Driver::Wait(const json& cmd) {
     double s = NumberArg(cmd, "seconds", 0, kMaxSeconds);
+    const bool draw = DrawArg(cmd);
     double end = Time::unscaledTimeAsDouble() + s;
-    while (Time::unscaledTimeAsDouble() < end - 1e-9 && !Application::QuitRequested()) _hooks.runFrame();
+    while (Time::unscaledTimeAsDouble() < end - 1e-9 && !Application::QuitRequested()) _hooks.runFrame(draw);
     return FrameAnswer();
 }
 

@@ -18,7 +18,9 @@ namespace engine {
 class GameObject;
 
 struct DriverHooks {
-    std::function<void()> runFrame;  // one frame of 1/60 s
+    // One frame of 1/60 s; `draw` false runs it without drawing (the picture keeps the last frame
+    // drawn), for a driver that only reads the scene.
+    std::function<void(bool draw)> runFrame;
     using Error = std::optional<std::string>;
     std::function<Error(GameObject*)> tap, press, release;
     std::function<std::optional<std::string>(GameObject*)> textOf;

@@ -25,7 +25,7 @@ void GameLoop::ForEachService(Fn&& fn) {
     }
 }
 
-void GameLoop::RunFrame(float unscaledDelta) {
+void GameLoop::RunFrame(float unscaledDelta, bool draw) {
     Time::BeginFrame(unscaledDelta);
 
     // 1. Input.
@@ -54,7 +54,8 @@ void GameLoop::RunFrame(float unscaledDelta) {
     // 5. LateUpdate, cameras, drawing.
     World::RunLateUpdate();
     ForEachService([](FrameHooks& s) { s.OnCameras(); });
-    ForEachService([](FrameHooks& s) { s.OnDraw(); });
+    if (draw)
+        ForEachService([](FrameHooks& s) { s.OnDraw(); });
 
     // 6. Deferred destruction, then a pending scene load.
     World::ProcessDestroys();

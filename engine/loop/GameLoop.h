@@ -21,9 +21,10 @@ public:
     //   2. fixed steps: FixedUpdate, the physics step, contact and trigger callbacks (per step)
     //   3. Start of behaviours that have not started, then Update (then after-update services)
     //   4. routines (frame waits, then time waits), then tweens
-    //   5. LateUpdate, then cameras, then drawing
+    //   5. LateUpdate, then cameras, then drawing (left out when `draw` is false: the scene is the
+    //      same, only no picture is made of it)
     //   6. deferred destruction, then a pending scene load
-    void RunFrame(float unscaledDelta);
+    void RunFrame(float unscaledDelta, bool draw = true);
 
     // Puts the clock and the fixed-step accumulator back to zero (tests).
     void Reset();

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static engine::Driver driver([] {
         engine::DriverHooks hooks;
-        hooks.runFrame = [] { engine::Time::BeginFrame(3600.0f); };
+        hooks.runFrame = [](bool) { engine::Time::BeginFrame(3600.0f); };
         return hooks;
     }());
     const nlohmann::json answer = driver.Handle(std::string(reinterpret_cast<const char*>(data), size));

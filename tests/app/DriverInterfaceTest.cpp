@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         DriverHooks hooks;
-        hooks.runFrame = [] { GameLoop::Instance().RunFrame(1.0f / 60.0f); };
+        hooks.runFrame = [](bool draw) { GameLoop::Instance().RunFrame(1.0f / 60.0f, draw); };
         FillInterfaceHooks(hooks);
         driver = std::make_unique<Driver>(std::move(hooks));
         GameObject* canvas = MakeCanvas();

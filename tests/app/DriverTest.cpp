@@ -4,6 +4,7 @@
 #include "engine/app/Driver.h"
 #include "engine/app/DriverRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/loop/EngineServices.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "tests/support/EngineTest.h"
@@ -20,7 +21,7 @@ protected:
         EngineTest::SetUp();
         PlayerPrefs::SetStore(std::make_unique<MemoryPreferenceStore>());
         DriverHooks hooks;
-        hooks.runFrame = [] { GameLoop::Instance().RunFrame(1.0f / 60.0f); };
+        hooks.runFrame = [](bool draw) { GameLoop::Instance().RunFrame(1.0f / 60.0f, draw); };
         driver = std::make_unique<Driver>(std::move(hooks));
     }
     json Send(const std::string& line) { return driver->Handle(line); }
@@ -53,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{R"({"op":"frames","n":0})", "argument 'n' out of range"},
                       BadLine{R"({"op":"frames","n":10000001})", "argument 'n' out of range"},
                       BadLine{R"({"op":"wait","seconds":-1})", "argument 'seconds' out of range"},
+                      BadLine{R"({"op":"wait","seconds":1,"draw":"no"})", "argument 'draw' must be true or false"},
                       BadLine{R"({"op":"get","target":"Nobody","field":"X"})", "unknown target 'Nobody'"},
                       BadLine{R"({"op":"call","target":"Nobody","method":"X"})", "unknown target 'Nobody'"},
                       BadLine{R"({"op":"text","path":"Nowhere"})", "unknown path 'Nowhere'"},
@@ -75,6 +77,25 @@ TEST_F(DriverTest, FramesAndWaitsAdvanceTheSimulatedClock) {
     a = Send(R"({"op":"wait","seconds":1.0})");
     EXPECT_EQ(a["frame"], 90);
     EXPECT_EQ(Send(R"({"op":"timescale"})")["value"], 1.0);
+}
+
+// A frame left undrawn still runs the whole scene; only the drawing services sit it out.
+TEST_F(DriverTest, FramesWithoutDrawingRunTheSceneButDrawNothing) {
+    struct Counter : FrameHooks {
+        int updates = 0, draws = 0;
+        void OnAfterUpdate() override { ++updates; }
+        void OnDraw() override { ++draws; }
+    } counter;
+    EngineServices::Install({&counter});
+    Send(R"({"op":"frames","n":3,"draw":false})");
+    Send(R"({"op":"wait","seconds":0.05,"draw":false})");
+    EXPECT_EQ(counter.updates, 6);
+    EXPECT_EQ(counter.draws, 0);
+    Send(R"({"op":"frames","n":2})");
+    Send(R"({"op":"wait","seconds":0.05,"draw":true})");
+    EXPECT_EQ(counter.updates, 11);
+    EXPECT_EQ(counter.draws, 5);
+    EngineServices::Install();
 }
 
 TEST_F(DriverTest, WaitForObjectAndFind) {

@@ -97,7 +97,9 @@ TEST_P(ViewScenarioTest, ZombiesNearTheGirlReadAndTheGirlStaysInView) {
             Call(*game, "ButtonAiming", "OnPointerClick");
             aiming = wantAim;
         }
-        game->SendJson({{"op", "wait"}, {"seconds", SampleStep}});
+        // "onscreen" is worked out from the scene, so only the sampled frame needs its picture.
+        game->SendJson({{"op", "wait"}, {"seconds", SampleStep - 1.0 / 60.0}, {"draw", false}});
+        game->Send(R"({"op":"frames","n":1})");
         if (game->SendJson({{"op", "get"}, {"target", "GameManager"}, {"field", "IsEndGame"}})["value"] ==
             true)
             break;
