@@ -29,6 +29,7 @@
 #include "game/helicopter/HelicopterTrigger.h"
 #include "game/templates/GirlTemplate.h"
 #include "game/templates/HintTemplate.h"
+#include "game/templates/SceneKit.h"
 #include "game/templates/ShooterTemplate.h"
 #include "game/templates/StreetTemplate.h"
 
@@ -92,9 +93,7 @@ void AddBox(GameObject& g, const CityBox& box, const std::shared_ptr<engine::Mat
             bool solid) {
     g.transform()->SetPosition(box.Center);
     g.transform()->SetLocalScale(box.Size);
-    auto* renderer = g.AddComponent<engine::MeshRenderer>();
-    renderer->SetMesh(engine::MeshKit::Box());
-    renderer->SetSharedMaterial(material);
+    SceneKit::Draw(g, engine::MeshKit::Box(), {material});
     // A unit box: the collider takes the object's scale, like the mesh.
     if (solid)
         g.AddComponent<engine::BoxCollider>();

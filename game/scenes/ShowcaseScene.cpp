@@ -32,12 +32,9 @@ constexpr float StandHeight = 0.3f;
 
 GameObject* Slab(GameObject& parent, const char* name, const Vector3& at, const Vector3& size,
                  const Color& color) {
-    GameObject* g = GameObject::Create(name, parent.transform());
-    g->transform()->SetLocalPosition(at);
+    GameObject* g = SceneKit::MeshChild(parent, name, engine::MeshKit::Box(),
+                                        {engine::Material::Create(engine::ShaderKind::Lit, color)}, at);
     g->transform()->SetLocalScale(size);
-    auto* renderer = g->AddComponent<engine::MeshRenderer>();
-    renderer->SetMesh(engine::MeshKit::Box());
-    renderer->SetSharedMaterial(engine::Material::Create(engine::ShaderKind::Lit, color));
     return g;
 }
 

@@ -84,9 +84,7 @@ std::shared_ptr<engine::Material> Glowing(const Color& c) {
 }
 
 void Render(GameObject& g, std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<engine::Material> material) {
-    auto* renderer = g.AddComponent<engine::MeshRenderer>();
-    renderer->SetMesh(std::move(mesh));
-    renderer->SetSharedMaterial(std::move(material));
+    SceneKit::Draw(g, std::move(mesh), {std::move(material)});
 }
 
 // ---- the five hulls ------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/actors/CarGiant.h"
+#include "game/templates/SceneKit.h"
 #include "game/templates/WeaponEffectsTemplate.h"
 
 using engine::Color;
@@ -26,9 +27,7 @@ const Color& Paint(int look) {
 }
 
 void Draw(GameObject& g, engine::MeshBuilder& b, const char* name) {
-    auto* renderer = g.AddComponent<engine::MeshRenderer>();
-    renderer->SetMesh(b.Build(name));
-    renderer->SetSharedMaterial(engine::Material::Create(engine::ShaderKind::Lit, Color::white()));
+    SceneKit::Draw(g, b.Build(name), {engine::Material::Create(engine::ShaderKind::Lit, Color::white())});
 }
 
 void BuildBody(GameObject& root, int look) {

@@ -21,6 +21,7 @@
 #include "game/actors/TargetLook.h"
 #include "game/foundation/PoolConstants.h"
 #include "game/foundation/Tags.h"
+#include "game/templates/SceneKit.h"
 #include "game/templates/WeaponEffectsTemplate.h"
 #include "game/templates/ZombieTemplate.h"
 
@@ -53,14 +54,14 @@ const Look& LookOf(int look) {
 
 GameObject* Part(GameObject& parent, const char* name, const Vector3& at,
                  std::shared_ptr<engine::Mesh> mesh = nullptr) {
-    GameObject* g = GameObject::Create(name, parent.transform());
-    g->SetLayer(ActorLayers::Enemy);
-    g->transform()->SetLocalPosition(at);
+    GameObject* g = nullptr;
     if (mesh) {
-        auto* renderer = g->AddComponent<engine::MeshRenderer>();
-        renderer->SetMesh(std::move(mesh));
-        renderer->SetSharedMaterial(TargetLook::Enemy(Color::white()));
+        g = SceneKit::MeshChild(parent, name, std::move(mesh), {TargetLook::Enemy(Color::white())}, at);
+    } else {
+        g = GameObject::Create(name, parent.transform());
+        g->transform()->SetLocalPosition(at);
     }
+    g->SetLayer(ActorLayers::Enemy);
     return g;
 }
 

@@ -16,6 +16,7 @@
 #include "game/actors/GirlKillAll.h"
 #include "game/actors/Hostage.h"
 #include "game/actors/TargetLook.h"
+#include "game/templates/SceneKit.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -29,12 +30,8 @@ constexpr float Height = 1.65f;
 
 void Part(GameObject& parent, const char* name, std::shared_ptr<engine::Mesh> mesh, const Color& color,
           const Vector3& at) {
-    GameObject* g = GameObject::Create(name, parent.transform());
-    g->SetLayer(ActorLayers::Hostage);
-    g->transform()->SetLocalPosition(at);
-    auto* renderer = g->AddComponent<engine::MeshRenderer>();
-    renderer->SetMesh(std::move(mesh));
-    renderer->SetSharedMaterial(TargetLook::Girl(color));
+    SceneKit::MeshChild(parent, name, std::move(mesh), {TargetLook::Girl(color)}, at)
+        ->SetLayer(ActorLayers::Hostage);
 }
 
 void BuildFigure(GameObject& girl, Kind kind) {

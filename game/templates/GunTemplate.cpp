@@ -19,6 +19,7 @@
 #include "game/player/WeaponAttachmentManager.h"
 #include "game/templates/ArmsControllerTemplate.h"
 #include "game/templates/ProjectileTemplates.h"
+#include "game/templates/SceneKit.h"
 #include "game/templates/WeaponEffectsTemplate.h"
 
 namespace GunTemplate {
@@ -49,12 +50,8 @@ std::shared_ptr<engine::Material> Paint(Color color) {
 
 GameObject* Part(GameObject& parent, const std::string& name, std::shared_ptr<engine::Mesh> mesh,
                  const std::shared_ptr<engine::Material>& material, const Vector3& at) {
-    GameObject* g = GameObject::Create(name, parent.transform());
+    GameObject* g = SceneKit::MeshChild(parent, name, std::move(mesh), {material}, at);
     g->SetLayer(PlayerLayers::FirstPerson);
-    g->transform()->SetLocalPosition(at);
-    auto* r = g->AddComponent<engine::MeshRenderer>();
-    r->SetMesh(std::move(mesh));
-    r->SetSharedMaterial(material);
     return g;
 }
 

@@ -18,6 +18,7 @@
 #include "game/helicopter/HellicopterController.h"
 #include "game/helicopter/RotorSpin.h"
 #include "game/player/PlayerLayers.h"
+#include "game/templates/SceneKit.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -39,13 +40,8 @@ T* Ensure(GameObject& object) {
 
 GameObject* Part(engine::Transform* parent, const char* name, std::shared_ptr<engine::Mesh> mesh,
                  const Color& color, const Vector3& at, const Vector3& euler = {}) {
-    GameObject* part = GameObject::Create(name, parent);
-    part->transform()->SetLocalPosition(at);
-    part->transform()->SetLocalEulerAngles(euler);
-    auto* renderer = part->AddComponent<engine::MeshRenderer>();
-    renderer->SetMesh(std::move(mesh));
-    renderer->SetSharedMaterial(engine::Material::Create(engine::ShaderKind::Lit, color));
-    return part;
+    return SceneKit::MeshChild(*parent->gameObject(), name, std::move(mesh),
+                               {engine::Material::Create(engine::ShaderKind::Lit, color)}, at, euler);
 }
 
 // A part of the shell round the cabin, which the gunner's own camera leaves out.
@@ -145,20 +141,16 @@ GameObject* BuildModel(engine::Transform* parent) {
     paint->TextureList = HelicopterPaint::TextureList();
     auto panel = [&](const char* name, std::shared_ptr<engine::Mesh> mesh, std::vector<Color> trims,
                      const Vector3& at, const Vector3& euler = {}) {
-        GameObject* part = GameObject::Create(name, f);
-        part->transform()->SetLocalPosition(at);
-        part->transform()->SetLocalEulerAngles(euler);
-        part->SetLayer(PlayerLayers::Airframe);
-        auto* renderer = part->AddComponent<engine::MeshRenderer>();
-        renderer->SetMesh(std::move(mesh));
         std::vector<std::shared_ptr<engine::Material>> materials;
         for (const Color& trim : trims)
             materials.push_back(engine::Material::Create(engine::ShaderKind::Lit, trim));
         auto body = engine::Material::Create(engine::ShaderKind::Lit, Color::white());
         body->SetMainTexture(HelicopterPaint::Texture(0));
         materials.push_back(std::move(body));
-        renderer->SetSharedMaterials(std::move(materials));
-        paint->BodyList.emplace_back(renderer);
+        GameObject* part =
+            SceneKit::MeshChild(*f->gameObject(), name, std::move(mesh), std::move(materials), at, euler);
+        part->SetLayer(PlayerLayers::Airframe);
+        paint->BodyList.emplace_back(part->GetComponent<engine::MeshRenderer>());
     };
     panel("Floor", FlatPanel("Floor", {2.8f, 0.15f, 6.0f}), {dark}, {0, -1.4f, 0});
     panel("Roof", FlatPanel("Roof", {2.8f, 0.15f, 6.0f}), {dark}, {0, 1.7f, 0});

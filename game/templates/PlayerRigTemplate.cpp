@@ -30,6 +30,7 @@
 #include "game/templates/ArmsControllerTemplate.h"
 #include "game/templates/GunTemplate.h"
 #include "game/templates/ProjectileTemplates.h"
+#include "game/templates/SceneKit.h"
 
 namespace PlayerRigTemplate {
 
@@ -55,10 +56,9 @@ GameObject* Child(GameObject& parent, const std::string& name, const Vector3& at
 GameObject* Limb(GameObject& parent, const std::string& name, const Vector3& at, const Vector3& size,
                  const std::shared_ptr<engine::Material>& skin) {
     GameObject* g = Child(parent, name, at, PlayerLayers::FirstPerson);
-    GameObject* shape = Child(*g, "Shape", {0, 0, size.z * 0.5f}, PlayerLayers::FirstPerson);
-    auto* r = shape->AddComponent<engine::MeshRenderer>();
-    r->SetMesh(engine::MeshKit::RoundedBox(size, std::min(size.x, size.y) * 0.3f));
-    r->SetSharedMaterial(skin);
+    SceneKit::MeshChild(*g, "Shape", engine::MeshKit::RoundedBox(size, std::min(size.x, size.y) * 0.3f),
+                        {skin}, {0, 0, size.z * 0.5f})
+        ->SetLayer(PlayerLayers::FirstPerson);
     return g;
 }
 
@@ -172,10 +172,10 @@ void Build(GameObject& player) {
     kinematics->armLeft.hint =
         Child(*arms, "ElbowHintL", {-0.6f, -0.8f, 0}, PlayerLayers::FirstPerson)->transform();
 
-    GameObject* knife = Child(*arms, "Knife", {-0.1f, -0.2f, 0.4f}, PlayerLayers::FirstPerson);
-    auto* blade = knife->AddComponent<engine::MeshRenderer>();
-    blade->SetMesh(engine::MeshKit::Box({0.01f, 0.03f, 0.2f}));
-    blade->SetSharedMaterial(engine::Material::Create(engine::ShaderKind::Lit, Color::Hex(0xb8bcc2)));
+    GameObject* knife = SceneKit::MeshChild(
+        *arms, "Knife", engine::MeshKit::Box({0.01f, 0.03f, 0.2f}),
+        {engine::Material::Create(engine::ShaderKind::Lit, Color::Hex(0xb8bcc2))}, {-0.1f, -0.2f, 0.4f});
+    knife->SetLayer(PlayerLayers::FirstPerson);
     character->knife = knife;
     character->grenadePrefab = ProjectileTemplates::Grenade();
     character->ObjectDeathList = {arms};

@@ -15,6 +15,7 @@
 #include "game/player/legacy/GrenadeScript.h"
 #include "game/player/legacy/Projectile.h"
 #include "game/player/legacy/ProjectileScript.h"
+#include "game/templates/SceneKit.h"
 #include "game/templates/WeaponEffectsTemplate.h"
 
 namespace ProjectileTemplates {
@@ -27,13 +28,10 @@ namespace {
 
 engine::MeshRenderer* Shape(GameObject& g, std::shared_ptr<engine::Mesh> mesh, Color color,
                             Color emission = {}) {
-    auto* r = g.AddComponent<engine::MeshRenderer>();
-    r->SetMesh(std::move(mesh));
     auto material = engine::Material::Create(engine::ShaderKind::Lit, color);
     if (emission.r + emission.g + emission.b > 0)
         material->SetColor("_EmissionColor", emission);
-    r->SetSharedMaterial(material);
-    return r;
+    return SceneKit::Draw(g, std::move(mesh), {material});
 }
 
 engine::Rigidbody* FlyingBody(GameObject& g, float mass) {
@@ -51,11 +49,10 @@ const engine::PrefabRef& Bullet() {
     static const engine::PrefabRef prefab = engine::MakePrefab("Bullet", [](GameObject& g) {
         g.SetLayer(PlayerLayers::Bullet);
         Shape(g, engine::MeshKit::Box({0.03f, 0.03f, 0.35f}), Color::Hex(0xffe08a), Color::Hex(0xffb347));
-        GameObject* streak = GameObject::Create("Tracer", g.transform());
+        GameObject* streak =
+            SceneKit::MeshChild(g, "Tracer", engine::MeshKit::Box({0.03f, 0.03f, 1.0f}),
+                                {engine::Material::Create(engine::ShaderKind::Unlit, Color::Hex(0xffe9a8))});
         streak->SetLayer(PlayerLayers::Bullet);
-        auto* light = streak->AddComponent<engine::MeshRenderer>();
-        light->SetMesh(engine::MeshKit::Box({0.03f, 0.03f, 1.0f}));
-        light->SetSharedMaterial(engine::Material::Create(engine::ShaderKind::Unlit, Color::Hex(0xffe9a8)));
         g.AddComponent<BulletTracer>()->Streak = streak->transform();
         g.AddComponent<engine::SphereCollider>(0.05f);
         FlyingBody(g, 0.02f);

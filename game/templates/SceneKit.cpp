@@ -2,6 +2,9 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -115,6 +118,24 @@ void FrameTop(engine::Transform& body, Vector2 bodySize, const std::string& titl
     if (onClose)
         Button(&body, "ButtonClose", "X", {bodySize.x * 0.5f - 70, bodySize.y * 0.5f - 70}, {90, 90},
                std::move(onClose));
+}
+
+engine::MeshRenderer* Draw(GameObject& g, std::shared_ptr<engine::Mesh> mesh,
+                           std::vector<std::shared_ptr<engine::Material>> materials) {
+    auto* renderer = g.AddComponent<engine::MeshRenderer>();
+    renderer->SetMesh(std::move(mesh));
+    renderer->SetSharedMaterials(std::move(materials));
+    return renderer;
+}
+
+GameObject* MeshChild(GameObject& parent, const std::string& name, std::shared_ptr<engine::Mesh> mesh,
+                      std::vector<std::shared_ptr<engine::Material>> materials, engine::Vector3 at,
+                      engine::Vector3 euler) {
+    GameObject* g = GameObject::Create(name, parent.transform());
+    g->transform()->SetLocalPosition(at);
+    g->transform()->SetLocalEulerAngles(euler);
+    Draw(*g, std::move(mesh), std::move(materials));
+    return g;
 }
 
 engine::GameObject* MainCamera(engine::Vector3 position, engine::Vector3 euler) {

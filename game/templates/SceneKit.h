@@ -1,14 +1,22 @@
 #pragma once
 // Small builders for the scene content the scene builders share: interface canvases, panels,
-// labels and buttons, the main camera and the sun.
+// labels and buttons, the drawn parts of models and props, the main camera and the sun.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Text.h"
 #include "game/ui/PopupBase.h"
+
+namespace engine {
+class Material;
+class Mesh;
+class MeshRenderer;
+}  // namespace engine
 
 namespace SceneKit {
 
@@ -74,6 +82,16 @@ Dialog* PopupFrame(engine::Transform& canvas, const std::string& name, engine::V
     });
     return dialog;
 }
+// Draws `mesh` on `g` with one material per submesh; answers the renderer.
+engine::MeshRenderer* Draw(engine::GameObject& g, std::shared_ptr<engine::Mesh> mesh,
+                           std::vector<std::shared_ptr<engine::Material>> materials);
+// A part of a model or prop: the child `name` of `parent` at `at`, turned by `euler` (both local),
+// drawing `mesh` with `materials`.
+engine::GameObject* MeshChild(engine::GameObject& parent, const std::string& name,
+                              std::shared_ptr<engine::Mesh> mesh,
+                              std::vector<std::shared_ptr<engine::Material>> materials,
+                              engine::Vector3 at = {}, engine::Vector3 euler = {});
+
 engine::GameObject* MainCamera(engine::Vector3 position, engine::Vector3 euler);
 engine::GameObject* Sun(engine::Vector3 euler, engine::Color color, float intensity);
 

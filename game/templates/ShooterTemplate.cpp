@@ -25,6 +25,7 @@
 #include "game/actors/EnemyShootingProgressCanvas.h"
 #include "game/actors/TargetLook.h"
 #include "game/foundation/Tags.h"
+#include "game/templates/SceneKit.h"
 #include "game/templates/ZombieTemplate.h"
 
 using engine::Color;
@@ -55,13 +56,8 @@ const Color Wood = Color::Hex(0x6d4c2f);
 
 void Part(GameObject& parent, const char* name, std::shared_ptr<engine::Mesh> mesh, const Color& color,
           const Vector3& at, const Vector3& euler = {}) {
-    GameObject* g = GameObject::Create(name, parent.transform());
-    g->SetLayer(ActorLayers::Enemy);
-    g->transform()->SetLocalPosition(at);
-    g->transform()->SetLocalEulerAngles(euler);
-    auto* renderer = g->AddComponent<engine::MeshRenderer>();
-    renderer->SetMesh(std::move(mesh));
-    renderer->SetSharedMaterial(TargetLook::Enemy(color));
+    SceneKit::MeshChild(parent, name, std::move(mesh), {TargetLook::Enemy(color)}, at, euler)
+        ->SetLayer(ActorLayers::Enemy);
 }
 
 GameObject* BuildRifle(GameObject& body) {
@@ -213,19 +209,13 @@ EnemyShootingProgressCanvas* BuildDial(GameObject& living) {
 engine::Transform* BuildBullet(GameObject& root) {
     GameObject* bullet = GameObject::Create("Bullet", root.transform());
     bullet->transform()->SetLocalPosition(MuzzleAt);
-    GameObject* slug = GameObject::Create("Slug", bullet->transform());
-    slug->transform()->SetLocalEulerAngles({90, 0, 0});
-    auto* r = slug->AddComponent<engine::MeshRenderer>();
-    r->SetMesh(engine::MeshKit::Capsule(0.035f, 0.16f, 8));
-    r->SetSharedMaterial(engine::Material::Create(engine::ShaderKind::Unlit, Color::Hex(0xffe082)));
-    GameObject* streak = GameObject::Create("Tracer", bullet->transform());
-    streak->transform()->SetLocalPosition({0, 0, -0.3f});
-    streak->transform()->SetLocalEulerAngles({90, 0, 0});
+    SceneKit::MeshChild(*bullet, "Slug", engine::MeshKit::Capsule(0.035f, 0.16f, 8),
+                        {engine::Material::Create(engine::ShaderKind::Unlit, Color::Hex(0xffe082))}, {},
+                        {90, 0, 0});
     auto trail = engine::Material::Create(engine::ShaderKind::Unlit, Color::Hex(0xffb300, 0.35f));
     trail->SetBlendMode(engine::BlendMode::Additive);
-    auto* t = streak->AddComponent<engine::MeshRenderer>();
-    t->SetMesh(engine::MeshKit::Cylinder(0.012f, 0.45f, 6));
-    t->SetSharedMaterial(trail);
+    SceneKit::MeshChild(*bullet, "Tracer", engine::MeshKit::Cylinder(0.012f, 0.45f, 6), {trail},
+                        {0, 0, -0.3f}, {90, 0, 0});
     bullet->SetActive(false);
     return bullet->transform();
 }

@@ -11,6 +11,7 @@
 #include "game/showcase/ZombieController.h"
 #include "game/showcase/ZombieTextureSwap.h"
 #include "game/showcase/Zombie_ani_control.h"
+#include "game/templates/SceneKit.h"
 
 namespace ShowcaseZombieTemplate {
 
@@ -63,14 +64,15 @@ std::shared_ptr<engine::Texture> Paint(const char* name, Color base, Color blotc
 
 GameObject* Part(GameObject& parent, const char* name, const Vector3& at, std::shared_ptr<engine::Mesh> mesh,
                  std::vector<engine::Ref<engine::MeshRenderer>>& meshes) {
-    GameObject* g = GameObject::Create(name, parent.transform());
-    g->transform()->SetLocalPosition(at);
-    if (mesh) {
-        auto* renderer = g->AddComponent<engine::MeshRenderer>();
-        renderer->SetMesh(std::move(mesh));
-        renderer->SetSharedMaterial(engine::Material::Create(engine::ShaderKind::Lit, Color::white()));
-        meshes.emplace_back(renderer);
+    if (!mesh) {
+        GameObject* g = GameObject::Create(name, parent.transform());
+        g->transform()->SetLocalPosition(at);
+        return g;
     }
+    GameObject* g =
+        SceneKit::MeshChild(parent, name, std::move(mesh),
+                            {engine::Material::Create(engine::ShaderKind::Lit, Color::white())}, at);
+    meshes.emplace_back(g->GetComponent<engine::MeshRenderer>());
     return g;
 }
 

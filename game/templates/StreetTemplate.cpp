@@ -33,6 +33,7 @@
 #include "game/foundation/Tags.h"
 #include "game/sound/SoundLoop.h"
 #include "game/sound/SoundUtils.h"
+#include "game/templates/SceneKit.h"
 #include "game/templates/ZombieTemplate.h"
 
 namespace StreetTemplate {
@@ -55,17 +56,15 @@ GameObject* Child(GameObject& parent, std::string name, const Vector3& at = {}) 
     return g;
 }
 
-engine::MeshRenderer* Draw(GameObject& g, std::shared_ptr<engine::Mesh> mesh,
-                           std::vector<std::shared_ptr<engine::Material>> materials) {
-    auto* renderer = g.AddComponent<engine::MeshRenderer>();
-    renderer->SetMesh(std::move(mesh));
-    renderer->SetSharedMaterials(std::move(materials));
-    return renderer;
-}
-
 // Vertex colours carry the model's colours; one white material per sub-mesh.
 engine::MeshRenderer* Draw(GameObject& g, std::shared_ptr<engine::Mesh> mesh) {
-    return Draw(g, std::move(mesh), {Lit(Color::white())});
+    return SceneKit::Draw(g, std::move(mesh), {Lit(Color::white())});
+}
+
+// A part of a prop drawn in its vertex colours.
+GameObject* Part(GameObject& parent, const std::string& name, std::shared_ptr<engine::Mesh> mesh,
+                 const Vector3& at = {}) {
+    return SceneKit::MeshChild(parent, name, std::move(mesh), {Lit(Color::white())}, at);
 }
 
 void Place(GameObject& g, const Vector3& position, const Vector3& rotation) {
@@ -324,7 +323,7 @@ TrafficLight* BuildLight(GameObject& root, const TrafficLightData& data, const s
     GameObject* light = GameObject::Create("Light_" + suffix, root.transform());
     Place(*light, data.Position, data.Rotation);
     auto lamp = Lit(Color::white());
-    Draw(*light, TrafficLightMesh(), {Lit(Color::white()), lamp});
+    SceneKit::Draw(*light, TrafficLightMesh(), {Lit(Color::white()), lamp});
     auto* control = light->AddComponent<TrafficLight>();
 
     const CrosswalkData& w = data.Crosswalk;
@@ -418,9 +417,9 @@ LevelCrossing* BuildBarrier(GameObject& root, const char* name, float side, floa
     // across to the middle.
     GameObject* g = Child(root, name, BarrierPlace(side, roadWidth));
     g->transform()->SetLocalRotation(Quaternion::Euler(0, side > 0 ? 0.0f : 180.0f, 0));
-    auto* post = Draw(*g, BarrierPostMesh(), {Lit(Color::white()), Lit(Color::white()), Lit(Color::white())});
-    GameObject* arm = Child(*g, "Arm", {0, 1.1f, 0.15f});
-    Draw(*arm, ArmMesh(roadWidth / 2 + 0.2f));
+    auto* post = SceneKit::Draw(*g, BarrierPostMesh(),
+                                {Lit(Color::white()), Lit(Color::white()), Lit(Color::white())});
+    GameObject* arm = Part(*g, "Arm", ArmMesh(roadWidth / 2 + 0.2f), {0, 1.1f, 0.15f});
     auto* crossing = g->AddComponent<LevelCrossing>();
     crossing->Renderer = post;
     crossing->Arm = arm->transform();
@@ -458,23 +457,20 @@ std::shared_ptr<engine::Mesh> WagonMesh(bool locomotive, float length) {
 }  // namespace
 
 Cannon* BuildCannon(GameObject& root, const CannonData& data) {
-    GameObject* base = Child(root, "Base");
-    Draw(*base, CannonBaseMesh());
+    GameObject* base = Part(root, "Base", CannonBaseMesh());
     base->AddComponent<engine::BoxCollider>(Vector3{0, 0.6f, 0}, Vector3{2.0f, 1.2f, 2.4f});
-    GameObject* head = Child(root, "Head", {0, HeadHeight, 0});
-    Draw(*head, CannonHeadMesh());
+    GameObject* head = Part(root, "Head", CannonHeadMesh(), {0, HeadHeight, 0});
     GameObject* muzzle = Child(*head, "Muzzle", {0, 0.2f, 0.3f + BarrelLength + 0.2f});
 
     auto* cannon = root.AddComponent<Cannon>();
     cannon->Head = head->transform();
     cannon->MuzzleFlash = Blast(*muzzle, "MuzzleFlash", {}, 1.0f, 30, true);
-    GameObject* shell = Child(*muzzle, "Shell");
     auto shellLook = Lit(Color::Hex(0xffe082));
     shellLook->SetColor("_EmissionColor", Color::Hex(0xff9100));
     MeshBuilder shellMesh;
     shellMesh.SetRotation(Quaternion::Euler(90, 0, 0));
     shellMesh.Capsule({}, 0.16f, 0.7f, 8);
-    Draw(*shell, shellMesh.Build("Shell"), {shellLook});
+    GameObject* shell = SceneKit::MeshChild(*muzzle, "Shell", shellMesh.Build("Shell"), {shellLook});
     shell->SetActive(false);
     cannon->Bullet = shell->transform();
     cannon->ShellBurst = Blast(root, "ShellBurst", {}, 2.2f, 70, false);
@@ -496,11 +492,10 @@ TrafficLightsControl* BuildTrafficLights(GameObject& root, const TrafficLightsDa
 }
 
 LevelCrossingController* BuildLevelCrossing(GameObject& root, const LevelCrossingData& data) {
-    GameObject* track = Child(root, "Track");
     // The cuttings keep clear of the crossing's trigger, so a train is level all the way through it.
     const float ramp =
         std::clamp(data.RailLength / 2 - (data.RoadWidth / 2 + CrossingApproach) - 2.0f, 0.0f, 30.0f);
-    Draw(*track, TrackMesh(data.RailLength, ramp));
+    Part(root, "Track", TrackMesh(data.RailLength, ramp));
     root.AddComponent<engine::BoxCollider>(Vector3{0, 2, 0},
                                            Vector3{4, 4, data.RoadWidth + 2 * CrossingApproach})
         ->SetTrigger(true);
@@ -526,9 +521,9 @@ LevelCrossingController* BuildLevelCrossing(GameObject& root, const LevelCrossin
     railway->Rumble = rumble;
     const float wagonLength = railway->WagonPitch - 1.0f;
     for (int i = 0; i < data.Wagons; ++i) {
-        GameObject* wagon = Child(*line, "Wagon_" + std::to_string(i + 1), {0, railway->RailHeight, 0});
+        GameObject* wagon = Part(*line, "Wagon_" + std::to_string(i + 1), WagonMesh(i == 0, wagonLength),
+                                 {0, railway->RailHeight, 0});
         wagon->SetTag(std::string(Tags::Train));
-        Draw(*wagon, WagonMesh(i == 0, wagonLength));
         wagon->AddComponent<engine::BoxCollider>(Vector3{0, 1.9f, 0}, Vector3{2.9f, 3.4f, wagonLength});
         wagon->AddComponent<engine::Rigidbody>()->SetKinematic(true);
         wagon->SetActive(false);

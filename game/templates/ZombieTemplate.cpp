@@ -34,6 +34,7 @@
 #include "game/foundation/Tags.h"
 #include "game/player/Explosion.h"
 #include "game/templates/FloatTextTemplate.h"
+#include "game/templates/SceneKit.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -150,12 +151,8 @@ void BuildBody(GameObject& living, int look) {
 // 6.5 kg, so the death pushes (a few newton-seconds shared among the bones) throw it visibly.
 engine::Rigidbody* Bone(GameObject& parent, const char* name, const Vector3& at, float mass,
                         std::shared_ptr<engine::Mesh> mesh, const Color& color) {
-    GameObject* g = GameObject::Create(name, parent.transform());
+    GameObject* g = SceneKit::MeshChild(parent, name, std::move(mesh), {Lit(color)}, at);
     g->SetLayer(ActorLayers::Ragdoll);
-    g->transform()->SetLocalPosition(at);
-    auto* renderer = g->AddComponent<engine::MeshRenderer>();
-    renderer->SetMesh(std::move(mesh));
-    renderer->SetSharedMaterial(Lit(color));
     auto* rb = g->AddComponent<engine::Rigidbody>();
     rb->SetMass(mass);
     rb->SetKinematic(true);
