@@ -73,12 +73,39 @@ engine::Text* Text(engine::Transform* parent, const std::string& name, const std
 }
 
 engine::GameObject* Icon(engine::Transform* parent, const std::string& name, std::string_view sprite,
-                         Vector2 position, float size) {
+                         Vector2 position, float size, engine::Color color) {
     GameObject* icon = Panel(parent, name, position, {size, size}, {1, 1, 1, 0});
     auto* image = icon->AddComponent<engine::Image>();
     image->SetSprite(engine::ProceduralIcons::Get(sprite));
+    image->SetColor(color);
     image->SetRaycastTarget(false);
     return icon;
+}
+
+GameObject* WorldCanvas(GameObject& parent, const std::string& name, engine::Vector3 at, Vector2 size,
+                        float scale) {
+    GameObject* g = GameObject::Create(name, parent.transform());
+    g->transform()->SetLocalPosition(at);
+    g->transform()->SetLocalScale(engine::Vector3::one() * scale);
+    g->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
+    g->AddComponent<engine::RectTransform>()->SetSizeDelta(size);
+    return g;
+}
+
+Dial CountdownDial(GameObject& canvas, const DialLook& look) {
+    GameObject* icon = GameObject::Create("Icon", canvas.transform());
+    icon->AddComponent<engine::RectTransform>()->SetSizeDelta({look.Size, look.Size});
+    engine::Transform* t = icon->transform();
+    Icon(t, "Back", "circle", {0, 0}, look.Size, engine::Color::Hex(0x000000, 0.55f));
+    auto* fill = Icon(t, "Fill", "circle", {0, 0}, look.Size, look.Ring)->GetComponent<engine::Image>();
+    fill->SetType(engine::ImageType::Filled);
+    fill->SetFillMethod(engine::FillMethod::Radial360);
+    fill->SetFillOrigin(engine::FillOrigin::RadialTop);
+    fill->SetFillClockwise(true);
+    fill->SetFillAmount(0);
+    Icon(t, "Hole", "circle", {0, 0}, look.Size * 0.68f, Palette::Faded(Palette::Slate, 0.9f));
+    Icon(t, look.MarkName, look.MarkSprite, {0, 0}, look.Size * 0.5f, look.MarkColor);
+    return {icon, fill};
 }
 
 PopupBase* Popup(GameObject* root, Vector2 bodySize, bool dim) {

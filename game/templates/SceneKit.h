@@ -13,6 +13,7 @@
 #include "game/ui/PopupBase.h"
 
 namespace engine {
+class Image;
 class Material;
 class Mesh;
 class MeshRenderer;
@@ -54,9 +55,28 @@ engine::GameObject* Button(engine::Transform* parent, const std::string& name, c
 // A label, answered as its text component.
 engine::Text* Text(engine::Transform* parent, const std::string& name, const std::string& text,
                    engine::Vector2 position, engine::Vector2 size, int fontSize);
-// A square picture of the interface's icon atlas that lets touches through.
+// A square picture of the interface's icon atlas in `color` that lets touches through.
 engine::GameObject* Icon(engine::Transform* parent, const std::string& name, std::string_view sprite,
-                         engine::Vector2 position, float size);
+                         engine::Vector2 position, float size, engine::Color color = engine::Color::white());
+// A canvas drawn in the world over an actor: the child `name` of `parent` at `at` (local), `size`
+// canvas units of `scale` world units each.
+engine::GameObject* WorldCanvas(engine::GameObject& parent, const std::string& name, engine::Vector3 at,
+                                engine::Vector2 size, float scale);
+
+// A countdown over an actor on a world canvas: the hidden-able "Icon", a dark disc with a ring of
+// `Ring` that fills clockwise from the top (answered as `Fill`, empty), a hole and the mark in it.
+struct DialLook {
+    float Size = 120.0f;
+    engine::Color Ring;
+    std::string MarkName;
+    std::string_view MarkSprite;
+    engine::Color MarkColor;
+};
+struct Dial {
+    engine::GameObject* Icon = nullptr;
+    engine::Image* Fill = nullptr;
+};
+Dial CountdownDial(engine::GameObject& canvas, const DialLook& look);
 // A dialog: `root` spans its canvas and gets the PopupBase with a body ("PanelMain") of `bodySize`
 // and, when `dim`, a dim overlay ("Fade") behind it, both hidden.
 PopupBase* Popup(engine::GameObject* root, engine::Vector2 bodySize, bool dim = true);

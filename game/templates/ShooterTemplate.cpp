@@ -167,40 +167,19 @@ engine::AnimatorControllerRef Controller() {
     return controller;
 }
 
-GameObject* UiPicture(GameObject& parent, const char* name, const char* sprite, const Color& color,
-                      float size) {
-    GameObject* g = GameObject::Create(name, parent.transform());
-    g->AddComponent<engine::RectTransform>()->SetSizeDelta({size, size});
-    auto* image = g->AddComponent<engine::Image>();
-    image->SetSprite(engine::ProceduralIcons::Get(sprite));
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return g;
-}
-
 // A dark disc with a red ring that fills clockwise from the top, a white sight mark in the middle.
 EnemyShootingProgressCanvas* BuildDial(GameObject& living) {
-    GameObject* canvas = GameObject::Create("Warning", living.transform());
-    canvas->transform()->SetLocalPosition({0, BodyHeight + 0.95f, 0});
-    canvas->transform()->SetLocalScale(Vector3::one() * CanvasScale);
-    canvas->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
-    canvas->AddComponent<engine::RectTransform>()->SetSizeDelta({DialSize, DialSize});
-    GameObject* icon = GameObject::Create("Icon", canvas->transform());
-    icon->AddComponent<engine::RectTransform>()->SetSizeDelta({DialSize, DialSize});
-    UiPicture(*icon, "Back", "circle", Color::Hex(0x000000, 0.55f), DialSize);
-    GameObject* fill = UiPicture(*icon, "Fill", "circle", Color::Hex(0xff1744), DialSize);
-    auto* fillImage = fill->GetComponent<engine::Image>();
-    fillImage->SetType(engine::ImageType::Filled);
-    fillImage->SetFillMethod(engine::FillMethod::Radial360);
-    fillImage->SetFillOrigin(engine::FillOrigin::RadialTop);
-    fillImage->SetFillClockwise(true);
-    fillImage->SetFillAmount(0);
-    UiPicture(*icon, "Hole", "circle", Color::Hex(0x263238, 0.9f), DialSize * 0.68f);
-    UiPicture(*icon, "Sight", "crosshair", Color::white(), DialSize * 0.5f);
-    icon->SetActive(false);
+    GameObject* canvas = SceneKit::WorldCanvas(living, "Warning", {0, BodyHeight + 0.95f, 0},
+                                               {DialSize, DialSize}, CanvasScale);
+    const SceneKit::Dial parts = SceneKit::CountdownDial(*canvas, {.Size = DialSize,
+                                                                   .Ring = Color::Hex(0xff1744),
+                                                                   .MarkName = "Sight",
+                                                                   .MarkSprite = "crosshair",
+                                                                   .MarkColor = Color::white()});
+    parts.Icon->SetActive(false);
     auto* dial = canvas->AddComponent<EnemyShootingProgressCanvas>();
-    dial->Icon = icon;
-    dial->WarningIcon = fillImage;
+    dial->Icon = parts.Icon;
+    dial->WarningIcon = parts.Fill;
     return dial;
 }
 
@@ -224,32 +203,12 @@ engine::Transform* BuildBullet(GameObject& root) {
 
 void Build(GameObject& root) {
     ActorLayers::Register();
-    root.SetTag(std::string(Tags::Enemy));
-    root.SetLayer(ActorLayers::Enemy);
-    root.AddComponent<engine::BoxCollider>(Vector3{0, BodyHeight / 2, 0}, Vector3{0.6f, BodyHeight, 0.5f});
-    auto* body = root.AddComponent<engine::Rigidbody>();
-    body->SetKinematic(true);
-    body->SetUseGravity(false);
+    const ZombieTemplate::StandingBody standing =
+        ZombieTemplate::BuildStandingBody(root, BodyHeight, {0, HeadHeight, 0}, HeadRadius);
     // Shooters stand where the level puts them: the agent only keeps them out of others' way.
-    auto* agent = root.AddComponent<engine::NavMeshAgent>();
-    agent->SetRadius(0.35f);
-    agent->SetHeight(BodyHeight);
-    agent->SetSpeed(0);
-    agent->SetUpdateRotation(false);
-
-    GameObject* head = GameObject::Create("Head", root.transform());
-    head->SetTag(std::string(Tags::Head));
-    head->SetLayer(ActorLayers::Enemy);
-    head->transform()->SetLocalPosition({0, HeadHeight, 0});
-    head->AddComponent<engine::SphereCollider>(HeadRadius);
-    auto* headBody = head->AddComponent<engine::Rigidbody>();
-    headBody->SetKinematic(true);
-    headBody->SetUseGravity(false);
-
-    GameObject* target = GameObject::Create("TargetPoint", root.transform());
-    target->transform()->SetLocalPosition({0, 1.2f, 0});
-
-    GameObject* living = GameObject::Create("NormalCharacter", root.transform());
+    standing.Agent->SetSpeed(0);
+    standing.Agent->SetUpdateRotation(false);
+    GameObject* living = standing.NormalCharacter;
     GameObject* figure = GameObject::Create("Body", living->transform());
     BuildFigure(*figure);
     GameObject* rifle = BuildRifle(*figure);
@@ -257,7 +216,7 @@ void Build(GameObject& root) {
 
     auto* shooter = root.AddComponent<EnemyShooterController>();
     shooter->Health = 100;
-    shooter->TargetPoint = target->transform();
+    shooter->TargetPoint = standing.TargetPoint;
     shooter->NormalCharacter = living;
     shooter->MuzzleFlash = BuildMuzzleFlash(*rifle);
     shooter->EnemyWarning = BuildDial(*living);

@@ -145,38 +145,18 @@ engine::ParticleSystem* Blast(GameObject& parent, const char* name, const Vector
     return p;
 }
 
-GameObject* UiPicture(GameObject& parent, const char* name, const char* sprite, const Color& color,
-                      float size) {
-    GameObject* g = Child(parent, name);
-    g->AddComponent<engine::RectTransform>()->SetSizeDelta({size, size});
-    auto* image = g->AddComponent<engine::Image>();
-    image->SetSprite(engine::ProceduralIcons::Get(sprite));
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return g;
-}
-
 // An amber ring filling clockwise from the top around a warning mark: the shot comes when it closes.
 CannonWarningCanvas* BuildDial(GameObject& root, float timeFire) {
-    GameObject* canvas = Child(root, "Warning", {0, DialHeight, 0});
-    canvas->transform()->SetLocalScale(Vector3::one() * CanvasScale);
-    canvas->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
-    canvas->AddComponent<engine::RectTransform>()->SetSizeDelta({DialSize, DialSize});
-    GameObject* icon = Child(*canvas, "Icon");
-    icon->AddComponent<engine::RectTransform>()->SetSizeDelta({DialSize, DialSize});
-    UiPicture(*icon, "Back", "circle", Color::Hex(0x000000, 0.55f), DialSize);
-    auto* fill =
-        UiPicture(*icon, "Fill", "circle", Color::Hex(0xffab00), DialSize)->GetComponent<engine::Image>();
-    fill->SetType(engine::ImageType::Filled);
-    fill->SetFillMethod(engine::FillMethod::Radial360);
-    fill->SetFillOrigin(engine::FillOrigin::RadialTop);
-    fill->SetFillClockwise(true);
-    fill->SetFillAmount(0);
-    UiPicture(*icon, "Hole", "circle", Color::Hex(0x263238, 0.9f), DialSize * 0.68f);
-    UiPicture(*icon, "Mark", "warning", Color::Hex(0xffd740), DialSize * 0.5f);
+    GameObject* canvas =
+        SceneKit::WorldCanvas(root, "Warning", {0, DialHeight, 0}, {DialSize, DialSize}, CanvasScale);
+    const SceneKit::Dial parts = SceneKit::CountdownDial(*canvas, {.Size = DialSize,
+                                                                   .Ring = Color::Hex(0xffab00),
+                                                                   .MarkName = "Mark",
+                                                                   .MarkSprite = "warning",
+                                                                   .MarkColor = Color::Hex(0xffd740)});
     auto* dial = canvas->AddComponent<CannonWarningCanvas>();
-    dial->Icon = icon;
-    dial->WarningIcon = fill;
+    dial->Icon = parts.Icon;
+    dial->WarningIcon = parts.Fill;
     dial->TimeFire = timeFire;
     return dial;
 }

@@ -170,6 +170,33 @@ void Join(engine::Rigidbody* bone, engine::Rigidbody* to, const Vector3& anchor,
 
 }  // namespace
 
+StandingBody BuildStandingBody(GameObject& root, float height, Vector3 head, float headRadius) {
+    root.SetTag(std::string(Tags::Enemy));
+    root.SetLayer(ActorLayers::Enemy);
+    root.AddComponent<engine::BoxCollider>(Vector3{0, height / 2, 0}, Vector3{0.6f, height, 0.5f});
+    auto* body = root.AddComponent<engine::Rigidbody>();
+    body->SetKinematic(true);
+    body->SetUseGravity(false);
+    auto* agent = root.AddComponent<engine::NavMeshAgent>();
+    agent->SetRadius(0.35f);
+    agent->SetHeight(height);
+
+    GameObject* headObject = GameObject::Create("Head", root.transform());
+    headObject->SetTag(std::string(Tags::Head));
+    headObject->SetLayer(ActorLayers::Enemy);
+    headObject->transform()->SetLocalPosition(head);
+    headObject->AddComponent<engine::SphereCollider>(headRadius);
+    // A body of its own keeps the head out of any navigation mesh built while enemies stand about.
+    auto* headBody = headObject->AddComponent<engine::Rigidbody>();
+    headBody->SetKinematic(true);
+    headBody->SetUseGravity(false);
+
+    GameObject* target = GameObject::Create("TargetPoint", root.transform());
+    target->transform()->SetLocalPosition({0, 1.2f, 0});
+    GameObject* living = GameObject::Create("NormalCharacter", root.transform());
+    return {agent, target->transform(), living};
+}
+
 engine::Ragdoll* BuildRagdoll(GameObject& root, const BodyColors& l) {
     GameObject* g = GameObject::Create("Ragdoll", root.transform());
     g->SetLayer(ActorLayers::Ragdoll);
@@ -203,16 +230,6 @@ engine::Ragdoll* BuildRagdoll(GameObject& root, const BodyColors& l) {
 
 namespace {
 
-GameObject* WorldCanvas(GameObject& parent, const char* name, float height, Vector2 size,
-                        float scale = CanvasScale) {
-    GameObject* g = GameObject::Create(name, parent.transform());
-    g->transform()->SetLocalPosition({0, height, 0});
-    g->transform()->SetLocalScale(Vector3::one() * scale);
-    g->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
-    g->AddComponent<engine::RectTransform>()->SetSizeDelta(size);
-    return g;
-}
-
 GameObject* Picture(GameObject& parent, const char* name, std::string_view sprite, const Color& color,
                     Vector2 size, Vector2 pivot = {0.5f, 0.5f}, Vector2 at = {}) {
     GameObject* g = GameObject::Create(name, parent.transform());
@@ -228,7 +245,7 @@ GameObject* Picture(GameObject& parent, const char* name, std::string_view sprit
 }
 
 void BuildWarning(GameObject& body) {
-    GameObject* canvas = WorldCanvas(body, "Warning", 2.5f, {40, 40});
+    GameObject* canvas = SceneKit::WorldCanvas(body, "Warning", {0, 2.5f, 0}, {40, 40}, CanvasScale);
     GameObject* icon = Picture(*canvas, "Icon", "warning", Color::Hex(0xffc107), {40, 40});
     auto* warning = canvas->AddComponent<EnemyWarningCanvas>();
     warning->Icon = icon;
@@ -237,37 +254,15 @@ void BuildWarning(GameObject& body) {
 }
 
 void Build(GameObject& root, int look) {
-    root.SetTag(std::string(Tags::Enemy));
-    root.SetLayer(ActorLayers::Enemy);
-    root.AddComponent<engine::BoxCollider>(Vector3{0, BodyHeight / 2, 0}, Vector3{0.6f, BodyHeight, 0.5f});
-    auto* body = root.AddComponent<engine::Rigidbody>();
-    body->SetKinematic(true);
-    body->SetUseGravity(false);
-    auto* agent = root.AddComponent<engine::NavMeshAgent>();
-    agent->SetRadius(0.35f);
-    agent->SetHeight(BodyHeight);
-    agent->SetAcceleration(16.0f);
-    agent->SetAngularSpeed(540.0f);
-
-    GameObject* head = GameObject::Create("Head", root.transform());
-    head->SetTag(std::string(Tags::Head));
-    head->SetLayer(ActorLayers::Enemy);
-    head->transform()->SetLocalPosition({0, HeadHeight, 0.03f});
-    head->AddComponent<engine::SphereCollider>(HeadRadius);
-    // A body of its own keeps the head out of any navigation mesh built while zombies stand about.
-    auto* headBody = head->AddComponent<engine::Rigidbody>();
-    headBody->SetKinematic(true);
-    headBody->SetUseGravity(false);
-
-    GameObject* target = GameObject::Create("TargetPoint", root.transform());
-    target->transform()->SetLocalPosition({0, 1.2f, 0});
-
-    GameObject* living = GameObject::Create("NormalCharacter", root.transform());
+    const StandingBody standing = BuildStandingBody(root, BodyHeight, {0, HeadHeight, 0.03f}, HeadRadius);
+    standing.Agent->SetAcceleration(16.0f);
+    standing.Agent->SetAngularSpeed(540.0f);
+    GameObject* living = standing.NormalCharacter;
     BuildBody(*living, look);
     BuildWarning(*living);
 
     auto* zombie = root.AddComponent<EnemyController>();
-    zombie->TargetPoint = target->transform();
+    zombie->TargetPoint = standing.TargetPoint;
     zombie->NormalCharacter = living;
     zombie->EnemyHealth = HealthBar(root, 2.15f, CanvasScale);
     zombie->RagdollCharacter = BuildRagdoll(root, LookOf(look));
@@ -299,7 +294,7 @@ void Spray(GameObject& g, const Color& from, const Color& to) {
 
 EnemyHealthCanvas* HealthBar(GameObject& root, float height, float canvasScale) {
     constexpr Vector2 size{100, 12};
-    GameObject* canvas = WorldCanvas(root, "EnemyHealth", height, size, canvasScale);
+    GameObject* canvas = SceneKit::WorldCanvas(root, "EnemyHealth", {0, height, 0}, size, canvasScale);
     GameObject* bar = GameObject::Create("Bar", canvas->transform());
     bar->AddComponent<engine::RectTransform>()->SetSizeDelta(size);
     Picture(*bar, "Back", "white", Color(0, 0, 0, 0.6f), size);

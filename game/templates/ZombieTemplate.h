@@ -17,8 +17,10 @@
 
 namespace engine {
 class GameObject;
+class NavMeshAgent;
 class Ragdoll;
 class SpawnPool;
+class Transform;
 }  // namespace engine
 class EnemyHealthCanvas;
 
@@ -31,6 +33,19 @@ std::string Name(int look);
 engine::PrefabRef Make(int look);
 // Registers every look with the resources under its name; safe to call more than once.
 void RegisterAll();
+
+// What a humanoid enemy stands as, made under `root` by BuildStandingBody.
+struct StandingBody {
+    engine::NavMeshAgent* Agent = nullptr;
+    engine::Transform* TargetPoint = nullptr;
+    engine::GameObject* NormalCharacter = nullptr;
+};
+// The living frame every humanoid enemy shares: on `root` the tag "Enemy", a box collider of
+// `height` and a kinematic body, and a navigation agent of that height (the kind sets its speeds);
+// under it the "Head" (tag "Head") at `head` with a sphere of `headRadius` and a kinematic body of
+// its own, the "TargetPoint" and the empty "NormalCharacter" the living body goes under.
+StandingBody BuildStandingBody(engine::GameObject& root, float height, engine::Vector3 head,
+                               float headRadius);
 
 // The colours of a humanoid enemy's fallen body.
 struct BodyColors {
