@@ -3,33 +3,19 @@
 // catches her like the common zombie. Killed, it plays its death animation instead of falling as a
 // ragdoll, counts one kill, tells the level scripts and (unless IgnoreSlowMotion) slows time briefly.
 //
-// Every frame while alive:
-//   1. the colliders on Mask within CatchRadius, in query order: a Hostage or a GirlKillAll among
-//      them dies and the giant is done;
-//   2. the agent's destination becomes the target's position.
-#include <cstdint>
-#include <vector>
-
+// It runs at the girl and catches her as every ChasingEnemy does.
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "engine/core/Transform.h"
-#include "game/actors/EnemyBase.h"
+#include "game/actors/ChasingEnemy.h"
 
-namespace engine {
-class Collider;
-}
-class EnemyHealthCanvas;
-
-class EnemyGiantController : public EnemyBase {
+class EnemyGiantController : public ChasingEnemy {
 public:
-    engine::Ref<EnemyHealthCanvas> EnemyHealth;
-    float CatchRadius = 2.0f;
-    uint32_t Mask = 0;
+    EnemyGiantController() : ChasingEnemy(2.0f) {}
+
     // When true the death leaves the time scale alone.
     bool IgnoreSlowMotion = false;
 
     void Start() override;
-    void Update() override;
 
     void Hurt(int damage, engine::Vector3 point, GameEnum::HurtType hurtType, engine::Vector3 direction,
               GameEnum::ShootKillType killType) override;
@@ -37,13 +23,9 @@ public:
     // Speed `speed` plus a uniform draw in [-0.5, 1.0]; full health `health`. The bar is filled on
     // the first frame.
     void Config(int health, float speed);
-    void SetTarget(engine::Transform* target) { _target = target; }
-    engine::Transform* GetTarget() const { return _target.Get(); }
 
 private:
     engine::Routine DeathRoutine();
 
-    engine::Ref<engine::Transform> _target;
     engine::Ref<engine::Animator> _anim;
-    std::vector<engine::Collider*> _hits;
 };
