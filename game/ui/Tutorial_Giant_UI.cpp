@@ -6,19 +6,6 @@
 
 void Tutorial_Giant_UI::Start() {
     const int wave = GameModels::GetData().MaxLevelGiant;
-    if (Panel && GameManager::GameType == GameEnum::GameType::Giant && (wave == 1 || wave == 2))
-        Panel->SetActive(true);
-    _subscription = OutsideCalls::TutorialGiantHide += [self = engine::Ref<Tutorial_Giant_UI>(this)] {
-        if (self)
-            self->Hide();
-    };
-}
-
-void Tutorial_Giant_UI::OnDestroy() {
-    OutsideCalls::TutorialGiantHide.Unsubscribe(_subscription);
-}
-
-void Tutorial_Giant_UI::Hide() {
-    if (Panel)
-        Panel->SetActive(false);
+    Open(GameManager::GameType == GameEnum::GameType::Giant && (wave == 1 || wave == 2),
+         OutsideCalls::TutorialGiantHide);
 }
