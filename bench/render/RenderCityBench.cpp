@@ -1,8 +1,8 @@
 // BM_RenderCity: a street of 300 buildings and 200 or 1000 walking zombies (six parts each), the HUD
 // and 100 world-space labels, drawn at 1280x720 through the offscreen driver (Mesa llvmpipe). Each frame is
 // the whole main-loop frame including the GPU work (glFinish); counters give the median and 90th
-// percentile frame time. BM_UiGatherUnchanged measures the interface gathering of an unchanged
-// screen and counts heap allocations in it.
+// percentile frame time, written_per_pixel the overdraw. BM_UiGatherUnchanged measures the interface
+// gathering of an unchanged screen and counts heap allocations in it.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 #include <spdlog/spdlog.h>
@@ -294,7 +294,19 @@ void BM_RenderCity(benchmark::State& state) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(times.begin(), times.end());
+    // Overdraw: the fragments one more frame writes (those past the depth test, sky and interface
+    // included), per pixel of the target.
+    GLuint query = 0;
+    glGenQueries(1, &query);
+    glBeginQuery(GL_SAMPLES_PASSED, query);
+    Animate(city, frame++);
+    GameLoop::Instance().RunFrame(1.0f / 60.0f);
+    glEndQuery(GL_SAMPLES_PASSED);
+    GLuint written = 0;
+    glGetQueryObjectuiv(query, GL_QUERY_RESULT, &written);
+    glDeleteQueries(1, &query);
     const auto& stats = RenderSystem::Instance().lastFrameStats();
+    state.counters["written_per_pixel"] = static_cast<double>(written) / (BenchWidth() * BenchHeight());
     state.counters["median_ms"] = times[times.size() / 2];
     state.counters["p90_ms"] = times[times.size() * 9 / 10];
     state.counters["draw_calls"] = stats.drawCalls;

@@ -392,7 +392,11 @@ void RenderSystem::Impl::DrawItems(std::vector<DrawItem>& items, const CameraVie
                 return a.pointLit < b.pointLit;
             if (a.mesh != b.mesh)
                 return a.mesh < b.mesh;
-            return a.subMesh < b.subMesh;
+            if (a.subMesh != b.subMesh)
+                return a.subMesh < b.subMesh;
+            // Nearest first within a group too: its instances are drawn in this order, and the
+            // depth test then spares the shading of what the near ones hide.
+            return a.distance < b.distance;
         });
     } else {
         std::sort(items.begin(), items.end(),
