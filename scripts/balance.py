@@ -8,7 +8,7 @@ processes, and the figures go to a CSV table and a PNG plot of win rate against 
 
 An accuracy of 0 means no bot at all: nobody touches the controls. Each run is a fresh player in a
 temporary folder, moved on to the level (and, for the wave types, given the energy or phone a wave
-costs) and armed as a player of that mission would be (--gear), who starts it from the menu as a
+costs) and armed with the gun an autoplay run holds there (--gear), who starts it from the menu as a
 player would. Written to --out:
 
     runs.csv     one row per run: level, accuracy, seed, won, seconds, kills, shots, coins, ended
@@ -76,14 +76,21 @@ def game_type(level):
     return "Giant" if level.startswith("G_") else "Matrix" if level.startswith("M_") else "Rescue"
 
 
-# The gun a player has bought by each mission with the coins of the levels before it (the shop opens
-# them by mission): the G18 they start with, then the M14, the SCAR, the MP40 and the UMP.
-EARNED_GUN = {1: 1, 2: 2, 3: 5, 4: 7, 5: 10}
+# The gun a player holds at each level: what a headless autoplay run from a fresh player buys with the
+# coins of the levels before (`rotorfall --headless --autoplay` prints each purchase). Rescue: the
+# G18 they start with, the USP from Level_12, the SCAR from Level_38. The waves come after the
+# campaign: the Giant waves play with their own sniper rifle, the Matrix waves with the MP40 bought
+# during the Giant waves.
+EARNED_RESCUE = [(1, 1), (12, 3), (38, 5)]  # (first level, gun id)
+EARNED_MATRIX = 7
 
 
-def mission_of(level):
-    number = int(level.rsplit("_", 1)[1])
-    return (number - 1) // 10 + 1 if game_type(level) == "Rescue" else 3
+def earned_gun(level):
+    kind = game_type(level)
+    if kind == "Matrix":
+        return EARNED_MATRIX
+    number = int(level.rsplit("_", 1)[1]) if kind == "Rescue" else 51
+    return [gun for first, gun in EARNED_RESCUE if first <= number][-1]
 
 
 def prepare_player(binary, data_dir, level, gear):
@@ -104,7 +111,7 @@ def prepare_player(binary, data_dir, level, gear):
             data["Energy"] = 5
             data["MatrixPhone"] = 5
         if gear == "earned":
-            gun = EARNED_GUN[mission_of(level)]
+            gun = earned_gun(level)
             weapons = record["WeaponData"]
             if gun not in weapons["Owners"]:
                 weapons["Owners"].append(gun)
@@ -307,7 +314,7 @@ def main():
     parser.add_argument("--binary", default=os.path.join(ROOT, "build", "ci", "app", "rotorfall"))
     parser.add_argument("--timeout", type=float, default=600, help="simulated seconds before a run gives up")
     parser.add_argument("--gear", choices=["earned", "fresh"], default="earned",
-                        help="earned: the gun a player has bought by the level's mission; fresh: the starting gun")
+                        help="earned: the gun the autoplay run holds at that level; fresh: the starting gun")
     args = parser.parse_args()
 
     accuracies = [float(a) for a in args.accuracies.split(",")]

@@ -20,6 +20,8 @@
 #include "game/ui/GameManager.h"
 #include "game/ui/GunSlot.h"
 #include "game/ui/PanelKill_UI.h"
+#include "game/ui/PopupGiantMap.h"
+#include "game/ui/PopupMatrixMap.h"
 #include "game/ui/PopupWeapon.h"
 #include "game/ui/PopupWin.h"
 #include "game/ui/TabContentGun.h"
@@ -61,6 +63,30 @@ bool NextShown() {
     return popup && popup->ButtonExit && popup->ButtonExit->activeInHierarchy();
 }
 
+// A wave map with a wave left to play and the entry to pay for it.
+template <class Map>
+bool WavesLeft() {
+    const GameData& data = GameModels::GetData();
+    const WaveMapRules& rules = Map::Rules;
+    return rules.IsOpen(data) && rules.Progress(data) <= rules.Waves && GameSession::Balance(rules.Entry) > 0;
+}
+
+// Opens the map from its menu button, then taps its play button once it has opened; true once the
+// play button has been tapped.
+template <class Map>
+bool OpenAndPlay(const char* menuButton, const char* mapName, double& openedAt, double now) {
+    Map* map = Map::Existing();
+    if (!map || !map->IsShow()) {
+        if (openedAt < 0 && Press("MenuManager", menuButton))
+            openedAt = now;
+        return false;
+    }
+    // The map grows in; its play button is tapped once it is there to see.
+    if (now - openedAt < SettleTime || !map->ButtonPlay || !map->ButtonPlay->activeInHierarchy())
+        return false;
+    return Press(mapName, "OnClickPlay");
+}
+
 }  // namespace
 
 AutoplayRun& AutoplayRun::Instance() {
@@ -70,6 +96,7 @@ AutoplayRun& AutoplayRun::Instance() {
 
 void AutoplayRun::Start(int levels) {
     AutoplayRun& run = Instance();
+    run = AutoplayRun();
     run._levels = levels;
     run._started = true;
     run._wallStart = std::chrono::steady_clock::now();
@@ -79,6 +106,10 @@ void AutoplayRun::Start(int levels) {
 std::string AutoplayRun::Describe(const Outcome& o) {
     return o.Level + " " + o.Mode + ": " + (o.Won ? "won" : "lost") + " in " + std::to_string(o.Seconds) +
            " s, " + std::to_string(o.Kills) + (o.Kills == 1 ? " kill" : " kills");
+}
+
+void AutoplayRun::OnReset() {
+    *this = AutoplayRun();
 }
 
 void AutoplayRun::OnEndOfFrame() {
@@ -93,6 +124,7 @@ void AutoplayRun::OnEndOfFrame() {
         _shopped = false;
         _reported = false;
         _endedAt = -1;
+        _mapOpenedAt = -1;
         if (scene == Constants::GameScene) {
             _current = {};
             _current.Level = GameManager::LevelTemplateName(GameManager::GameType, GameModels::GetData());
@@ -114,12 +146,16 @@ void AutoplayRun::OnEndOfFrame() {
 
 void AutoplayRun::InMenu() {
     if (Shown("PopupComingSoon")) {
-        // Nothing further to play in this build.
+        // The campaign has no further level in this build: the notice is closed as a player would,
+        // and the run goes on in the wave maps.
         const std::string next =
             GameManager::LevelTemplateName(GameEnum::GameType::Rescue, GameModels::GetData());
-        std::printf("%s: not in this build yet; the run ends here\n", next.c_str());
-        End();
-        _startAsked = true;
+        std::printf("%s: not in this build yet; on to the Giant and Matrix waves\n", next.c_str());
+        std::fflush(stdout);
+        Press("PopupComingSoon", "Hide");
+        _campaignOver = true;
+        _startAsked = false;
+        _sceneSince = engine::Time::unscaledTimeAsDouble();
         return;
     }
     // Offers that stand between the menu and the level are turned down.
@@ -129,8 +165,38 @@ void AutoplayRun::InMenu() {
     }
     if (!Shop())
         return;
+    if (_campaignOver) {
+        PlayWaves();
+        return;
+    }
     if (!_startAsked)
         _startAsked = Press("MenuManager", "OnClickStartGame");
+}
+
+void AutoplayRun::PlayWaves() {
+    if (_startAsked)
+        return;
+    const double now = engine::Time::unscaledTimeAsDouble();
+    if (WavesLeft<PopupGiantMap>()) {
+        _startAsked = OpenAndPlay<PopupGiantMap>("OnClickGiant", "PopupGiantMap", _mapOpenedAt, now);
+        return;
+    }
+    if (PopupGiantMap* giant = PopupGiantMap::Existing(); giant && giant->IsShow()) {
+        Press("PopupGiantMap", "Hide");
+        return;
+    }
+    if (WavesLeft<PopupMatrixMap>()) {
+        _startAsked = OpenAndPlay<PopupMatrixMap>("OnClickMatrix", "PopupMatrixMap", _mapOpenedAt, now);
+        return;
+    }
+    const GameData& data = GameModels::GetData();
+    std::printf(
+        "autoplay: nothing left to play (Giant wave %d/%d, Matrix wave %d/%d, %d energy, %d phones)\n",
+        GiantMapRules.Progress(data) - 1, GiantMapRules.Waves, MatrixMapRules.Progress(data) - 1,
+        MatrixMapRules.Waves, GameSession::Balance(Currency::Energy),
+        GameSession::Balance(Currency::MatrixPhone));
+    _startAsked = true;
+    End();
 }
 
 bool AutoplayRun::Shop() {
@@ -204,6 +270,8 @@ void AutoplayRun::End() {
     std::printf("autoplay: %zu levels played, %d won, in %.0f s of game time and %.1f s of wall time\n",
                 _outcomes.size(), won, engine::Time::unscaledTimeAsDouble(), wall);
     std::fflush(stdout);
+    _started = false;
+    _finished = true;
     engine::Application::Quit();
 }
 

@@ -11,7 +11,7 @@ const std::vector<WeaponConfig>& WeaponModels::ConfigList() {
         {0, WeaponType::AR, "M4A1", 100, 1, 610, 420, true, true, 0.3f, 0, true},
         {1, WeaponType::HandGun, "G18", 150, 1, 500, 0, false, true, 0.3f, -1, false},
         {2, WeaponType::AR, "M14", 200, 1, 650, 1500, true, true, 0.3f, 0, false},
-        {3, WeaponType::HandGun, "USP", 250, 1, 500, 1000, false, true, 0.3f, 1, false},
+        {3, WeaponType::HandGun, "USP", 250, 1, 500, 700, false, true, 0.3f, 1, false},
         {4, WeaponType::ShotGun, "M1014", 400, 6, 125, 2600, true, false, 0.6f, 1, true},
         {5, WeaponType::SMG, "SCAR", 300, 1, 750, 2000, true, true, 0.3f, 2, true},
         {6, WeaponType::HandGun, "M500", 550, 1, 500, 1700, false, true, 0.3f, 2, false},

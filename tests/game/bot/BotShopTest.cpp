@@ -1,5 +1,6 @@
 // The gun the bot takes from the shop between levels: the most damage per minute among the guns it
-// owns or can pay for, never a sniper rifle, and none when nothing is within reach.
+// owns or can pay for (a gun for sale only when clearly stronger than the owned ones), never a sniper
+// rifle, and none when nothing is within reach.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,8 +13,10 @@ namespace {
 using GameEnum::WeaponType;
 using ShopRules::TapResult;
 
-BotShop::Offer Offer(const char* name, WeaponType type, int damage, int rate, TapResult tap) {
+// `id` picks the gun's magazine and reload from the rig's settings.
+BotShop::Offer Offer(const char* name, WeaponType type, int damage, int rate, TapResult tap, int id = 0) {
     BotShop::Offer o;
+    o.Gun.Id = id;
     o.Gun.Name = name;
     o.Gun.Type = type;
     o.Gun.Damage = damage;
@@ -56,6 +59,14 @@ const Case Cases[] = {
      {Offer("A", WeaponType::AR, 100, 600, TapResult::Buy),
       Offer("B", WeaponType::AR, 200, 300, TapResult::Equip)},
      1},
+    {"SavesTheCoinsForASlightGain",
+     {Offer("M14", WeaponType::AR, 200, 650, TapResult::Buy, 2),
+      Offer("USP", WeaponType::HandGun, 250, 500, TapResult::Equip, 3)},
+     1},
+    {"CountsTheReloadsOfASmallMagazine",
+     {Offer("USP", WeaponType::HandGun, 250, 500, TapResult::Equip, 3),
+      Offer("M500", WeaponType::HandGun, 550, 500, TapResult::Buy, 6)},
+     0},
     {"NothingWithinReach", {Offer("SCAR", WeaponType::SMG, 300, 750, TapResult::TooExpensive)}, -1},
 };
 
