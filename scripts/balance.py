@@ -77,20 +77,16 @@ def game_type(level):
 
 
 # The gun a player holds at each level: what a headless autoplay run from a fresh player buys with the
-# coins of the levels before (`rotorfall --headless --autoplay` prints each purchase). Rescue: the
-# G18 they start with, the USP from Level_12, the SCAR from Level_38. The waves come after the
-# campaign: the Giant waves play with their own sniper rifle, the Matrix waves with the MP40 bought
-# during the Giant waves.
-EARNED_RESCUE = [(1, 1), (12, 3), (38, 5)]  # (first level, gun id)
-EARNED_MATRIX = 7
+# coins of the levels before (`rotorfall --headless --autoplay` prints each purchase), as (first level,
+# gun id). Rescue: the G18 they start with, the USP from Level_12, the SCAR from Level_34. The waves
+# come after the campaign: the Giant waves play with their own sniper rifle whatever is equipped; the
+# Matrix waves with the MP40 bought during the Giant waves, then the VSS.
+EARNED = {"Rescue": [(1, 1), (12, 3), (34, 5)], "Giant": [(1, 5), (7, 7)], "Matrix": [(1, 7), (10, 11)]}
 
 
 def earned_gun(level):
-    kind = game_type(level)
-    if kind == "Matrix":
-        return EARNED_MATRIX
-    number = int(level.rsplit("_", 1)[1]) if kind == "Rescue" else 51
-    return [gun for first, gun in EARNED_RESCUE if first <= number][-1]
+    number = int(level.rsplit("_", 1)[1])
+    return [gun for first, gun in EARNED[game_type(level)] if first <= number][-1]
 
 
 def prepare_player(binary, data_dir, level, gear):
