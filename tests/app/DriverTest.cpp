@@ -5,7 +5,6 @@
 #include "engine/app/DriverRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/loop/EngineServices.h"
-#include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/ParamName.h"
@@ -19,10 +18,14 @@ class DriverTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        PlayerPrefs::SetStore(std::make_unique<MemoryPreferenceStore>());
+        PlayerPrefs::SetStore(nullptr);  // a fresh in-memory store
         DriverHooks hooks;
         hooks.runFrame = [](bool draw) { GameLoop::Instance().RunFrame(1.0f / 60.0f, draw); };
         driver = std::make_unique<Driver>(std::move(hooks));
+    }
+    void TearDown() override {
+        PlayerPrefs::SetStore(nullptr);
+        EngineTest::TearDown();
     }
     json Send(const std::string& line) { return driver->Handle(line); }
     std::unique_ptr<Driver> driver;

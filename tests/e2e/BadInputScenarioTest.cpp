@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/CraftedRecord.h"
 #include "tests/support/DriverProcess.h"
 
 namespace {
@@ -13,9 +14,8 @@ namespace {
 using nlohmann::json;
 using test::DriverProcess;
 
-bool ReachesTheMenu(DriverProcess& game) {
-    return game.Send(R"({"op":"waitScene","name":"MenuScene","timeout":30})")["ok"] == true;
-}
+// A first start on a loaded machine can be slow.
+constexpr double MenuTimeout = 30;
 
 TEST(BadInputScenarioTest, SettingsThatAreNotAFileLeaveTheDefaultsAndTheGameStarts) {
     const auto dir = DriverProcess::FreshDir("bad_settings");
@@ -25,7 +25,7 @@ TEST(BadInputScenarioTest, SettingsThatAreNotAFileLeaveTheDefaultsAndTheGameStar
     std::ofstream(dir / "number.json") << R"({"gameUrl": 1e400})";
     for (const auto& settings : {dir, fifo, dir / "huge.json", dir / "number.json", dir / "missing.json"}) {
         DriverProcess game(dir / "data", {"--settings", settings.string()});
-        EXPECT_TRUE(ReachesTheMenu(game)) << settings;
+        EXPECT_TRUE(test::ReachMenu(game, MenuTimeout)) << settings;
         EXPECT_EQ(game.Finish(), 0) << settings;
     }
 }
@@ -44,14 +44,11 @@ TEST(BadInputScenarioTest, ADamagedRecordStillStartsALevelWithTheFirstGun) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         const auto dir = DriverProcess::FreshDir(std::string("bad_record_") + std::to_string(&c - cases));
-        {
-            DriverProcess setup(dir);
-            ASSERT_TRUE(ReachesTheMenu(setup));
-            ASSERT_EQ(setup.SendJson({{"op", "setPref"}, {"key", "veskConfig"}, {"string", c.Record}})["ok"], true);
-            setup.Finish();
-        }
+        test::StoreRecord(dir, c.Record);
+        if (HasFatalFailure())
+            return;
         DriverProcess game(dir);
-        ASSERT_TRUE(ReachesTheMenu(game));
+        ASSERT_TRUE(test::ReachMenu(game, MenuTimeout));
         EXPECT_EQ(game.Send(R"({"op":"prefs","key":"veskConfig.unreadable"})")["value"], c.Record)
             << "the original is kept";
         ASSERT_EQ(game.Send(R"({"op":"call","target":"MenuManager","method":"OnClickStartGame"})")["ok"], true);

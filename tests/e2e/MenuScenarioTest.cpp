@@ -31,10 +31,9 @@ json Tap(DriverProcess& game, const std::string& path) {
     return game.SendJson({{"op", "tap"}, {"path", path}});
 }
 
-void ReachMenu(DriverProcess& game) {
-    json menu = game.Send(R"({"op":"waitScene","name":"MenuScene","timeout":5})");
-    ASSERT_EQ(menu["ok"], true) << menu.dump();
-    // Past the menu's first frame, on which its objects draw themselves.
+// The menu up and past its first frame, on which its objects draw themselves.
+void OpenMenu(DriverProcess& game) {
+    ASSERT_TRUE(test::ReachMenu(game, 5));
     game.Send(R"({"op":"frames","n":2})");
 }
 
@@ -50,7 +49,7 @@ TEST(MenuScenarioTest, BuyingAGunForExactlyTheBalanceLeavesNoCoinsAndTheRecordKe
     test::CraftRecord(dir, Gun2OpenWithCoins(PriceOfGun2));
     {
         DriverProcess game(dir);
-        ReachMenu(game);
+        OpenMenu(game);
         ASSERT_EQ(Call(game, "MenuManager", "OnClickGun")["ok"], true);
         game.Send(R"({"op":"wait","seconds":0.5})");
         EXPECT_EQ(Get(game, "PopupWeapon", "IsShow"), true);
@@ -66,7 +65,7 @@ TEST(MenuScenarioTest, BuyingAGunForExactlyTheBalanceLeavesNoCoinsAndTheRecordKe
         EXPECT_EQ(game.Finish(), 0);
     }
     DriverProcess again(dir);
-    ReachMenu(again);
+    OpenMenu(again);
     const json record = Record(again);
     EXPECT_EQ(record["GameData"]["Money"], 0);
     EXPECT_EQ(record["WeaponData"]["EquipId"], 2);
@@ -80,7 +79,7 @@ TEST(MenuScenarioTest, OneCoinShortOpensTheTryGunOfferInsteadOfBuying) {
     const auto dir = DriverProcess::FreshDir("menushopshort");
     test::CraftRecord(dir, Gun2OpenWithCoins(PriceOfGun2 - 1));
     DriverProcess game(dir);
-    ReachMenu(game);
+    OpenMenu(game);
     Call(game, "MenuManager", "OnClickGun");
     game.Send(R"({"op":"wait","seconds":0.5})");
     ASSERT_EQ(Tap(game, GunSlot2)["ok"], true);
@@ -96,7 +95,7 @@ TEST(MenuScenarioTest, OneCoinShortOpensTheTryGunOfferInsteadOfBuying) {
 
 TEST(MenuScenarioTest, TheAimChoicePutsTheFirePanelOnItsSideAtTheStartAndFromThePause) {
     DriverProcess game(DriverProcess::FreshDir("menuaim"));
-    ReachMenu(game);
+    OpenMenu(game);
     // The first run chose left-hand aiming.
     EXPECT_EQ(game.Send(R"({"op":"prefs","key":"setting_aim"})")["value"], 1);
     ASSERT_TRUE(test::StartLevel(game));
@@ -124,7 +123,7 @@ TEST(MenuScenarioTest, TheGiantMapIsLockedAtRescueProgressTenAndOpenAtEleven) {
         const auto dir = DriverProcess::FreshDir("menugiant" + std::to_string(progress));
         test::CraftRecord(dir, {.MaxLevelRescue = progress});
         DriverProcess game(dir);
-        ReachMenu(game);
+        OpenMenu(game);
         ASSERT_EQ(Tap(game, "Canvas/ButtonGiant")["ok"], true);
         game.Send(R"({"op":"wait","seconds":0.5})");
         EXPECT_EQ(Get(game, "PopupGiantMap", "IsShow"), true);
@@ -143,7 +142,7 @@ TEST(MenuScenarioTest, TheGiantMapIsLockedAtRescueProgressTenAndOpenAtEleven) {
 
 TEST(MenuScenarioTest, TheMatrixMapSwitchesTheMenuToTheMatrixLookAndBack) {
     DriverProcess game(DriverProcess::FreshDir("menumatrix"));
-    ReachMenu(game);
+    OpenMenu(game);
     EXPECT_EQ(Get(game, "EnviromentManager", "Current"), "Standard");
     ASSERT_EQ(Call(game, "MenuManager", "OnClickMatrix")["ok"], true);
     game.Send(R"({"op":"wait","seconds":0.5})");
@@ -162,7 +161,7 @@ TEST(MenuScenarioTest, TheRatingOpensAtProgressEightWithoutARemoteValueAndNotAft
     test::CraftRecord(dir, {.MaxLevelRescue = 8});
     {
         DriverProcess game(dir);
-        ReachMenu(game);
+        OpenMenu(game);
         EXPECT_EQ(Get(game, "RemoteConfigExecute", "GetRate"), 8);
         EXPECT_EQ(Get(game, "PopupRate", "IsShow"), true);
         game.Send(R"({"op":"wait","seconds":0.5})");
@@ -173,14 +172,14 @@ TEST(MenuScenarioTest, TheRatingOpensAtProgressEightWithoutARemoteValueAndNotAft
         EXPECT_EQ(game.Finish(), 0);
     }
     DriverProcess again(dir);
-    ReachMenu(again);
+    OpenMenu(again);
     EXPECT_EQ(Get(again, "PopupRate", "IsShow"), false);
     EXPECT_EQ(again.Finish(), 0);
 }
 
 TEST(MenuScenarioTest, TheSettingsDropDownOpensAndCloses) {
     DriverProcess game(DriverProcess::FreshDir("menusettings"));
-    ReachMenu(game);
+    OpenMenu(game);
     ASSERT_EQ(Tap(game, "Canvas/PopupSetting/ButtonSetting")["ok"], true);
     json open =
         game.Send(R"({"op":"waitFor","path":"Canvas/PopupSetting/Setting","active":true,"timeout":1})");
@@ -210,7 +209,7 @@ TEST(MenuScenarioTest, ADeclinedHelicopterIsClaimedInTheHangarKeptAfterARestartA
     const std::string slot = "Canvas/PopupHelicopter/PanelMain/Slots/HelicopterSlot_2";
     {
         DriverProcess game(dir);
-        ReachMenu(game);
+        OpenMenu(game);
         EXPECT_EQ(Painted(game), std::vector<int>{0});
         ASSERT_EQ(Tap(game, "Canvas/BottomMenuUI/ButtonHelicopter")["ok"], true);
         game.Send(R"({"op":"wait","seconds":0.5})");
@@ -230,7 +229,7 @@ TEST(MenuScenarioTest, ADeclinedHelicopterIsClaimedInTheHangarKeptAfterARestartA
         EXPECT_EQ(game.Finish(), 0);
     }
     DriverProcess again(dir);
-    ReachMenu(again);
+    OpenMenu(again);
     const json record = Record(again);
     EXPECT_EQ(record["HelicopterData"]["EquipId"], 2);
     const json owners = record["HelicopterData"]["Owners"];

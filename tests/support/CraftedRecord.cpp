@@ -10,10 +10,29 @@ nlohmann::json Record(DriverProcess& game) {
                              : nlohmann::json();
 }
 
+::testing::AssertionResult ReachMenu(DriverProcess& game, double timeout) {
+    const nlohmann::json menu =
+        game.SendJson({{"op", "waitScene"}, {"name", "MenuScene"}, {"timeout", timeout}});
+    if (menu["ok"] != true)
+        return ::testing::AssertionFailure() << "no menu: " << menu.dump();
+    return ::testing::AssertionSuccess();
+}
+
+namespace {
+
+// Stores `record` as the save record and ends the run.
+void Store(DriverProcess& setUp, const std::string& record) {
+    const nlohmann::json stored =
+        setUp.SendJson({{"op", "setPref"}, {"key", "veskConfig"}, {"string", record}});
+    ASSERT_EQ(stored["ok"], true) << stored.dump();
+    EXPECT_EQ(setUp.Finish(), 0);
+}
+
+}  // namespace
+
 void CraftRecord(const std::filesystem::path& dataDir, const CraftedRecord& craft) {
     DriverProcess setUp(dataDir);
-    const nlohmann::json menu = setUp.Send(R"({"op":"waitScene","name":"MenuScene","timeout":10})");
-    ASSERT_EQ(menu["ok"], true) << menu.dump();
+    ASSERT_TRUE(ReachMenu(setUp));
     nlohmann::json record = Record(setUp);
     ASSERT_TRUE(record.is_object()) << "the first run wrote no readable record";
     if (craft.MaxLevelRescue)
@@ -26,16 +45,18 @@ void CraftRecord(const std::filesystem::path& dataDir, const CraftedRecord& craf
         record["GameData"]["Energy"] = *craft.Energy;
     if (craft.Also)
         craft.Also(record);
-    const nlohmann::json stored =
-        setUp.SendJson({{"op", "setPref"}, {"key", "veskConfig"}, {"string", record.dump()}});
-    ASSERT_EQ(stored["ok"], true) << stored.dump();
-    EXPECT_EQ(setUp.Finish(), 0);
+    Store(setUp, record.dump());
+}
+
+void StoreRecord(const std::filesystem::path& dataDir, const std::string& record) {
+    DriverProcess setUp(dataDir);
+    ASSERT_TRUE(ReachMenu(setUp));
+    Store(setUp, record);
 }
 
 ::testing::AssertionResult StartLevel(DriverProcess& game) {
-    const nlohmann::json menu = game.Send(R"({"op":"waitScene","name":"MenuScene","timeout":5})");
-    if (menu["ok"] != true)
-        return ::testing::AssertionFailure() << "no menu: " << menu.dump();
+    if (::testing::AssertionResult menu = ReachMenu(game, 5); !menu)
+        return menu;
     const nlohmann::json start =
         game.Send(R"({"op":"call","target":"MenuManager","method":"OnClickStartGame","args":[]})");
     if (start["ok"] != true)
