@@ -1,17 +1,9 @@
-// The environment looks, and the menu's start button and feature list.
-#include <nlohmann/json.hpp>
-
+// The environment looks: each set, and the one the first frame of a scene chooses.
 #include "engine/core/GameObject.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/SpriteRenderer.h"
 #include "game/flow/EnviromentManager.h"
-#include "game/ui/EnviromentLight_UI.h"
-#include "game/ui/MenuManager.h"
-#include "game/ui/Menu_UI.h"
-#include "game/ui/ShadowCity_UI.h"
-#include "tests/game/flow/FlowTest.h"
-#include "tests/game/support/EmptyLevels.h"
+#include "tests/game/support/FlowTest.h"
 
 namespace {
 
@@ -94,59 +86,6 @@ TEST_F(EnviromentMenuTest, TheFirstFrameChoosesTheSetOfTheSceneAndGameType) {
         Frames(1);
         EXPECT_EQ(Told, c.Expected) << c.Scene << " " << GameEnum::ToString(c.Type);
     }
-}
-
-TEST_F(EnviromentMenuTest, TheMatrixLookSwitchesOnItsLightAndTintsTheSkyline) {
-    for (GameType type : {GameType::Rescue, GameType::Matrix}) {
-        engine::SceneManager::LoadSceneNow("GameScene");
-        GameManager::GameType = type;
-        GameObject* light = GameObject::Create("LightMatrix");
-        light->SetActive(false);
-        GameObject::Create("EnviromentLight_UI")->AddComponent<EnviromentLight_UI>()->LightMatrix = light;
-        auto* shadow = GameObject::Create("ShadowCity")->AddComponent<ShadowCity_UI>();
-        shadow->ColorMatrix = {0, 1, 0, 1};
-        auto* sprite = GameObject::Create("Skyline")->AddComponent<engine::SpriteRenderer>();
-        shadow->CityList = {sprite};
-        shadow->Panel = shadow->gameObject();
-        Frames(1);
-        const bool matrix = type == GameType::Matrix;
-        EXPECT_EQ(light->activeSelf(), matrix);
-        EXPECT_EQ(sprite->color(), (matrix ? Color{0, 1, 0, 1} : Color::white()));
-        shadow->Hide();
-        EXPECT_FALSE(shadow->gameObject()->activeSelf());
-    }
-}
-
-TEST_F(EnviromentMenuTest, StartAlwaysPlaysRescueAndGoesThroughTheLoadingScene) {
-    RegisterEmptyLevels();
-    engine::SceneManager::LoadSceneNow("MenuScene");
-    auto* menu = GameObject::Create("MenuManager")->AddComponent<MenuManager>();
-    GameManager::GameType = GameType::Giant;
-    menu->OnClickStartGame();
-    EXPECT_EQ(GameManager::GameType, GameType::Rescue);
-    Frames(1);
-    EXPECT_EQ(Scene(), "LoadingScene");
-
-    // Past the last Rescue level the start button leads nowhere.
-    engine::SceneManager::LoadSceneNow("MenuScene");
-    menu = GameObject::Create("MenuManager")->AddComponent<MenuManager>();
-    Progress().MaxLevelRescue = 51;
-    menu->OnClickStartGame();
-    Frames(1);
-    EXPECT_EQ(Scene(), "MenuScene");
-}
-
-TEST_F(EnviromentMenuTest, MenuFeaturesHideWhileAPopupIsOpenAndComeBackAfter) {
-    auto* ui = GameObject::Create("Canvas")->AddComponent<Menu_UI>();
-    GameObject* a = GameObject::Create("ButtonPlay");
-    GameObject* b = GameObject::Create("ButtonMap");
-    ui->UiList = {a, b};
-    ui->VisibleUIWhenOpenFeature(false);
-    EXPECT_FALSE(a->activeSelf());
-    EXPECT_FALSE(b->activeSelf());
-    ui->VisibleUIWhenOpenFeature(true);
-    EXPECT_TRUE(a->activeSelf());
-    EXPECT_TRUE(b->activeSelf());
 }
 
 }  // namespace

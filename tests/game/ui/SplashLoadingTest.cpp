@@ -1,13 +1,11 @@
 // The first scene's loading bar and the loading scene's wait.
-#include <nlohmann/json.hpp>
-
 #include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/ui/LoadingManager.h"
 #include "game/ui/SplashManager.h"
-#include "tests/game/flow/FlowTest.h"
+#include "tests/game/support/FlowTest.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "game/ui/FadeOut_UI.h"
 #include "game/ui/PopupLose.h"
 #include "game/ui/PopupWin.h"
-#include "tests/game/flow/FlowTest.h"
+#include "tests/game/support/FlowTest.h"
 #include "tests/game/support/MadeOnFirstUse.h"
 
 namespace {

@@ -2,9 +2,6 @@
 // rises beside the helicopter and attacks; the helicopter's health in the fight; the road's moves.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "game/actors/BossController.h"
@@ -13,11 +10,10 @@
 #include "game/actors/LevelManager.h"
 #include "game/helicopter/HellicopterController.h"
 #include "game/scenes/LevelTemplates.h"
-#include "game/scenes/SceneBuilders.h"
 #include "game/ui/BossMode.h"
 #include "game/ui/PopupLose.h"
 #include "game/ui/ShadowCity_UI.h"
-#include "tests/game/flow/FlowTest.h"
+#include "tests/game/support/FlowTest.h"
 
 namespace {
 
@@ -28,17 +24,14 @@ class BossLevelTest : public FlowTest {
 protected:
     // The game scene at Level_10, before its first frame.
     void OpenBossLevel() {
-        LevelTemplates::RegisterFolder(std::filesystem::path(std::getenv("RF_SOURCE_DIR")) / "content" /
-                                       "levels");
+        LevelTemplates::RegisterFolder(LevelsFolder());
         Progress().MaxLevelRescue = 10;
-        engine::SceneManager::RegisterScene("GameScene", SceneBuilders::BuildGameScene);
-        engine::SceneManager::LoadSceneNow("GameScene");
+        OpenGameScene();
         helicopter = GameManager::Helicopter.Get();
         mode = BossMode::Existing();
         ASSERT_NE(helicopter, nullptr);
         ASSERT_NE(mode, nullptr);
     }
-    static GameObject* Find(const char* path) { return engine::FindObjectByPath(path); }
     // Frames until `seconds` of game time have passed (a shot off gun slows time).
     static void GameSeconds(double seconds) {
         const double until = engine::Time::timeAsDouble() + seconds;

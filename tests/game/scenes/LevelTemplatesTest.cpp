@@ -1,0 +1,113 @@
+// The level templates registered from the level files: the whole level a template builds, and the
+// files that are rejected.
+#include <sys/stat.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/spline/SplinePath.h"
+#include "game/actors/GirBase.h"
+#include "game/actors/LevelManager.h"
+#include "game/actors/SpawnerTrigger.h"
+#include "game/flow/LevelFile.h"
+#include "game/foundation/PrefapUtils.h"
+#include "game/scenes/LevelTemplates.h"
+#include "tests/game/support/FlowTest.h"
+
+namespace {
+
+using engine::GameObject;
+using GameEnum::GameChildType;
+
+class LevelTemplatesTest : public FlowTest {};
+
+TEST_F(LevelTemplatesTest, TheLoaderPutsTheWholeLevelAtTheTopNamedAfterItsTemplate) {
+    LevelTemplates::Report report = LevelTemplates::RegisterFolder(LevelsFolder());
+    ASSERT_TRUE(report.Rejected.empty()) << report.Rejected.front();
+    GameObject* level = PrefapUtils::LoadPrefab("Level_4", true, nullptr);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->name(), "Level_4");
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().FindRoot("Level_4"), level);
+
+    auto* manager = level->GetComponent<LevelManager>();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->GameChildType, GameChildType::KillAll);
+    ASSERT_NE(manager->HelicopterPath.Get(), nullptr);
+    EXPECT_EQ(manager->HelicopterPath->triggers().size(), 3u);
+    EXPECT_NE(manager->Girl(), nullptr);
+    EXPECT_EQ(manager->Girl()->Id, 1);
+
+    GameObject* spawner = Find("Level_4/Spawners/Spawner_5");
+    ASSERT_NE(spawner, nullptr);
+    auto* s = spawner->GetComponent<SpawnerTrigger>();
+    EXPECT_EQ(s->TriggerType, GameEnum::SpawnTriggerType::ByTimeDelay);
+    EXPECT_FLOAT_EQ(s->TimeDelay, 32);
+    EXPECT_EQ(s->NumberSpawn, 4);
+    EXPECT_EQ(s->EnemyHealth, 300);
+    EXPECT_EQ(s->EnemyList.size(), 3u);
+    ASSERT_NE(s->Arrow.Get(), nullptr);
+    EXPECT_FALSE(s->Arrow->activeSelf());
+    EXPECT_EQ(spawner->transform()->position(), (engine::Vector3{48, 0, 6}));
+
+    const auto buildings = engine::FindObjectsOfType<engine::Transform>();
+    int tagged = 0;
+    for (engine::Transform* t : buildings) tagged += t->gameObject()->CompareTag("Building");
+    EXPECT_GT(tagged, 50);
+    EXPECT_NE(Find("Level_4/City/Ground"), nullptr);
+
+    // The navigation mesh is there as soon as the level is: zombies of the far spawner can run to the girl.
+    engine::NavMeshHit from, to;
+    ASSERT_TRUE(engine::NavMesh::SamplePosition({48, 0, 6}, from, 2, engine::NavMesh::AllAreas));
+    ASSERT_TRUE(engine::NavMesh::SamplePosition({90, 0, 90}, to, 2, engine::NavMesh::AllAreas));
+    engine::NavMeshPath path;
+    ASSERT_TRUE(engine::NavMesh::CalculatePath(from.position, to.position, engine::NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status, engine::NavMeshPathStatus::PathComplete);
+    // No path runs through a building.
+    engine::NavMeshHit inside;
+    const engine::Vector3 roof = Find("Level_4/City/Block_0_0/Building_1")->transform()->position();
+    EXPECT_FALSE(engine::NavMesh::SamplePosition({roof.x, 0, roof.z}, inside, 1, engine::NavMesh::AllAreas));
+}
+
+TEST_F(LevelTemplatesTest, AMalformedFileIsRejectedWithItsMemberAndNeverBuilt) {
+    const auto folder = std::filesystem::temp_directory_path() / ("rf_levels_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Level_2.json")
+        << R"({"format":1,"name":"Level_2","LevelManager":{"GameChildType":"Ace"}})";
+    std::ofstream(folder / "Level_3.json") << R"({"format":1,"name":"Level_3",)";
+    std::ofstream(folder / "Level_5.json")
+        << R"({"format":1,"name":"Level_5","LevelManager":{"GameChildType":"Boss","HelicopterSpeed":3,)"
+           R"("HelicopterMoveType":"Transform"}})";
+    // What a modder or a damaged folder can hold; none of it may stop the game from starting.
+    std::ofstream(folder / "Level_6.json") << R"({"format":1,"name":"Level_6","x":[1e400, 0, 80]})";
+    std::filesystem::create_symlink(folder / "Level_7.json", folder / "Level_7.json");
+    std::filesystem::create_directories(folder / "Level_8.json");
+    ASSERT_EQ(::mkfifo((folder / "Level_9.json").c_str(), 0600), 0);
+    std::ofstream(folder / "Level_10.json") << std::string(LevelFile::MaxBytes + 1, ' ');
+    LevelTemplates::Report report = LevelTemplates::RegisterFolder(folder);
+    std::filesystem::remove_all(folder);
+
+    EXPECT_EQ(report.Registered, std::vector<std::string>{"Level_5"});
+    const std::vector<std::string> reasons = {
+        "Level_10.json: is 1048577 bytes, over the limit of 1048576",
+        "Level_2.json: member 'LevelManager.HelicopterSpeed' is missing",
+        "Level_3.json: is not valid JSON",
+        "Level_6.json: holds a number out of range",
+        "Level_7.json: cannot be examined",
+        "Level_8.json: is a directory",
+        "Level_9.json: is a named pipe",
+    };
+    ASSERT_EQ(report.Rejected.size(), reasons.size());
+    for (size_t i = 0; i < reasons.size(); ++i)
+        EXPECT_NE(report.Rejected[i].find(reasons[i]), std::string::npos) << report.Rejected[i];
+    EXPECT_EQ(PrefapUtils::LoadPrefab("Level_2", true, nullptr), nullptr);
+    EXPECT_TRUE(engine::SceneManager::GetActiveScene().roots().empty());
+    // A level that moves directly needs no path.
+    GameObject* boss = PrefapUtils::LoadPrefab("Level_5", true, nullptr);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->GetComponent<LevelManager>()->HelicopterPath.Get(), nullptr);
+}
+
+}  // namespace
