@@ -87,6 +87,16 @@ void EnemyBase::ShowKillText(Vector3 point, GameEnum::ShootKillType killType) {
         text->Show(point, "+1", GameEnum::FloatTextType::KillEnemy, 0.3f, 0.5f);
 }
 
+void EnemyBase::FallAsRagdoll(engine::GameObject* living, engine::Ragdoll* ragdoll,
+                              GameEnum::HurtType hurtType, Vector3 direction) {
+    if (living)
+        living->SetActive(false);
+    if (!ragdoll)
+        return;
+    ragdoll->gameObject()->SetActive(true);
+    StartRoutine("DeathRoutine", RagdollDeathRoutine(ragdoll, hurtType, direction));
+}
+
 engine::Routine EnemyBase::RagdollDeathRoutine(engine::Ref<engine::Ragdoll> ragdoll,
                                                GameEnum::HurtType hurtType, Vector3 direction) {
     co_await engine::WaitForSeconds{0.05f};

@@ -58,9 +58,10 @@ protected:
     bool TakeHit(int damage, engine::Vector3 point, EnemyHealthCanvas* bar);
     // "HEADSHOT" or "+1" where the killing hit struck.
     static void ShowKillText(engine::Vector3 point, GameEnum::ShootKillType killType);
-    // The fallen body pushed away from the blast or the player's view, then the object removed.
-    engine::Routine RagdollDeathRoutine(engine::Ref<engine::Ragdoll> ragdoll, GameEnum::HurtType hurtType,
-                                        engine::Vector3 direction);
+    // The living body hidden and the ragdoll (when there is one) shown in its place, pushed away from
+    // the blast or the player's view; the object is removed two seconds later.
+    void FallAsRagdoll(engine::GameObject* living, engine::Ragdoll* ragdoll, GameEnum::HurtType hurtType,
+                       engine::Vector3 direction);
 
     engine::Ref<engine::Animator> anim;
     engine::Ref<engine::NavMeshAgent> agent;
@@ -69,4 +70,8 @@ protected:
 
     bool _isDeath = false;
     int _currentHealth = 0;
+
+private:
+    engine::Routine RagdollDeathRoutine(engine::Ref<engine::Ragdoll> ragdoll, GameEnum::HurtType hurtType,
+                                        engine::Vector3 direction);
 };

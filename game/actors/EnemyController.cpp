@@ -27,12 +27,7 @@ void EnemyController::Hurt(int damage, Vector3 point, GameEnum::HurtType hurtTyp
     if (_isDeath || !TakeHit(damage, point, EnemyHealth.Get()))
         return;
     ShowKillText(point, killType);
-    if (NormalCharacter)
-        NormalCharacter->SetActive(false);
-    if (RagdollCharacter) {
-        RagdollCharacter->gameObject()->SetActive(true);
-        StartRoutine("DeathRoutine", RagdollDeathRoutine(RagdollCharacter, hurtType, direction));
-    }
+    FallAsRagdoll(NormalCharacter.Get(), RagdollCharacter.Get(), hurtType, direction);
     DeActiveComponent();
     GameSession::Current().EnemyDied.Invoke({this, point, hurtType, killType});
 }

@@ -109,13 +109,8 @@ void EnemyShooterController::Hurt(int damage, Vector3 point, GameEnum::HurtType 
     if (_isDeath || !TakeHit(damage, point, EnemyHealth.Get()))
         return;
     ShowKillText(point, killType);
-    if (NormalCharacter)
-        NormalCharacter->SetActive(false);
     // Unlike a zombie's, the collider and the agent stay: later hits end at IsDeath.
-    if (RagdollCharacter) {
-        RagdollCharacter->gameObject()->SetActive(true);
-        StartRoutine("DeathRoutine", RagdollDeathRoutine(RagdollCharacter, hurtType, direction));
-    }
+    FallAsRagdoll(NormalCharacter.Get(), RagdollCharacter.Get(), hurtType, direction);
     DeathCallback.Invoke();
     GameSession::Current().EnemyDied.Invoke({this, point, hurtType, killType});
     // After the event, whose time listener eases a zombie's shot kill back to normal speed: an armed
