@@ -5,10 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 #include "game/actors/BossGun.h"
-#include "game/actors/BossHealthCanvas.h"
 #include "game/actors/BossPoint.h"
-#include "game/foundation/PoolConstants.h"
-#include "game/foundation/PoolUtils.h"
 #include "game/player/PlayerTimeHandle.h"
 #include "game/session/GameSession.h"
 #include "game/sound/SoundUtils.h"
@@ -19,7 +16,7 @@ constexpr const char* DeathRoutineName = "DeathRoutine";
 
 void BossController::Start() {
     _rigid = GetComponent<engine::Rigidbody>();
-    _currentHealth = Health;
+    FillHealth();
 }
 
 bool BossController::IsExposed() const {
@@ -51,18 +48,8 @@ void BossController::Move() {
 }
 
 void BossController::Hurt(int damage, engine::Vector3 point) {
-    if (_isDeath || !IsExposed())
+    if (_isDeath || !IsExposed() || !TakeHit(damage, point))
         return;
-    PoolUtils::Spawn(PoolConstants::FX_Bullet_Hit, point, engine::Quaternion::identity());
-    _currentHealth -= damage;
-    if (BossHealth)
-        BossHealth->UpdateHealth(Health > 0 ? static_cast<float>(_currentHealth) / static_cast<float>(Health)
-                                            : 0.0f);
-    if (_currentHealth > 0)
-        return;
-    _isDeath = true;
-    if (BossHealth)
-        BossHealth->gameObject()->SetActive(false);
     engine::Tweens::Kill(transform());
     for (size_t i = 0; i < ExplosionList.size(); ++i)
         StartRoutine(ExplosionRoutine(ExplosionList[i], ExplosionInterval * static_cast<float>(i)));

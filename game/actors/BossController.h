@@ -1,5 +1,5 @@
 #pragma once
-// The boss body. Not an EnemyBase: its damage entry takes only the damage and the hit point.
+// The boss body, a BossPart (not an EnemyBase).
 //
 //   rising     created beside the helicopter by the boss mode, below it; no attack, guns idle
 //   attacking  StartAttack: drifts inside the BossPoint box; guns charge and fire; body shielded
@@ -13,29 +13,23 @@
 #include "engine/core/Routine.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/foundation/Hurtable.h"
-#include "game/foundation/MonoBase.h"
+#include "game/actors/BossPart.h"
 
 class BossGun;
-class BossHealthCanvas;
 
-class BossController : public MonoBase, public Hurtable {
+class BossController : public BossPart {
 public:
     static constexpr float ExplosionInterval = 0.5f;
     static constexpr float WinDelay = 3.0f;
 
-    int Health = 0;
     // Seconds each drift from one point to the next takes.
     float SpeedMove = 0;
-    engine::Ref<BossHealthCanvas> BossHealth;
     std::vector<engine::Ref<engine::ParticleSystem>> ExplosionList;
     std::vector<engine::Ref<BossGun>> GunList;
     // A gun's bullet reached the helicopter, carrying that gun's damage.
     engine::Event<int> HelicopterHitCallback;
 
-    bool IsDeath() const override { return _isDeath; }
     bool IsStartAttack() const { return _isStartAttack; }
-    int CurrentHealth() const { return _currentHealth; }
     // Whether every gun is destroyed, so hits on the body count (a boss without guns is never shielded).
     bool IsExposed() const;
 
@@ -45,22 +39,13 @@ public:
     void StartAttack();
     // One drift step toward a random point of the BossPoint box; the next step follows on arrival.
     void Move();
-    virtual void Hurt(int damage, engine::Vector3 point);
-    // Shots come to Hurt; blasts (grenades, gas) leave the boss alone.
-    void HurtByShot(int damage, engine::Vector3 point, GameEnum::HurtType, GameEnum::ShootKillType) override {
-        Hurt(damage, point);
-    }
-    void HurtByBlast(int, engine::Vector3, GameEnum::HurtType, engine::Vector3) override {}
-    engine::Vector3 BlastPoint() const override { return transform()->position(); }
-
-protected:
-    bool _isDeath = false;
+    // Counts only once the body is exposed.
+    void Hurt(int damage, engine::Vector3 point) override;
 
 private:
     engine::Routine ExplosionRoutine(engine::Ref<engine::ParticleSystem> effect, float delay);
     engine::Routine DeathRoutine();
 
     engine::Ref<engine::Rigidbody> _rigid;
-    int _currentHealth = 0;
     bool _isStartAttack = false;
 };

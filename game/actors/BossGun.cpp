@@ -2,10 +2,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "game/actors/BossController.h"
-#include "game/actors/BossHealthCanvas.h"
 #include "game/actors/BossWarningCanvas.h"
-#include "game/foundation/PoolConstants.h"
-#include "game/foundation/PoolUtils.h"
 #include "game/player/Character.h"
 #include "game/player/PlayerTimeHandle.h"
 #include "game/session/GameSession.h"
@@ -13,7 +10,7 @@
 
 void BossGun::Start() {
     _rigid = GetComponent<engine::Rigidbody>();
-    _currentHealth = Health;
+    FillHealth();
 }
 
 void BossGun::Update() {
@@ -58,18 +55,8 @@ void BossGun::Fire() {
 }
 
 void BossGun::Hurt(int damage, engine::Vector3 point) {
-    if (_isDeath || !BossController || !BossController->IsStartAttack())
+    if (_isDeath || !BossController || !BossController->IsStartAttack() || !TakeHit(damage, point))
         return;
-    PoolUtils::Spawn(PoolConstants::FX_Bullet_Hit, point, engine::Quaternion::identity());
-    _currentHealth -= damage;
-    if (BossHealth)
-        BossHealth->UpdateHealth(Health > 0 ? static_cast<float>(_currentHealth) / static_cast<float>(Health)
-                                            : 0.0f);
-    if (_currentHealth > 0)
-        return;
-    _isDeath = true;
-    if (BossHealth)
-        BossHealth->gameObject()->SetActive(false);
     if (BossWarning)
         BossWarning->gameObject()->SetActive(false);
     if (Explosion)

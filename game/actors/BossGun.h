@@ -8,18 +8,15 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/foundation/Hurtable.h"
-#include "game/foundation/MonoBase.h"
+#include "game/actors/BossPart.h"
 
 class BossController;
-class BossHealthCanvas;
 class BossWarningCanvas;
 
-class BossGun : public MonoBase, public Hurtable {
+class BossGun : public BossPart {
 public:
     static constexpr float BulletFlightTime = 0.6f;
 
-    int Health = 0;
     // Helicopter health removed by each bullet.
     int Damage = 0;
     float TimeFire = 0;
@@ -27,35 +24,22 @@ public:
     engine::Ref<engine::Transform> GunTip;
     engine::Ref<engine::GameObject> Explosion;
     engine::Ref<::BossController> BossController;
-    engine::Ref<BossHealthCanvas> BossHealth;
     engine::Ref<BossWarningCanvas> BossWarning;
     engine::Ref<engine::Transform> Bullet;
 
-    bool IsDeath() const override { return _isDeath; }
     bool IsShooting() const { return _isShooting; }
-    int CurrentHealth() const { return _currentHealth; }
 
     void Start() override;
     void Update() override;
 
-    // A hit of the player's bullet or blast; ignored before the attack and once destroyed.
-    virtual void Hurt(int damage, engine::Vector3 point);
-    // Shots come to Hurt; blasts (grenades, gas) leave the boss alone.
-    void HurtByShot(int damage, engine::Vector3 point, GameEnum::HurtType, GameEnum::ShootKillType) override {
-        Hurt(damage, point);
-    }
-    void HurtByBlast(int, engine::Vector3, GameEnum::HurtType, engine::Vector3) override {}
-    engine::Vector3 BlastPoint() const override { return transform()->position(); }
+    // Ignored before the attack and once destroyed.
+    void Hurt(int damage, engine::Vector3 point) override;
     // The dial's pause after a shot is over.
     void ClearShooting() { _isShooting = false; }
-
-protected:
-    bool _isDeath = false;
 
 private:
     void Fire();
 
     engine::Ref<engine::Rigidbody> _rigid;
-    int _currentHealth = 0;
     bool _isShooting = false;
 };
