@@ -18,10 +18,6 @@ using test::Record;
 // Game seconds are long in slow motion; the bound is on simulated time, not on the test's clock.
 constexpr int LevelTimeout = 400;
 
-json Get(DriverProcess& game, const std::string& target, const std::string& field) {
-    return game.SendJson({{"op", "get"}, {"target", target}, {"field", field}})["value"];
-}
-
 json EventNamed(const json& events, const std::string& name) {
     for (const json& e : events)
         if (e["name"] == name)
@@ -36,7 +32,7 @@ void MoveToAceLevel(const std::filesystem::path& dir) {
 
 void StartAceLevel(DriverProcess& game) {
     ASSERT_TRUE(test::StartLevel(game));
-    ASSERT_EQ(Get(game, "LevelManager", "GameChildType"), "Ace");
+    ASSERT_EQ(game.Get("LevelManager", "GameChildType"), "Ace");
 }
 
 TEST(AceScenarioTest, TheBotWinsEveryDuelOfTheFirstAceLevel) {
@@ -48,11 +44,11 @@ TEST(AceScenarioTest, TheBotWinsEveryDuelOfTheFirstAceLevel) {
     json won = game.SendJson(
         {{"op", "waitPopup"}, {"target", "PopupWin"}, {"show", true}, {"timeout", LevelTimeout}});
     ASSERT_EQ(won["ok"], true) << won.dump();
-    EXPECT_EQ(Get(game, "PopupLose", "IsShow"), false);
-    EXPECT_EQ(Get(game, "Character", "IsDeath"), false);
-    EXPECT_EQ(Get(game, "LevelAce", "_indexSuccess"), 3);
+    EXPECT_EQ(game.Get("PopupLose", "IsShow"), false);
+    EXPECT_EQ(game.Get("Character", "IsDeath"), false);
+    EXPECT_EQ(game.Get("LevelAce", "_indexSuccess"), 3);
     // The bot leaves each group for its stop, so every stop was reached and marked.
-    EXPECT_EQ(Get(game, "AceMode", "StageCount"), 3);
+    EXPECT_EQ(game.Get("AceMode", "StageCount"), 3);
     const json shooters =
         game.Send(R"({"op":"findAll","component":"EnemyShooterController","field":"IsDeath"})");
     ASSERT_EQ(shooters["ok"], true) << shooters.dump();
@@ -74,10 +70,10 @@ TEST(AceScenarioTest, LeftAloneAShooterKillsThePlayerInSlowMotionAndTheLevelIsLo
     bool dead = false;
     for (int i = 0; i < LevelTimeout * 10 && !dead; ++i) {
         game.Send(R"({"op":"frames","n":6})");
-        dead = Get(game, "Character", "IsDeath") == true;
+        dead = game.Get("Character", "IsDeath") == true;
     }
     ASSERT_TRUE(dead) << "a dial filled and its shooter fired";
-    EXPECT_EQ(Get(game, "LevelAce", "_isLose"), true);
+    EXPECT_EQ(game.Get("LevelAce", "_isLose"), true);
     double slowest = 1.0;
     for (int i = 0; i < 60; ++i) {
         game.Send(R"({"op":"frames","n":5})");
@@ -89,7 +85,7 @@ TEST(AceScenarioTest, LeftAloneAShooterKillsThePlayerInSlowMotionAndTheLevelIsLo
     json lost =
         game.SendJson({{"op", "waitPopup"}, {"target", "PopupLose"}, {"show", true}, {"timeout", 60}});
     ASSERT_EQ(lost["ok"], true) << lost.dump();
-    EXPECT_EQ(Get(game, "PopupWin", "IsShow"), false);
+    EXPECT_EQ(game.Get("PopupWin", "IsShow"), false);
     const json events = game.Send(R"({"op":"events"})")["events"];
     const json lose = EventNamed(events, "Level_Lose_Rescue");
     ASSERT_FALSE(lose.is_null());

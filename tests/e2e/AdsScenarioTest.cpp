@@ -15,10 +15,6 @@ using test::Record;
 
 constexpr int LevelTimeout = 400;
 
-json Get(DriverProcess& game, const std::string& target, const std::string& field) {
-    return game.SendJson({{"op", "get"}, {"target", target}, {"field", field}})["value"];
-}
-
 json Tap(DriverProcess& game, const std::string& path) {
     return game.SendJson({{"op", "tap"}, {"path", path}});
 }
@@ -62,7 +58,7 @@ TEST(AdsScenarioTest, TheTriplePrizePaysThreeTimesThePrizeOnceAndTheRecordKeepsI
         DriverProcess game(dir);
         WinLevel(game);
         const int before = Record(game)["GameData"]["Money"].get<int>();
-        const int prize = Get(game, "PopupWin", "_totalMoney").get<int>();
+        const int prize = game.Get("PopupWin", "_totalMoney").get<int>();
         ASSERT_GT(prize, 0);
         ASSERT_EQ(WaitActive(game, std::string(X3) + "/Panel")["ok"], true)
             << "the face shows once a video is ready";

@@ -18,10 +18,6 @@ using test::Record;
 // Game seconds are long in slow motion; the bound is on simulated time, not on the test's clock.
 constexpr int LevelTimeout = 400;
 
-json Get(DriverProcess& game, const std::string& target, const std::string& field) {
-    return game.SendJson({{"op", "get"}, {"target", target}, {"field", field}})["value"];
-}
-
 json WaitPopup(DriverProcess& game, const std::string& popup) {
     return game.SendJson({{"op", "waitPopup"}, {"target", popup}, {"show", true}, {"timeout", LevelTimeout}});
 }
@@ -40,12 +36,12 @@ TEST(AutoplayScenarioTest, TheBotWinsTheFirstRescueLevelAndThePrizeIsPaid) {
     EXPECT_EQ(game.Send(R"({"op":"autoplay","on":true,"accuracy":1})")["ok"], true);
     json won = WaitPopup(game, "PopupWin");
     ASSERT_EQ(won["ok"], true) << won.dump();
-    EXPECT_EQ(Get(game, "PopupLose", "IsShow"), false);
-    EXPECT_EQ(Get(game, "GameManager", "IsEndGame"), true);
+    EXPECT_EQ(game.Get("PopupLose", "IsShow"), false);
+    EXPECT_EQ(game.Get("GameManager", "IsEndGame"), true);
     // The prize is paid once the helicopter progress bar has filled.
     game.Send(R"({"op":"wait","seconds":5})");
 
-    const int kills = Get(game, "PanelKill_UI", "TotalKill").get<int>();
+    const int kills = game.Get("PanelKill_UI", "TotalKill").get<int>();
     EXPECT_GT(kills, 0);
     const json record = Record(game);
     ASSERT_TRUE(record.is_object());
@@ -62,7 +58,7 @@ TEST(AutoplayScenarioTest, WithoutTheBotTheGirlIsCaughtAndTheLevelLost) {
     ASSERT_TRUE(test::StartLevel(game));
     json lost = WaitPopup(game, "PopupLose");
     ASSERT_EQ(lost["ok"], true) << lost.dump();
-    EXPECT_EQ(Get(game, "PopupWin", "IsShow"), false);
+    EXPECT_EQ(game.Get("PopupWin", "IsShow"), false);
 
     const json events = game.Send(R"({"op":"events"})")["events"];
     EXPECT_FALSE(EventNamed(events, "Level_Lose_Rescue").is_null());
@@ -85,7 +81,7 @@ TEST(AutoplayScenarioTest, TheBotWinsTheFirstKillAllLevel) {
     }
     DriverProcess game(dir);
     ASSERT_TRUE(test::StartLevel(game));
-    EXPECT_EQ(Get(game, "LevelManager", "GameChildType"), "KillAll");
+    EXPECT_EQ(game.Get("LevelManager", "GameChildType"), "KillAll");
     EXPECT_EQ(game.Send(R"({"op":"autoplay","on":true})")["ok"], true);
     json won = WaitPopup(game, "PopupWin");
     ASSERT_EQ(won["ok"], true) << won.dump();
@@ -103,7 +99,7 @@ void MoveToBossLevel(const std::filesystem::path& dir) {
 double WaitTrue(DriverProcess& game, const std::string& target, const std::string& field) {
     for (int i = 0; i < LevelTimeout * 2; ++i) {
         const json step = game.Send(R"({"op":"wait","seconds":0.5})");
-        if (Get(game, target, field) == true)
+        if (game.Get(target, field) == true)
             return step["time"].get<double>();
     }
     ADD_FAILURE() << target << "." << field << " never became true";
@@ -115,14 +111,14 @@ TEST(AutoplayScenarioTest, TheBotShootsTheBossesGunsOffThenTheBodyAndWinsTheBoss
     MoveToBossLevel(dir);
     DriverProcess game(dir);
     ASSERT_TRUE(test::StartLevel(game));
-    EXPECT_EQ(Get(game, "LevelManager", "GameChildType"), "Boss");
+    EXPECT_EQ(game.Get("LevelManager", "GameChildType"), "Boss");
     EXPECT_EQ(game.Send(R"({"op":"autoplay","on":true})")["ok"], true);
     const double died = WaitTrue(game, "BossController", "IsDeath");
     const json guns = game.Send(R"({"op":"findAll","component":"BossGun","field":"IsDeath"})");
     ASSERT_EQ(guns["ok"], true) << guns.dump();
     ASSERT_EQ(guns["objects"].size(), 2u);
     for (const json& gun : guns["objects"]) EXPECT_EQ(gun["value"], true) << "guns first: " << gun.dump();
-    EXPECT_EQ(Get(game, "HellicopterController", "IsDeath"), false);
+    EXPECT_EQ(game.Get("HellicopterController", "IsDeath"), false);
 
     json won = WaitPopup(game, "PopupWin");
     ASSERT_EQ(won["ok"], true) << won.dump();
@@ -130,7 +126,7 @@ TEST(AutoplayScenarioTest, TheBotShootsTheBossesGunsOffThenTheBodyAndWinsTheBoss
     const double after = won["time"].get<double>() - died;
     EXPECT_GE(after, 2.5);
     EXPECT_LT(after, 20.0);
-    EXPECT_EQ(Get(game, "PopupLose", "IsShow"), false);
+    EXPECT_EQ(game.Get("PopupLose", "IsShow"), false);
     game.Send(R"({"op":"wait","seconds":5})");
     const json record = Record(game);
     EXPECT_EQ(record["GameData"]["MaxLevelRescue"], 11);
@@ -150,8 +146,8 @@ TEST(AutoplayScenarioTest, WithoutTheBotTheBossDestroysTheHelicopterAndTheLevelI
     EXPECT_GT(WaitTrue(game, "HellicopterController", "IsDeath"), 0.0);
     json lost = WaitPopup(game, "PopupLose");
     ASSERT_EQ(lost["ok"], true) << lost.dump();
-    EXPECT_EQ(Get(game, "PopupWin", "IsShow"), false);
-    EXPECT_LE(Get(game, "BossMode", "_currentHealth").get<int>(), 0);
+    EXPECT_EQ(game.Get("PopupWin", "IsShow"), false);
+    EXPECT_LE(game.Get("BossMode", "_currentHealth").get<int>(), 0);
     EXPECT_EQ(Record(game)["GameData"]["MaxLevelRescue"], 10);
     EXPECT_EQ(game.Finish(), 0);
 }

@@ -54,9 +54,9 @@ TEST(BadInputScenarioTest, ADamagedRecordStillStartsALevelWithTheFirstGun) {
         ASSERT_EQ(game.Send(R"({"op":"call","target":"MenuManager","method":"OnClickStartGame"})")["ok"], true);
         ASSERT_EQ(game.Send(R"({"op":"waitScene","name":"GameScene","timeout":30})")["ok"], true);
         game.Send(R"({"op":"frames","n":30})");
-        EXPECT_EQ(game.Send(R"({"op":"get","target":"Character","field":"WeaponId"})")["value"], 1);
-        EXPECT_GT(game.Send(R"({"op":"get","target":"Character","field":"TotalDamage"})")["value"].get<int>(), 0);
-        EXPECT_EQ(game.Send(R"({"op":"get","target":"LevelManager","field":"GameChildType"})")["value"], "Hostage");
+        EXPECT_EQ(game.Get("Character", "WeaponId"), 1);
+        EXPECT_GT(game.Get("Character", "TotalDamage").get<int>(), 0);
+        EXPECT_EQ(game.Get("LevelManager", "GameChildType"), "Hostage");
         game.Finish();
     }
 }

@@ -82,10 +82,9 @@ TEST(FlowScenarioTest, FreshPlayerGoesFromTheSplashToTheFirstLevel) {
     json found = game.Send(R"({"op":"find","path":"Level_1"})");
     EXPECT_EQ(found["exists"], true);
     EXPECT_EQ(found["active"], true);
-    EXPECT_EQ(game.Send(R"({"op":"get","target":"GameManager","field":"GameType"})")["value"], "Rescue");
-    EXPECT_EQ(game.Send(R"({"op":"get","target":"LevelManager","field":"GameChildType"})")["value"],
-              "Hostage");
-    EXPECT_EQ(game.Send(R"({"op":"get","target":"GameManager","field":"IsEndGame"})")["value"], false);
+    EXPECT_EQ(game.Get("GameManager", "GameType"), "Rescue");
+    EXPECT_EQ(game.Get("LevelManager", "GameChildType"), "Hostage");
+    EXPECT_EQ(game.Get("GameManager", "IsEndGame"), false);
     EXPECT_EQ(PlayEvents(game.Send(R"({"op":"events"})")["events"]), StartOfLevelOne);
     // The menu's handlers are gone with the menu.
     EXPECT_EQ(game.Send(R"({"op":"call","target":"MenuManager","method":"OnClickMap"})")["error"],

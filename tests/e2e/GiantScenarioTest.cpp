@@ -16,10 +16,6 @@ using test::Record;
 
 constexpr int WaveTimeout = 400;
 
-json Get(DriverProcess& game, const std::string& target, const std::string& field) {
-    return game.SendJson({{"op", "get"}, {"target", target}, {"field", field}})["value"];
-}
-
 // The values of `field` of every object carrying `component`.
 std::vector<json> Each(DriverProcess& game, const std::string& component, const std::string& field) {
     json answer = game.SendJson({{"op", "findAll"}, {"component", component}, {"field", field}});
@@ -41,11 +37,11 @@ void StartWave(DriverProcess& game) {
               true);
     ASSERT_EQ(game.Send(R"({"op":"waitScene","name":"GameScene","timeout":5})")["ok"], true);
     ASSERT_EQ(game.Send(R"({"op":"frames","n":2})")["ok"], true);
-    EXPECT_EQ(Get(game, "GameManager", "GameType"), "Giant");
-    EXPECT_EQ(Get(game, "LevelManager", "GameChildType"), "Giant");
+    EXPECT_EQ(game.Get("GameManager", "GameType"), "Giant");
+    EXPECT_EQ(game.Get("LevelManager", "GameChildType"), "Giant");
     EXPECT_EQ(game.Send(R"({"op":"find","path":"G_Level_1"})")["exists"], true);
-    EXPECT_EQ(Get(game, "GiantMode", "_totalHostage"), 3);
-    EXPECT_EQ(Get(game, "LevelGiant", "_totalEnemy"), 2);
+    EXPECT_EQ(game.Get("GiantMode", "_totalHostage"), 3);
+    EXPECT_EQ(game.Get("LevelGiant", "_totalEnemy"), 2);
 }
 
 TEST(GiantScenarioTest, TheBotWinsTheFirstWaveAndTheEnergyPaysForIt) {
@@ -55,15 +51,15 @@ TEST(GiantScenarioTest, TheBotWinsTheFirstWaveAndTheEnergyPaysForIt) {
     json won = game.SendJson(
         {{"op", "waitPopup"}, {"target", "PopupWin"}, {"show", true}, {"timeout", WaveTimeout}});
     ASSERT_EQ(won["ok"], true) << won.dump();
-    EXPECT_EQ(Get(game, "LevelGiant", "_totalEnemy"), 0);
+    EXPECT_EQ(game.Get("LevelGiant", "_totalEnemy"), 0);
     for (const json& dead : Each(game, "EnemySuperGiantController", "IsDeath")) EXPECT_EQ(dead, true);
-    EXPECT_GT(Get(game, "GiantMode", "_totalHostage").get<int>(), 0);
+    EXPECT_GT(game.Get("GiantMode", "_totalHostage").get<int>(), 0);
     // The prize and the charge come once the helicopter progress bar has filled.
     ASSERT_EQ(game.Send(R"({"op":"wait","seconds":6})")["ok"], true);
     const json record = Record(game);
     EXPECT_EQ(record["GameData"]["Energy"], 0);
     EXPECT_EQ(record["GameData"]["MaxLevelGiant"], 2);
-    EXPECT_EQ(Get(game, "PopupWin", "_totalMoney"), 100) << "50 coins a super giant";
+    EXPECT_EQ(game.Get("PopupWin", "_totalMoney"), 100) << "50 coins a super giant";
     const json events = game.Send(R"({"op":"events"})")["events"];
     bool winEvent = false;
     for (const json& e : events)
@@ -79,9 +75,9 @@ TEST(GiantScenarioTest, LeftAloneTheGiantsDestroyEveryCarAndTheWaveIsLost) {
     json lost = game.SendJson(
         {{"op", "waitPopup"}, {"target", "PopupLose"}, {"show", true}, {"timeout", WaveTimeout}});
     ASSERT_EQ(lost["ok"], true) << lost.dump();
-    EXPECT_EQ(Get(game, "GiantMode", "_totalHostage"), 0);
-    EXPECT_EQ(Get(game, "PopupWin", "IsShow"), false);
-    EXPECT_EQ(Get(game, "LevelGiant", "_totalEnemy"), 2) << "the giants still walk";
+    EXPECT_EQ(game.Get("GiantMode", "_totalHostage"), 0);
+    EXPECT_EQ(game.Get("PopupWin", "IsShow"), false);
+    EXPECT_EQ(game.Get("LevelGiant", "_totalEnemy"), 2) << "the giants still walk";
     const json record = Record(game);
     EXPECT_EQ(record["GameData"]["Energy"], 1) << "a lost wave costs nothing";
     EXPECT_EQ(record["GameData"]["MaxLevelGiant"], 1);

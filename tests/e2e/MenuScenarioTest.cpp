@@ -23,10 +23,6 @@ json Call(DriverProcess& game, const std::string& target, const std::string& met
     return game.SendJson({{"op", "call"}, {"target", target}, {"method", method}, {"args", args}});
 }
 
-json Get(DriverProcess& game, const std::string& target, const std::string& field) {
-    return game.SendJson({{"op", "get"}, {"target", target}, {"field", field}})["value"];
-}
-
 json Tap(DriverProcess& game, const std::string& path) {
     return game.SendJson({{"op", "tap"}, {"path", path}});
 }
@@ -52,7 +48,7 @@ TEST(MenuScenarioTest, BuyingAGunForExactlyTheBalanceLeavesNoCoinsAndTheRecordKe
         OpenMenu(game);
         ASSERT_EQ(Call(game, "MenuManager", "OnClickGun")["ok"], true);
         game.Send(R"({"op":"wait","seconds":0.5})");
-        EXPECT_EQ(Get(game, "PopupWeapon", "IsShow"), true);
+        EXPECT_EQ(game.Get("PopupWeapon", "IsShow"), true);
         EXPECT_EQ(
             game.SendJson({{"op", "text"}, {"path", std::string(GunSlot2) + "/BuyIcon/TxtMoney"}})["text"],
             std::to_string(PriceOfGun2));
@@ -85,8 +81,8 @@ TEST(MenuScenarioTest, OneCoinShortOpensTheTryGunOfferInsteadOfBuying) {
     ASSERT_EQ(Tap(game, GunSlot2)["ok"], true);
     json offer = game.Send(R"({"op":"waitPopup","target":"PopupTryGun","show":true,"timeout":1})");
     ASSERT_EQ(offer["ok"], true) << offer.dump();
-    EXPECT_EQ(Get(game, "PopupTryGun", "_type"), 1);
-    EXPECT_EQ(Get(game, "PopupWeapon", "IsShow"), false);
+    EXPECT_EQ(game.Get("PopupTryGun", "_type"), 1);
+    EXPECT_EQ(game.Get("PopupWeapon", "IsShow"), false);
     EXPECT_EQ(game.Send(R"({"op":"find","path":"Canvas/PopupTryGun/PanelMain/GunList/Gun_2"})")["active"],
               true);
     EXPECT_EQ(Record(game)["GameData"]["Money"], PriceOfGun2 - 1);
@@ -100,7 +96,7 @@ TEST(MenuScenarioTest, TheAimChoicePutsTheFirePanelOnItsSideAtTheStartAndFromThe
     EXPECT_EQ(game.Send(R"({"op":"prefs","key":"setting_aim"})")["value"], 1);
     ASSERT_TRUE(test::StartLevel(game));
     game.Send(R"({"op":"frames","n":2})");
-    EXPECT_EQ(Get(game, "PanelAim_UI", "IsLeft"), true);
+    EXPECT_EQ(game.Get("PanelAim_UI", "IsLeft"), true);
     const double width = 1920;
     json fire = game.Send(R"({"op":"find","path":"*/FireArea"})");
     ASSERT_EQ(fire["exists"], true);
@@ -110,7 +106,7 @@ TEST(MenuScenarioTest, TheAimChoicePutsTheFirePanelOnItsSideAtTheStartAndFromThe
     game.Send(R"({"op":"wait","seconds":0.5})");
     ASSERT_EQ(Tap(game, "Canvas/PopupPause/PanelMain/Aim/ButtonRight")["ok"], true);
     game.Send(R"({"op":"frames","n":1})");
-    EXPECT_EQ(Get(game, "PanelAim_UI", "IsLeft"), false);
+    EXPECT_EQ(game.Get("PanelAim_UI", "IsLeft"), false);
     EXPECT_EQ(game.Send(R"({"op":"prefs","key":"setting_aim"})")["value"], 0);
     fire = game.Send(R"({"op":"find","path":"*/FireArea"})");
     EXPECT_GT(fire["position"][0].get<double>(), width / 2) << fire.dump();
@@ -126,7 +122,7 @@ TEST(MenuScenarioTest, TheGiantMapIsLockedAtRescueProgressTenAndOpenAtEleven) {
         OpenMenu(game);
         ASSERT_EQ(Tap(game, "Canvas/ButtonGiant")["ok"], true);
         game.Send(R"({"op":"wait","seconds":0.5})");
-        EXPECT_EQ(Get(game, "PopupGiantMap", "IsShow"), true);
+        EXPECT_EQ(game.Get("PopupGiantMap", "IsShow"), true);
         auto active = [&game](const std::string& part) {
             return game.SendJson(
                 {{"op", "find"}, {"path", "Canvas/PopupGiantMap/PanelMain/" + part}})["active"];
@@ -143,16 +139,16 @@ TEST(MenuScenarioTest, TheGiantMapIsLockedAtRescueProgressTenAndOpenAtEleven) {
 TEST(MenuScenarioTest, TheMatrixMapSwitchesTheMenuToTheMatrixLookAndBack) {
     DriverProcess game(DriverProcess::FreshDir("menumatrix"));
     OpenMenu(game);
-    EXPECT_EQ(Get(game, "EnviromentManager", "Current"), "Standard");
+    EXPECT_EQ(game.Get("EnviromentManager", "Current"), "Standard");
     ASSERT_EQ(Call(game, "MenuManager", "OnClickMatrix")["ok"], true);
     game.Send(R"({"op":"wait","seconds":0.5})");
-    EXPECT_EQ(Get(game, "PopupMatrixMap", "IsShow"), true);
-    EXPECT_EQ(Get(game, "EnviromentManager", "Current"), "Matrix");
+    EXPECT_EQ(game.Get("PopupMatrixMap", "IsShow"), true);
+    EXPECT_EQ(game.Get("EnviromentManager", "Current"), "Matrix");
     EXPECT_EQ(game.Send(R"({"op":"find","path":"Canvas/PopupMatrixMap/PanelMain/PanelRequire"})")["active"],
               true);
     ASSERT_EQ(Call(game, "PopupMatrixMap", "Hide")["ok"], true);
     game.Send(R"({"op":"frames","n":1})");
-    EXPECT_EQ(Get(game, "EnviromentManager", "Current"), "Standard");
+    EXPECT_EQ(game.Get("EnviromentManager", "Current"), "Standard");
     EXPECT_EQ(game.Finish(), 0);
 }
 
@@ -162,18 +158,18 @@ TEST(MenuScenarioTest, TheRatingOpensAtProgressEightWithoutARemoteValueAndNotAft
     {
         DriverProcess game(dir);
         OpenMenu(game);
-        EXPECT_EQ(Get(game, "RemoteConfigExecute", "GetRate"), 8);
-        EXPECT_EQ(Get(game, "PopupRate", "IsShow"), true);
+        EXPECT_EQ(game.Get("RemoteConfigExecute", "GetRate"), 8);
+        EXPECT_EQ(game.Get("PopupRate", "IsShow"), true);
         game.Send(R"({"op":"wait","seconds":0.5})");
         ASSERT_EQ(Tap(game, "Canvas/PopupRate/PanelMain/Stars/ButtonStar_4")["ok"], true);
         game.Send(R"({"op":"wait","seconds":1.2})");
-        EXPECT_EQ(Get(game, "PopupRate", "IsShow"), false);
+        EXPECT_EQ(game.Get("PopupRate", "IsShow"), false);
         EXPECT_EQ(game.Send(R"({"op":"prefs","key":"rating"})")["value"], 1);
         EXPECT_EQ(game.Finish(), 0);
     }
     DriverProcess again(dir);
     OpenMenu(again);
-    EXPECT_EQ(Get(again, "PopupRate", "IsShow"), false);
+    EXPECT_EQ(again.Get("PopupRate", "IsShow"), false);
     EXPECT_EQ(again.Finish(), 0);
 }
 
@@ -184,11 +180,11 @@ TEST(MenuScenarioTest, TheSettingsDropDownOpensAndCloses) {
     json open =
         game.Send(R"({"op":"waitFor","path":"Canvas/PopupSetting/Setting","active":true,"timeout":1})");
     ASSERT_EQ(open["ok"], true) << open.dump();
-    EXPECT_EQ(Get(game, "PopupSetting", "_isShow"), true);
+    EXPECT_EQ(game.Get("PopupSetting", "_isShow"), true);
     ASSERT_EQ(Tap(game, "Canvas/PopupSetting/Setting/ButtonVibration")["ok"], true);
     EXPECT_EQ(game.Send(R"({"op":"prefs","key":"vibration"})")["value"], 0);
     ASSERT_EQ(Call(game, "MenuManager", "OnClickSetting")["ok"], true);
-    EXPECT_EQ(Get(game, "PopupSetting", "_isShow"), false);
+    EXPECT_EQ(game.Get("PopupSetting", "_isShow"), false);
     EXPECT_EQ(game.Send(R"({"op":"find","path":"Canvas/PopupSetting/Setting"})")["active"], false);
     EXPECT_EQ(game.Finish(), 0);
 }
@@ -213,11 +209,11 @@ TEST(MenuScenarioTest, ADeclinedHelicopterIsClaimedInTheHangarKeptAfterARestartA
         EXPECT_EQ(Painted(game), std::vector<int>{0});
         ASSERT_EQ(Tap(game, "Canvas/BottomMenuUI/ButtonHelicopter")["ok"], true);
         game.Send(R"({"op":"wait","seconds":0.5})");
-        EXPECT_EQ(Get(game, "PopupHelicopter", "IsShow"), true);
+        EXPECT_EQ(game.Get("PopupHelicopter", "IsShow"), true);
         EXPECT_EQ(game.SendJson({{"op", "find"}, {"path", slot + "/AdsIcon"}})["active"], true);
-        for (int i = 0; i < 50 && Get(game, "AdsManager", "IsVideoAvailable") != true; ++i)
+        for (int i = 0; i < 50 && game.Get("AdsManager", "IsVideoAvailable") != true; ++i)
             game.Send(R"({"op":"wait","seconds":0.1})");
-        ASSERT_EQ(Get(game, "AdsManager", "IsVideoAvailable"), true) << "a rewarded video loads";
+        ASSERT_EQ(game.Get("AdsManager", "IsVideoAvailable"), true) << "a rewarded video loads";
         ASSERT_EQ(Tap(game, slot)["ok"], true);
         json close = game.Send(R"({"op":"waitFor","path":"*/ButtonCloseAd","active":true,"timeout":12})");
         ASSERT_EQ(close["ok"], true) << close.dump();

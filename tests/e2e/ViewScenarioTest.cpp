@@ -100,8 +100,7 @@ TEST_P(ViewScenarioTest, ZombiesNearTheGirlReadAndTheGirlStaysInView) {
         // "onscreen" is worked out from the scene, so only the sampled frame needs its picture.
         game->SendJson({{"op", "wait"}, {"seconds", SampleStep - 1.0 / 60.0}, {"draw", false}});
         game->Send(R"({"op":"frames","n":1})");
-        if (game->SendJson({{"op", "get"}, {"target", "GameManager"}, {"field", "IsEndGame"}})["value"] ==
-            true)
+        if (game->Get("GameManager", "IsEndGame") == true)
             break;
         const json inView = OnScreen(*game, "Girl");
         ASSERT_EQ(inView["ok"], true) << inView.dump();

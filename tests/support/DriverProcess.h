@@ -27,6 +27,10 @@ public:
     nlohmann::json Send(const std::string& line);
     nlohmann::json Send(const char* line) { return Send(std::string(line)); }
     nlohmann::json SendJson(const nlohmann::json& command) { return Send(command.dump()); }
+    // The registered value `field` of `target` ("get"): null when it is not in the scene.
+    nlohmann::json Get(const std::string& target, const std::string& field) {
+        return SendJson({{"op", "get"}, {"target", target}, {"field", field}})["value"];
+    }
     // Closes stdin and returns the exit status.
     int Finish();
 
