@@ -29,27 +29,21 @@
 #include "game/ui/GameManager.h"
 #include "game/ui/PanelKill_UI.h"
 #include "sdk/EventLog.h"
-#include "tests/game/support/GameContext.h"
-#include "tests/support/EngineTest.h"
+#include "tests/game/support/GameTest.h"
 
 namespace actors_test {
 
-class ActorsTest : public engine::test::EngineTest {
+class ActorsTest : public ::test::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         engine::Random::InitState(7);
-        _context.emplace();
         ZombieTemplate::RegisterAll();
         GameSession::Current().IsBlood = true;
         ZombieTemplate::AddEffects(
             engine::PoolManager::Current().CreatePool(std::string(PoolUtils::EffectPool)));
         // The HUD's kill counter, which hears every enemy death the session reports.
         engine::GameObject::Create("PanelKill_UI")->AddComponent<PanelKill_UI>();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        _context.reset();
     }
 
     // The level object with its LevelManager, made after the girl so it finds her.
@@ -84,9 +78,6 @@ protected:
     }
     // Copies of a pooled template out now (hit effects stay out a second, labels their rise).
     static int Out(std::string_view name) { return Pool().CountSpawned(name); }
-
-private:
-    std::optional<test::GameContext> _context;
 };
 
 }  // namespace actors_test

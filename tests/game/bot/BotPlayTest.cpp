@@ -29,19 +29,17 @@
 #include "game/templates/ZombieTemplate.h"
 #include "game/ui/GameManager.h"
 #include "sdk/EventLog.h"
-#include "tests/game/support/GameContext.h"
-#include "tests/support/EngineTest.h"
+#include "tests/game/support/GameTest.h"
 
 using engine::GameObject;
 using engine::Vector3;
 
 namespace {
 
-class BotPlay : public engine::test::EngineTest {
+class BotPlay : public ::test::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        _context.emplace();
+        GameTest::SetUp();
         PlayerLayers::Register();
         ZombieTemplate::RegisterAll();
 
@@ -66,8 +64,7 @@ protected:
     }
     void TearDown() override {
         AutoplayBot::Instance().SetActive(false);
-        EngineTest::TearDown();
-        _context.reset();
+        GameTest::TearDown();
     }
 
     // A wave from the far end of the street, on both sides, running at the girl.
@@ -113,9 +110,6 @@ protected:
     }
 
     GirBase* girl = nullptr;
-
-private:
-    std::optional<test::GameContext> _context;
 };
 
 TEST_F(BotPlay, WithoutTheBotTheGirlIsCaught) {

@@ -19,7 +19,7 @@
 #include "game/scenes/GameSetup.h"
 #include "game/ui/GameManager.h"
 #include "sdk/EventLog.h"
-#include "tests/game/support/GameContext.h"
+#include "tests/game/support/GameTest.h"
 #include "tests/game/support/MadeOnFirstUse.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/ParamName.h"
@@ -32,11 +32,10 @@ struct PlayCase {
     int level;
 };
 
-class PlaySearchTest : public engine::test::EngineTest, public ::testing::WithParamInterface<PlayCase> {
+class PlaySearchTest : public ::test::GameTest, public ::testing::WithParamInterface<PlayCase> {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        _context.emplace();
+        GameTest::SetUp();
         _dir = std::filesystem::temp_directory_path() / ("rf_playsearch_" + std::to_string(::getpid()));
         std::filesystem::create_directories(_dir);
         engine::AppOptions options;
@@ -47,13 +46,11 @@ protected:
     }
     void TearDown() override {
         AutoplayBot::Instance().SetActive(false);
-        EngineTest::TearDown();
-        _context.reset();
+        GameTest::TearDown();
         std::filesystem::remove_all(_dir);
     }
 
 private:
-    std::optional<test::GameContext> _context;
     std::filesystem::path _dir;
 };
 

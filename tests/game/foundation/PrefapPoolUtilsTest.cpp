@@ -6,31 +6,22 @@
 #include "engine/resources/Resources.h"
 #include "game/foundation/PoolUtils.h"
 #include "game/foundation/PrefapUtils.h"
-#include "tests/game/support/GameContext.h"
-#include "tests/support/EngineTest.h"
+#include "tests/game/support/GameTest.h"
 #include "tests/support/ParamName.h"
 
 namespace {
 
 using namespace engine;
 
-class PrefapUtilsTest : public engine::test::EngineTest {
+class PrefapUtilsTest : public ::test::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        _context.emplace();
+        GameTest::SetUp();
         Resources::Register("Levels/Level_3", MakePrefab("Level_3", [](GameObject& g) {
                                 g.transform()->SetPosition({5, 0, 0});
                                 GameObject::Create("Spawner", g.transform());
                             }));
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        _context.reset();
-    }
-
-private:
-    std::optional<::test::GameContext> _context;
 };
 
 struct NameCase {

@@ -16,8 +16,7 @@
 #include "game/actors/EnemyBase.h"
 #include "game/foundation/PoolUtils.h"
 #include "game/player/Gas.h"
-#include "tests/game/support/GameContext.h"
-#include "tests/support/EngineTest.h"
+#include "tests/game/support/GameTest.h"
 
 namespace player_test {
 
@@ -51,17 +50,8 @@ public:
     std::vector<Hit> hits;
 };
 
-class PlayerSceneTest : public engine::test::EngineTest {
+class PlayerSceneTest : public ::test::GameTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        _context.emplace();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        _context.reset();
-    }
-
     // A standing target: a 1 × 2 × 1 body on the ground at `feet`, and a head above it.
     static RecordingEnemy* Target(const char* name, const engine::Vector3& feet) {
         engine::GameObject* body = engine::GameObject::Create(name);
@@ -99,9 +89,6 @@ protected:
         const double until = engine::Time::timeAsDouble() + seconds;
         while (engine::Time::timeAsDouble() < until) Frames(1);
     }
-
-private:
-    std::optional<test::GameContext> _context;
 };
 
 }  // namespace player_test

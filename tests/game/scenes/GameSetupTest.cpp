@@ -22,8 +22,7 @@
 #include "game/ui/Menu_UI.h"
 #include "game/ui/SplashManager.h"
 #include "sdk/EventLog.h"
-#include "tests/game/support/GameContext.h"
-#include "tests/support/EngineTest.h"
+#include "tests/game/support/GameTest.h"
 
 namespace {
 
@@ -31,11 +30,10 @@ using engine::FindObjectByPath;
 using engine::GameObject;
 using nlohmann::json;
 
-class GameSetupTest : public engine::test::EngineTest {
+class GameSetupTest : public ::test::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        _context.emplace();
+        GameTest::SetUp();
         _dir = std::filesystem::temp_directory_path() / ("rf_setup_" + std::to_string(::getpid()));
         std::filesystem::create_directories(_dir);
         engine::AppOptions options;
@@ -44,8 +42,7 @@ protected:
         engine::SceneManager::LoadSceneNow(GameSetup::FirstScene);
     }
     void TearDown() override {
-        EngineTest::TearDown();
-        _context.reset();
+        GameTest::TearDown();
         std::filesystem::remove_all(_dir);
     }
     static std::string Scene() { return engine::SceneManager::ActiveSceneName(); }
@@ -64,7 +61,6 @@ protected:
     }
 
 private:
-    std::optional<test::GameContext> _context;
     std::filesystem::path _dir;
 };
 

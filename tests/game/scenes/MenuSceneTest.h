@@ -23,15 +23,14 @@
 #include "game/scenes/GameSetup.h"
 #include "game/ui/GameManager.h"
 #include "sdk/EventLog.h"
-#include "tests/game/support/GameContext.h"
+#include "tests/game/support/GameTest.h"
 #include "tests/game/support/MadeOnFirstUse.h"
 #include "tests/support/EngineTest.h"
 
-class MenuSceneTest : public engine::test::EngineTest {
+class MenuSceneTest : public ::test::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        _context.emplace();
+        GameTest::SetUp();
         _dir = std::filesystem::temp_directory_path() / ("rf_menu_" + std::to_string(::getpid()));
         std::filesystem::create_directories(_dir);
         engine::AppOptions options;
@@ -41,8 +40,7 @@ protected:
     void TearDown() override {
         // Whatever a test pressed, the menu had made every popup and controller it asked for.
         EXPECT_EQ(test::MadeOnFirstUse(), std::vector<std::string>{});
-        EngineTest::TearDown();
-        _context.reset();
+        GameTest::TearDown();
         std::filesystem::remove_all(_dir);
     }
 
@@ -81,6 +79,5 @@ protected:
     }
 
 private:
-    std::optional<test::GameContext> _context;
     std::filesystem::path _dir;
 };

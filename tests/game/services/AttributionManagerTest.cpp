@@ -5,25 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "game/services/AttributionManager.h"
 #include "sdk/AttributionService.h"
-#include "tests/game/support/GameContext.h"
-#include "tests/support/EngineTest.h"
+#include "tests/game/support/GameTest.h"
 
 namespace {
 
-class AttributionManagerTest : public engine::test::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        _context.emplace();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        _context.reset();
-    }
-
-private:
-    std::optional<test::GameContext> _context;
-};
+class AttributionManagerTest : public ::test::GameTest {};
 
 TEST_F(AttributionManagerTest, StartsTheServiceOnItsFirstFrameWithItsKey) {
     auto* manager = engine::GameObject::Create("AttributionManager")->AddComponent<AttributionManager>();

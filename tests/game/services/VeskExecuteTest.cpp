@@ -8,25 +8,16 @@
 #include "game/services/VeskExecute.h"
 #include "sdk/MainThread.h"
 #include "sdk/SocialService.h"
-#include "tests/game/support/GameContext.h"
-#include "tests/support/EngineTest.h"
+#include "tests/game/support/GameTest.h"
 
 namespace {
 
-class VeskExecuteTest : public engine::test::EngineTest {
+class VeskExecuteTest : public ::test::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        _context.emplace();
+        GameTest::SetUp();
         engine::EngineServices::Install({&sdk::MainThread::Service()});
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        _context.reset();
-    }
-
-private:
-    std::optional<test::GameContext> _context;
 };
 
 TEST_F(VeskExecuteTest, TheFirstCopyInitialisesAndReportsActivationOnceAndSurvivesSceneChanges) {

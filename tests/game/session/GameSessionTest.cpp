@@ -11,22 +11,12 @@
 #include "game/session/GameSession.h"
 #include "game/ui/PanelEnergy_UI.h"
 #include "game/ui/PanelMoney_UI.h"
-#include "tests/game/support/GameContext.h"
-#include "tests/support/EngineTest.h"
+#include "tests/game/support/GameTest.h"
 
 namespace {
 
-class GameSessionTest : public engine::test::EngineTest {
+class GameSessionTest : public ::test::GameTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        _context.emplace();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        _context.reset();
-    }
-
     template <class Panel>
     static engine::Text* MakePanel(engine::Ref<engine::Text> Panel::*label) {
         engine::GameObject* g = engine::GameObject::Create("Panel");
@@ -34,9 +24,6 @@ protected:
         g->AddComponent<Panel>()->*label = text;
         return text;
     }
-
-private:
-    std::optional<test::GameContext> _context;
 };
 
 TEST_F(GameSessionTest, AListenerHearsUntilItsSubscriptionGoes) {

@@ -15,18 +15,16 @@
 #include "game/showcase/ZombieController.h"
 #include "game/showcase/ZombieTextureSwap.h"
 #include "game/showcase/Zombie_ani_control.h"
-#include "tests/game/support/GameContext.h"
-#include "tests/support/EngineTest.h"
+#include "tests/game/support/GameTest.h"
 
 namespace {
 
 using engine::GameObject;
 
-class ShowcaseTest : public engine::test::EngineTest {
+class ShowcaseTest : public ::test::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        _context.emplace();
+        GameTest::SetUp();
         {
             engine::World::ActivationBatch batch;
             ShowcaseScene::Build(engine::SceneManager::GetActiveScene());
@@ -35,10 +33,6 @@ protected:
         controls = engine::FindObjectOfType<ShowcaseControls>();
         ASSERT_NE(controls, nullptr);
         ASSERT_EQ(controls->Zombies.size(), 3u);
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        _context.reset();
     }
     ZombieController& Zombie(int i) const { return *controls->Zombies[static_cast<size_t>(i)].Get(); }
     bool Playing(int i, std::string_view state) const {
@@ -49,9 +43,6 @@ protected:
     }
 
     ShowcaseControls* controls = nullptr;
-
-private:
-    std::optional<test::GameContext> _context;
 };
 
 TEST_F(ShowcaseTest, EachNumberPlaysItsStateAndAnyOtherChangesNothing) {

@@ -21,20 +21,14 @@
 #include "game/scenes/SceneBuilders.h"
 #include "game/ui/GameManager.h"
 #include "sdk/EventLog.h"
-#include "tests/game/support/GameContext.h"
-#include "tests/support/EngineTest.h"
+#include "tests/game/support/GameTest.h"
 
-class FlowTest : public engine::test::EngineTest {
+class FlowTest : public ::test::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        _context.emplace();
+        GameTest::SetUp();
         for (const char* name : {"MenuScene", "LoadingScene", "GameScene"})
             engine::SceneManager::RegisterScene(name, [](engine::Scene&) {});
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        _context.reset();
     }
 
     static GameData& Progress() { return *VeskSave::VeskConfig.GameData; }
@@ -58,7 +52,4 @@ protected:
         while (Scene() != name && engine::Time::unscaledTimeAsDouble() - start < seconds) Frames(1);
         return engine::Time::unscaledTimeAsDouble() - start;
     }
-
-private:
-    std::optional<test::GameContext> _context;
 };

@@ -5,8 +5,8 @@
 // event log, no templates and no sound clips, the engine's physics and render settings, normal
 // time, no input or pointers held, and the stand-in outside services with the game's ad, remote
 // configuration, HTTP and social start-ups unconfigured. Dropping it does the same cleaning after the test,
-// so no test resets these by hand and none sees what the last one left. A fixture makes it right after
-// EngineTest::SetUp and drops it after EngineTest::TearDown.
+// so no test resets these by hand and none sees what the last one left. A fixture gets it by deriving
+// from test::GameTest (GameTest.h), or holds its own when it starts on a store of its own.
 #include <memory>
 #include <optional>
 

@@ -7,20 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/ui/PopupBase.h"
-#include "tests/game/support/GameContext.h"
-#include "tests/support/EngineTest.h"
+#include "tests/game/support/GameTest.h"
 
-class UiTest : public engine::test::EngineTest {
+class UiTest : public ::test::GameTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        _context.emplace();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        _context.reset();
-    }
-
     // Frames until `seconds` of game time have passed since now; a clock that stands still fails the
     // test instead of hanging it.
     static void GameSeconds(double seconds) {
@@ -48,7 +38,4 @@ protected:
     }
 
     static constexpr double Frame = 1.0 / 60.0;
-
-private:
-    std::optional<test::GameContext> _context;
 };
