@@ -179,4 +179,6 @@ struct LevelData {
     std::vector<TrafficLightsData> TrafficLights;
     std::vector<LevelCrossingData> LevelCrossings;
     std::optional<CityData> City;
+    // The light it is played in; a file without one is played at noon.
+    std::optional<GameEnum::TimeOfDay> TimeOfDay;
 };

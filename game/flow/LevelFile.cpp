@@ -476,7 +476,7 @@ std::vector<T> ReadNamed(const Reader& level, const char* member, ReadOne&& read
 LevelData ReadLevel(const Reader& r, std::string_view stem) {
     r.OnlyMembers({"format", "name", "LevelManager", "triggers", "girls", "spawners", "city", "shooters",
                    "boss", "superGiants", "cars", "gasCylinders", "cannons", "trafficLights",
-                   "levelCrossings", "roads", "hints"});
+                   "levelCrossings", "roads", "hints", "timeOfDay"});
     const int format = r.Member("format").Int(0, 1'000'000);
     if (format != LevelFile::Format)
         r.Member("format").Fail("is " + std::to_string(format) + "; this build reads format 1");
@@ -541,6 +541,8 @@ LevelData ReadLevel(const Reader& r, std::string_view stem) {
     level.LevelCrossings = ReadNamed<LevelCrossingData>(r, "levelCrossings", ReadLevelCrossing);
     if (r.Has("city"))
         level.City = ReadCity(r.Member("city"));
+    if (r.Has("timeOfDay"))
+        level.TimeOfDay = r.Member("timeOfDay").Enum<GameEnum::TimeOfDay>(4);
     return level;
 }
 

@@ -19,6 +19,8 @@ enum class HelicopterFinishDirection : std::int32_t { X = 0, Y = 1, Z = 2, XA = 
 enum class FloatTextType : std::int32_t { HeadShot = 0, HelpMe = 1, KillEnemy = 2 };
 enum class EnviromentType : std::int32_t { Standard = 0, Matrix = 1 };
 enum class NotifyType : std::int32_t { Gun = 0, Helicopter = 1, Giant = 2, Matrix = 3 };
+// The light a level is played in, within its game type's look (a level file's "timeOfDay").
+enum class TimeOfDay : std::int32_t { Noon = 0, Morning = 1, Dusk = 2, Night = 3 };
 
 namespace Detail {
 // Names indexed by value; a value outside the list has no name and reads as "".
@@ -75,6 +77,10 @@ constexpr std::string_view ToString(EnviromentType value) {
 }
 constexpr std::string_view ToString(NotifyType value) {
     constexpr std::string_view names[] = {"Gun", "Helicopter", "Giant", "Matrix"};
+    return Detail::NameOf(value, names);
+}
+constexpr std::string_view ToString(TimeOfDay value) {
+    constexpr std::string_view names[] = {"Noon", "Morning", "Dusk", "Night"};
     return Detail::NameOf(value, names);
 }
 

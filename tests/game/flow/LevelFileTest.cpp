@@ -48,7 +48,8 @@ json ValidLevel() {
       "levelCrossings": [{"name": "Rail", "position": [90, 0, 48], "roadWidth": 10, "railLength": 100,
                           "wagons": 5, "trainSpeed": 20, "firstTrain": 1, "trainInterval": 30},
                          {"position": [132, 0, 48]}],
-      "city": {"seed": 7, "columns": 3, "rows": 2, "height": [5, 9], "openBlocks": [[2, 1]]}
+      "city": {"seed": 7, "columns": 3, "rows": 2, "height": [5, 9], "openBlocks": [[2, 1]]},
+      "timeOfDay": "Night"
     })");
 }
 
@@ -61,6 +62,7 @@ TEST(LevelFileTest, AValidFileGivesEveryField) {
     ASSERT_TRUE(r) << r.Failure->ToString();
     const LevelData& level = *r.Level;
     EXPECT_EQ(level.Name, "Level_9");
+    EXPECT_EQ(level.TimeOfDay, GameEnum::TimeOfDay::Night);
     EXPECT_EQ(level.Manager.GameChildType, GameEnum::GameChildType::KillAll);
     EXPECT_EQ(level.Manager.FinishDir, GameEnum::HelicopterFinishDirection::YA);
     EXPECT_FLOAT_EQ(level.Manager.HelicopterSpeed, 4.5f);
@@ -170,6 +172,8 @@ TEST(LevelFileTest, MalformedFilesNameTheFileAndTheMember) {
          "LevelManager.HelicopterSped", "is not a member"},
         {"unknown enum", [](json& d) { d["LevelManager"]["GameChildType"] = "Zombies"; },
          "LevelManager.GameChildType", "is not one of Hostage, Ace, Boss, KillAll, Giant"},
+        {"unknown time of day", [](json& d) { d["timeOfDay"] = "Evening"; }, "timeOfDay",
+         "'Evening' is not one of Noon, Morning, Dusk, Night"},
         {"wrong type", [](json& d) { d["LevelManager"]["HelicopterSpeed"] = "fast"; },
          "LevelManager.HelicopterSpeed", "must be a number"},
         {"out of range", [](json& d) { d["spawners"][0]["NumberSpawn"] = -1; }, "spawners[0].NumberSpawn",
