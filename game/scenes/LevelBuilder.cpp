@@ -6,7 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/FacadeTexture.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshKit.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
@@ -24,7 +26,9 @@
 #include "game/actors/LevelManager.h"
 #include "game/actors/SpawnerTrigger.h"
 #include "game/flow/CityLayout.h"
+#include "game/flow/CityLights.h"
 #include "game/flow/CityNavigation.h"
+#include "game/flow/TimeOfDayLook.h"
 #include "game/foundation/Tags.h"
 #include "game/helicopter/HelicopterTrigger.h"
 #include "game/templates/GirlTemplate.h"
@@ -232,7 +236,130 @@ void BuildGiantActor(GameObject& g, const ActorData& actor, LevelGiant* script) 
     }
 }
 
+// A repeatable 0..1 value per building, face, bay and storey: which windows are lit, and how brightly.
+float WindowHash(size_t building, int face, int bay, int storey, unsigned salt) {
+    uint32_t h = static_cast<uint32_t>(building) * 2654435761u ^ static_cast<uint32_t>(face) * 40503u ^
+                 static_cast<uint32_t>(bay) * 374761393u ^ static_cast<uint32_t>(storey) * 668265263u ^
+                 salt * 2246822519u;
+    h = (h ^ (h >> 15)) * 2246822519u;
+    h = (h ^ (h >> 13)) * 3266489917u;
+    return static_cast<float>((h ^ (h >> 16)) & 0xffff) / 65535.0f;
+}
+
+// The facade texture's bays: a pane in every bay of every storey, at these spans of the bay (metres).
+constexpr float Bay = engine::FacadeTexture::WindowsTileMeters / 4;
+constexpr float PaneLeft = 0.25f * Bay, PaneRight = 0.75f * Bay;
+constexpr float PaneBottom = 0.28f * Bay, PaneTop = 0.81f * Bay;
+// Just off the wall, so the glow is not lost in the facade's depth.
+constexpr float PaneOut = 0.05f;
+
+std::shared_ptr<engine::Mesh> LitWindowsMesh(const std::vector<CityBox>& buildings, float share,
+                                             unsigned seed) {
+    engine::MeshBuilder b;
+    for (size_t i = 0; i < buildings.size(); ++i) {
+        const Vector3 lo = buildings[i].Center - buildings[i].Size * 0.5f;
+        const Vector3 hi = buildings[i].Center + buildings[i].Size * 0.5f;
+        // Faces 0 and 1 look down -z and +z (their bays run along x), 2 and 3 down -x and +x.
+        for (int face = 0; face < 4; ++face) {
+            const bool alongX = face < 2;
+            const float from = alongX ? lo.x : lo.z, to = alongX ? hi.x : hi.z;
+            const float wall = face == 0   ? lo.z - PaneOut
+                               : face == 1 ? hi.z + PaneOut
+                               : face == 2 ? lo.x - PaneOut
+                                           : hi.x + PaneOut;
+            for (int bay = static_cast<int>(std::ceil((from - PaneLeft) / Bay)); bay * Bay + PaneRight <= to;
+                 ++bay) {
+                for (int storey = static_cast<int>(std::ceil((lo.y - PaneBottom) / Bay));
+                     storey * Bay + PaneTop <= hi.y; ++storey) {
+                    if (WindowHash(i, face, bay, storey, seed) >= share)
+                        continue;
+                    const float shade = 0.65f + 0.35f * WindowHash(i, face, bay, storey, seed + 1);
+                    b.SetColor(engine::Color{shade, shade * (0.92f + 0.08f * shade), shade * 0.9f, 1});
+                    const float along = bay * Bay + (PaneLeft + PaneRight) / 2;
+                    const float y = storey * Bay + (PaneBottom + PaneTop) / 2;
+                    const Vector3 size = alongX ? Vector3{PaneRight - PaneLeft, PaneTop - PaneBottom, 0.02f}
+                                                : Vector3{0.02f, PaneTop - PaneBottom, PaneRight - PaneLeft};
+                    b.Box(alongX ? Vector3{along, y, wall} : Vector3{wall, y, along}, size);
+                }
+            }
+        }
+    }
+    return b.Build("LitWindows");
+}
+
+// A street lamp: a pole at a block's corner, its arm reaching over the crossing; the head is the
+// second sub-mesh, which glows while it is lit.
+constexpr float LampHeight = 5.6f;
+constexpr float LampReach = 1.7f;
+
+std::shared_ptr<engine::Mesh> LampMesh() {
+    static const std::shared_ptr<engine::Mesh> mesh = [] {
+        engine::MeshBuilder b;
+        b.SetColor(engine::Color::Hex(0x37474f));
+        b.Cylinder({0, LampHeight / 2, 0}, 0.09f, LampHeight, 8);
+        b.Box({0, 0.15f, 0}, {0.32f, 0.3f, 0.32f});
+        // The arm, out along -x and -z (over the crossing).
+        b.SetRotation(engine::Quaternion::Euler(0, 45, 0));
+        b.Box({-LampReach / 2 * 0.707f, LampHeight - 0.05f, -LampReach / 2 * 0.707f},
+              {0.08f, 0.08f, LampReach});
+        b.SetRotation(engine::Quaternion::identity());
+        b.Box({-LampReach * 0.707f, LampHeight - 0.12f, -LampReach * 0.707f}, {0.55f, 0.16f, 0.55f});
+        b.SetSubMesh(1);
+        b.SetColor(engine::Color::Hex(0xfff3e0));
+        b.Box({-LampReach * 0.707f, LampHeight - 0.23f, -LampReach * 0.707f}, {0.42f, 0.06f, 0.42f});
+        return b.Build("StreetLamp");
+    }();
+    return mesh;
+}
+
+// A lamp at the corner of every block nearest the grid's origin, lit or not by the level's time.
+void BuildStreetLamps(GameObject& city, const CityData& data, CityLights& lights) {
+    GameObject* lamps = Child(city, "StreetLamps");
+    auto pole = engine::Material::Create(engine::ShaderKind::Lit, engine::Color::white());
+    lights.LampLook = engine::Material::Create(engine::ShaderKind::Lit, engine::Color::white());
+    const float pitch = data.BlockSize + data.StreetWidth;
+    for (int row = 0; row < data.Rows; ++row)
+        for (int column = 0; column < data.Columns; ++column) {
+            GameObject* lamp = Child(*lamps, "Lamp_" + std::to_string(column) + "_" + std::to_string(row));
+            lamp->transform()->SetPosition(data.Origin + Vector3{data.StreetWidth + column * pitch + 0.7f, 0,
+                                                                 data.StreetWidth + row * pitch + 0.7f});
+            auto* renderer = lamp->AddComponent<engine::MeshRenderer>();
+            renderer->SetMesh(LampMesh());
+            renderer->SetSharedMaterials({pole, lights.LampLook});
+            GameObject* glow = Child(*lamp, "Light");
+            glow->transform()->SetLocalPosition(
+                {-LampReach * 0.707f, LampHeight - 0.6f, -LampReach * 0.707f});
+            auto* light = glow->AddComponent<engine::Light>(engine::LightType::Point);
+            light->SetRange(17);
+            light->SetIntensity(1.5f);
+            light->SetEnabled(false);
+            lights.Lamps.emplace_back(light);
+        }
+}
+
+// The time of day's own lights on the city: lamps and lit windows, switched by CityLights.
+void LightCity(GameObject& city, const CityData& data, GameEnum::TimeOfDay time) {
+    auto* lights = city.AddComponent<CityLights>();
+    lights->Time = time;
+    BuildStreetLamps(city, data, *lights);
+    const float share = TimeOfDayLook::Of(GameEnum::EnviromentType::Standard, time).LitWindows;
+    if (share <= 0)
+        return;
+    lights->WindowLook = engine::Material::Create(engine::ShaderKind::Unlit, engine::Color::white());
+    lights->Windows.emplace_back(LevelBuilder::BuildLitWindows(city, data, share, lights->WindowLook));
+}
+
 }  // namespace
+
+GameObject* LevelBuilder::BuildLitWindows(GameObject& city, const CityData& data, float share,
+                                          const std::shared_ptr<engine::Material>& look) {
+    GameObject* windows = Child(city, "LitWindows");
+    auto* renderer = windows->AddComponent<engine::MeshRenderer>();
+    renderer->SetMesh(LitWindowsMesh(CityLayout(data).Buildings(), share, data.Seed));
+    renderer->SetSharedMaterial(look);
+    windows->SetActive(false);
+    return windows;
+}
 
 GameObject* LevelBuilder::BuildCity(engine::Transform* parent, const CityData& data, bool playable,
                                     bool navigation) {
@@ -259,7 +386,8 @@ GameObject* LevelBuilder::BuildCity(engine::Transform* parent, const CityData& d
     return city;
 }
 
-void LevelBuilder::BuildRoad(GameObject& segment, unsigned seed) {
+GameObject* LevelBuilder::BuildRoad(GameObject& segment, unsigned seed, float litWindows,
+                                    const std::shared_ptr<engine::Material>& windowLook) {
     // Two columns of blocks with the avenue between them: its centre lies at
     // origin.x + streetWidth / 2 + blockSize + streetWidth = RoadAvenueX, and four rows of blocks with
     // their streets span exactly one segment along z.
@@ -276,13 +404,16 @@ void LevelBuilder::BuildRoad(GameObject& segment, unsigned seed) {
     const float halfWidth = city.StreetWidth / 2 + city.BlockSize + city.StreetWidth;
     city.Origin =
         segment.transform()->TransformPoint({RoadAvenueX - halfWidth, 0, -LevelBoss::SegmentLength / 2});
-    BuildCity(segment.transform(), city, true, false);
+    GameObject* built = BuildCity(segment.transform(), city, true, false);
+    GameObject* windows =
+        litWindows > 0 && windowLook ? BuildLitWindows(*built, city, litWindows, windowLook) : nullptr;
 
     GameObject* trigger = Child(segment, "RoadSpawnTrigger");
     trigger->SetTag(std::string(Tags::RoadSpawnTrigger));
     trigger->transform()->SetLocalPosition({RoadAvenueX, 30, LevelBoss::SegmentLength / 2});
     trigger->AddComponent<engine::BoxCollider>(Vector3{}, Vector3{city.StreetWidth * 3, 60, 4})
         ->SetTrigger(true);
+    return windows;
 }
 
 void LevelBuilder::Build(GameObject& root, const LevelData& level) {
@@ -295,9 +426,15 @@ void LevelBuilder::Build(GameObject& root, const LevelData& level) {
     else if (level.Manager.GameChildType == GameEnum::GameChildType::Ace)
         ace = root.AddComponent<LevelAce>();
     LevelBoss* road = nullptr;
+    CityLights* roadLights = nullptr;
+    const GameEnum::TimeOfDay time = level.TimeOfDay.value_or(GameEnum::TimeOfDay::Noon);
     if (level.Manager.GameChildType == GameEnum::GameChildType::Boss) {
         road = root.AddComponent<LevelBoss>();
         road->HelicopterSpeed = level.Manager.HelicopterSpeed;
+        // The road's buildings light their windows like a city's; it has no lamps.
+        roadLights = root.AddComponent<CityLights>();
+        roadLights->Time = time;
+        roadLights->WindowLook = engine::Material::Create(engine::ShaderKind::Unlit, engine::Color::white());
     }
     LevelGiant* giantScript = level.Manager.GameChildType == GameEnum::GameChildType::Giant
                                   ? root.AddComponent<LevelGiant>()
@@ -327,7 +464,10 @@ void LevelBuilder::Build(GameObject& root, const LevelData& level) {
         GameObject* g = Child(*Group(root, groups, actor.Category), actor.Name);
         Place(*g, actor.Position, actor.Rotation);
         if (actor.Category == "roads" && road) {
-            BuildRoad(*g, static_cast<unsigned>(actor.Fields.value("seed", 1)));
+            const float share = TimeOfDayLook::Of(GameEnum::EnviromentType::Standard, time).LitWindows;
+            if (GameObject* windows = BuildRoad(*g, static_cast<unsigned>(actor.Fields.value("seed", 1)),
+                                                share, roadLights->WindowLook))
+                roadLights->Windows.emplace_back(windows);
             road->RoadList.emplace_back(g);
         }
         if (actor.Category == "superGiants" || actor.Category == "cars")
@@ -349,5 +489,5 @@ void LevelBuilder::Build(GameObject& root, const LevelData& level) {
         StreetTemplate::BuildLevelCrossing(*g, data);
     }
     if (level.City)
-        BuildCity(root.transform(), *level.City);
+        LightCity(*BuildCity(root.transform(), *level.City), *level.City, time);
 }

@@ -13,8 +13,12 @@
 //     cannons/<name>         Cannon with its dial and crew (StreetTemplate)
 //     trafficLights/<name>   TrafficLightsControl, its lights, crosswalks and pedestrians
 //     levelCrossings/<name>  LevelCrossingController, barriers, track and Railway
-//     City                   Ground, Block_<c>_<r>/Building_<n> (tag "Building")
+//     City                   Ground, Block_<c>_<r>/Building_<n> (tag "Building"), LitWindows
+//       StreetLamps/Lamp_<c>_<r>  a lamp at each block's corner; CityLights on City switches them
+#include <memory>
+
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
 #include "game/flow/LevelData.h"
 
 class LevelBuilder {
@@ -25,10 +29,16 @@ public:
     // `navigation` false keeps the colliders but builds no navigation mesh (a city nobody walks).
     static engine::GameObject* BuildCity(engine::Transform* parent, const CityData& city,
                                          bool playable = true, bool navigation = true);
+    // The panes lit in `share` of the city's windows, as one inactive "LitWindows" object under
+    // `city` (CityLights switches it on at dusk and at night).
+    static engine::GameObject* BuildLitWindows(engine::GameObject& city, const CityData& data, float share,
+                                               const std::shared_ptr<engine::Material>& look);
     // One segment of a boss level's endless road on `segment`, already placed: an avenue along z,
     // SegmentLength long and centred on the segment, that the helicopter flies down, buildings
     // either side, and the "RoadSpawnTrigger" at its far end.
-    static void BuildRoad(engine::GameObject& segment, unsigned seed);
+    // Its windows are lit in `litWindows` of the panes (see BuildLitWindows).
+    static engine::GameObject* BuildRoad(engine::GameObject& segment, unsigned seed, float litWindows = 0,
+                                         const std::shared_ptr<engine::Material>& windowLook = nullptr);
     // The avenue's middle in the segment's frame, where the boss level's helicopter flies.
     static constexpr float RoadAvenueX = 45.0f;
 };

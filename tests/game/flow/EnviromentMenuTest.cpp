@@ -1,8 +1,10 @@
 // The environment looks: each set, and the one the first frame of a scene chooses.
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "game/flow/EnviromentManager.h"
+#include "game/flow/TimeOfDayLook.h"
 #include "tests/game/support/FlowTest.h"
 
 namespace {
@@ -63,6 +65,47 @@ TEST_F(EnviromentMenuTest, ATypeWithoutASetChangesNothingAndTellsNoOne) {
     EXPECT_EQ(RenderSettings::ambientLight, ambient);
     EXPECT_FLOAT_EQ(Sun()->intensity(), 1.0f);
     EXPECT_TRUE(Told.empty());
+}
+
+TEST_F(EnviromentMenuTest, TheTimeOfDayGradesTheLookInForceAndNoonLeavesItAsSet) {
+    using GameEnum::TimeOfDay;
+    EnviromentManager* manager = Manager({0, 1});
+    manager->EnviromentList[1].AmbientColor = {0.2f, 0.4f, 0.1f, 1};
+    const engine::Quaternion own = Sun()->transform()->rotation();
+    manager->Change(EnviromentType::Standard);
+    Told.clear();
+
+    // A new time re-applies the set in force under its light: darker, the moon somewhere else.
+    manager->SetTimeOfDay(TimeOfDay::Night);
+    EXPECT_EQ(Told, std::vector<EnviromentType>{EnviromentType::Standard});
+    EXPECT_LT(RenderSettings::ambientLight.g, 0.2f * 0.6f);
+    EXPECT_LT(Sun()->intensity(), 0.5f * 0.5f);
+    EXPECT_NE(Sun()->transform()->rotation(), own);
+
+    // The Matrix look keeps its hue: only darker.
+    manager->Change(EnviromentType::Matrix);
+    const Color a = RenderSettings::ambientLight;
+    EXPECT_LT(a.g, 0.4f);
+    EXPECT_NEAR(a.r / a.g, 0.5f, 1e-4f);
+    EXPECT_NEAR(a.b / a.g, 0.25f, 1e-4f);
+
+    manager->SetTimeOfDay(TimeOfDay::Noon);
+    EXPECT_EQ(RenderSettings::ambientLight, (Color{0.2f, 0.4f, 0.1f, 1}));
+    EXPECT_FLOAT_EQ(Sun()->intensity(), 1.5f);
+    EXPECT_EQ(Sun()->transform()->rotation(), own);
+
+    // Lamps and windows are lit at dusk and at night, under either look; darker as the day goes.
+    for (EnviromentType look : {EnviromentType::Standard, EnviromentType::Matrix}) {
+        float last = 2;
+        for (TimeOfDay time : {TimeOfDay::Noon, TimeOfDay::Dusk, TimeOfDay::Night}) {
+            const TimeOfDayLook::Grade g = TimeOfDayLook::Of(look, time);
+            EXPECT_EQ(g.StreetLights, time != TimeOfDay::Noon) << GameEnum::ToString(time);
+            EXPECT_EQ(g.LitWindows > 0, time != TimeOfDay::Noon) << GameEnum::ToString(time);
+            EXPECT_LT(g.Ambient.g, last) << GameEnum::ToString(look) << " " << GameEnum::ToString(time);
+            last = g.Ambient.g;
+        }
+        EXPECT_FALSE(TimeOfDayLook::Of(look, TimeOfDay::Morning).StreetLights);
+    }
 }
 
 TEST_F(EnviromentMenuTest, TheFirstFrameChoosesTheSetOfTheSceneAndGameType) {

@@ -2,16 +2,24 @@
 // files that are rejected.
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/World.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/spline/SplinePath.h"
 #include "game/actors/GirBase.h"
 #include "game/actors/LevelManager.h"
 #include "game/actors/SpawnerTrigger.h"
+#include "game/flow/CityLayout.h"
+#include "game/flow/CityLights.h"
+#include "game/flow/EnviromentManager.h"
 #include "game/flow/LevelFile.h"
 #include "game/foundation/PrefapUtils.h"
 #include "game/scenes/LevelTemplates.h"
@@ -69,6 +77,65 @@ TEST_F(LevelTemplatesTest, TheLoaderPutsTheWholeLevelAtTheTopNamedAfterItsTempla
     engine::NavMeshHit inside;
     const engine::Vector3 roof = Find("Level_4/City/Block_0_0/Building_1")->transform()->position();
     EXPECT_FALSE(engine::NavMesh::SamplePosition({roof.x, 0, roof.z}, inside, 1, engine::NavMesh::AllAreas));
+}
+
+// Whether `p` lies just off the wall of one building, in none.
+bool OnAFacade(const engine::Vector3& p, const std::vector<CityBox>& buildings) {
+    auto within = [&p](const CityBox& b, float margin) {
+        const engine::Vector3 half = b.Size * 0.5f + engine::Vector3::one() * margin;
+        return std::fabs(p.x - b.Center.x) <= half.x && std::fabs(p.y - b.Center.y) <= half.y &&
+               std::fabs(p.z - b.Center.z) <= half.z;
+    };
+    return std::any_of(buildings.begin(), buildings.end(),
+                       [&](const CityBox& b) { return within(b, 0.07f); }) &&
+           std::none_of(buildings.begin(), buildings.end(),
+                        [&](const CityBox& b) { return within(b, 0.03f); });
+}
+
+TEST_F(LevelTemplatesTest, ANightLevelDarkensTheLookAndLightsItsLampsAndWindowsOnTheFacades) {
+    LevelTemplates::RegisterFolder(LevelsFolder());
+    Progress().MaxLevelRescue = 9;  // the first mission's night
+    OpenGameScene();
+    Frames(1);
+    EnviromentManager* looks = EnviromentManager::Existing();
+    ASSERT_NE(looks, nullptr);
+    EXPECT_EQ(looks->TimeOfDay(), GameEnum::TimeOfDay::Night);
+    const Enviroment& noon = looks->EnviromentList.front();
+    EXPECT_LT(engine::RenderSettings::ambientLight.g, noon.AmbientColor.g * 0.6f);
+    EXPECT_LT(engine::RenderSettings::fogColor.r, noon.FogColor.r * 0.3f);
+    // The scene's own sky is left as the noon set holds it.
+    EXPECT_NE(engine::RenderSettings::skybox, noon.SkyBox);
+
+    auto* lights = engine::FindObjectOfType<CityLights>();
+    ASSERT_NE(lights, nullptr);
+    EXPECT_TRUE(lights->LightsOn());
+    ASSERT_FALSE(lights->Lamps.empty());
+    for (const auto& lamp : lights->Lamps) EXPECT_TRUE(lamp->enabled());
+    ASSERT_EQ(lights->Windows.size(), 1u);
+    GameObject* windows = lights->Windows.front().Get();
+    ASSERT_TRUE(windows && windows->activeSelf());
+    const auto level = LevelFile::Read(LevelsFolder() / "Level_9.json");
+    ASSERT_TRUE(level);
+    const CityLayout city(*level.Level->City);
+    const auto& panes = windows->GetComponent<engine::MeshRenderer>()->mesh()->vertices;
+    ASSERT_GT(panes.size(), 24u * 50);
+    for (const engine::Vector3& p : panes)
+        ASSERT_TRUE(OnAFacade(p, city.Buildings())) << p.x << " " << p.y << " " << p.z;
+
+    // Under the Matrix look the same lamps glow green.
+    looks->Change(GameEnum::EnviromentType::Matrix);
+    const engine::Color green = lights->Lamps.front()->color();
+    EXPECT_GT(green.g, green.r);
+
+    // A noon level leaves its lamps out and lights no window.
+    Progress().MaxLevelRescue = 3;
+    OpenGameScene();
+    Frames(1);
+    lights = engine::FindObjectOfType<CityLights>();
+    ASSERT_NE(lights, nullptr);
+    EXPECT_FALSE(lights->LightsOn());
+    EXPECT_TRUE(lights->Windows.empty());
+    for (const auto& lamp : lights->Lamps) EXPECT_FALSE(lamp->enabled());
 }
 
 TEST_F(LevelTemplatesTest, AMalformedFileIsRejectedWithItsMemberAndNeverBuilt) {
