@@ -53,5 +53,6 @@ void GameSession::Reset() {
     EnemyDied.Clear();
     ShotLanded.Clear();
     Blasted.Clear();
+    ShotStruck.Clear();
     CurrencyChanged.Clear();
 }

@@ -8,13 +8,14 @@
 //   LevelWon, LevelLost        raised once a level is decided (GameManager::Win / Lose)
 //   EnemyDied(EnemyDeath)      raised by an enemy as it dies, with what listeners need to know
 //   ShotLanded(kind)           raised by the player's bullet or blast as it hurts a living enemy
+//   ShotStruck(point)          raised by the player's bullet where it strikes anything
 //   Blasted(at, strength)      raised by an explosion or a shell's burst; the view shakes by it
 //   CurrencyChanged(c, total)  raised by ChangeCurrency after the balance was saved
 //   Listen(event, handler)     a Subscription that drops the handler when it is destroyed
 //
 // Listeners are the HUD (kill count, balances), the end-of-level flow (fade, popups), the time handle
-// (slow motion on a shot kill), the sound (death cries), the camera shake (blasts) and the level's own
-// rules (kill-all counts).
+// (slow motion on a shot kill), the sound (death cries), the camera shake (blasts), the passers-by
+// (shots and blasts) and the level's own rules (kill-all counts).
 // Actors raise; they never call those listeners themselves.
 #include <functional>
 #include <string_view>
@@ -86,7 +87,10 @@ public:
     // A player's bullet or blast hurt a living enemy, the boss or one of its guns: on the head
     // (HeadShot) or elsewhere (Body). The hit marker shows it.
     engine::Event<GameEnum::ShootKillType> ShotLanded;
-    // Something blew up at a point with a strength (1 a grenade's): the player's view shakes by it.
+    // Where a player's bullet struck: the street, a wall, a body. Passers-by run from it.
+    engine::Event<const engine::Vector3&> ShotStruck;
+    // Something blew up at a point with a strength (1 a grenade's): the player's view shakes by
+    // it and passers-by run from it.
     engine::Event<engine::Vector3, float> Blasted;
     engine::Event<Currency, int> CurrencyChanged;
 

@@ -224,35 +224,44 @@ struct PedestrianLook {
     Color shirt, trousers, skin;
 };
 
-// A passer-by in one pose of a calm walk (`phase` in [0, 1) through the stride), or standing.
-std::shared_ptr<engine::Mesh> PedestrianPose(const PedestrianLook& look, float phase, bool walking) {
-    const float s = walking ? std::sin(phase * 2.0f * engine::Mathf::PI) : 0.0f;
-    const float lift = walking ? 0.03f * std::fabs(std::cos(phase * 2.0f * engine::Mathf::PI)) : 0.0f;
-    constexpr float legSwing = 26.0f, armSwing = 20.0f;
+enum class Gait { Stand, Walk, Run };
+
+// A passer-by in one pose of a calm walk or a run (`phase` in [0, 1) through the stride), or standing.
+// Running, the strides are long, the arms pump and the body leans into it.
+std::shared_ptr<engine::Mesh> PedestrianPose(const PedestrianLook& look, float phase, Gait gait) {
+    const bool moving = gait != Gait::Stand;
+    const bool running = gait == Gait::Run;
+    const float s = moving ? std::sin(phase * 2.0f * engine::Mathf::PI) : 0.0f;
+    const float bob = std::fabs(std::cos(phase * 2.0f * engine::Mathf::PI));
+    const float lift = running ? 0.08f * bob : moving ? 0.03f * bob : 0.0f;
+    const float legSwing = running ? 46.0f : 26.0f, armSwing = running ? 50.0f : 20.0f;
+    const float lean = running ? 0.12f : 0.0f;  // shoulders and head forward of the hips
     MeshBuilder b;
     b.SetColor(look.trousers);
     Hanging(b, {-0.12f, 0.9f + lift, 0}, {0.17f, 0.9f, 0.2f}, legSwing * s);
     Hanging(b, {0.12f, 0.9f + lift, 0}, {0.17f, 0.9f, 0.2f}, -legSwing * s);
     b.SetColor(look.shirt);
-    b.SetRotation(Quaternion::identity());
-    b.RoundedBox({0, 1.2f + lift, 0}, {0.5f, 0.65f, 0.28f}, 0.06f);
+    b.SetRotation(Quaternion::Euler(running ? 14.0f : 0.0f, 0, 0));
+    b.RoundedBox({0, 1.2f + lift, lean * 0.5f}, {0.5f, 0.65f, 0.28f}, 0.06f);
     // Each arm swings against its leg.
-    Hanging(b, {-0.32f, 1.45f + lift, 0}, {0.12f, 0.6f, 0.14f}, -armSwing * s);
-    Hanging(b, {0.32f, 1.45f + lift, 0}, {0.12f, 0.6f, 0.14f}, armSwing * s);
+    Hanging(b, {-0.32f, 1.45f + lift, lean}, {0.12f, 0.6f, 0.14f}, -armSwing * s);
+    Hanging(b, {0.32f, 1.45f + lift, lean}, {0.12f, 0.6f, 0.14f}, armSwing * s);
     b.SetRotation(Quaternion::identity());
     b.SetColor(look.skin);
-    b.Sphere({0, 1.68f + lift, 0}, 0.17f, 10, 6);
+    b.Sphere({0, 1.68f + lift, lean * 1.2f}, 0.17f, 10, 6);
     return b.Build("Pedestrian");
 }
 
 constexpr int WalkFrames = 16;
+constexpr int RunFrames = 12;
 
 struct PedestrianFrames {
     std::shared_ptr<std::vector<std::shared_ptr<engine::Mesh>>> frames;
     std::vector<engine::BakedClip> clips;
 };
 
-// "Walk" (a stride, looping) and "Stand", baked once per look and shared by everyone who wears it.
+// "Walk" and "Run" (strides, looping) and "Stand", baked once per look and shared by everyone who
+// wears it.
 const PedestrianFrames& PedestrianBody(int shirt, int trousers, int skin, const PedestrianLook& look) {
     static std::map<int, PedestrianFrames> baked;
     PedestrianFrames& body = baked[(shirt * 8 + trousers) * 8 + skin];
@@ -260,10 +269,14 @@ const PedestrianFrames& PedestrianBody(int shirt, int trousers, int skin, const 
         return body;
     body.frames = std::make_shared<std::vector<std::shared_ptr<engine::Mesh>>>();
     for (int f = 0; f < WalkFrames; ++f)
-        body.frames->push_back(PedestrianPose(look, static_cast<float>(f) / WalkFrames, true));
-    body.frames->push_back(PedestrianPose(look, 0, false));
+        body.frames->push_back(PedestrianPose(look, static_cast<float>(f) / WalkFrames, Gait::Walk));
+    for (int f = 0; f < RunFrames; ++f)
+        body.frames->push_back(PedestrianPose(look, static_cast<float>(f) / RunFrames, Gait::Run));
+    body.frames->push_back(PedestrianPose(look, 0, Gait::Stand));
     body.clips.push_back({.name = "Walk", .firstFrame = 0, .frameCount = WalkFrames, .frameRate = 16.0f});
-    body.clips.push_back({.name = "Stand", .firstFrame = WalkFrames, .frameCount = 1, .frameRate = 1.0f});
+    body.clips.push_back({.name = "Run", .firstFrame = WalkFrames, .frameCount = RunFrames, .frameRate = 16.0f});
+    body.clips.push_back(
+        {.name = "Stand", .firstFrame = WalkFrames + RunFrames, .frameCount = 1, .frameRate = 1.0f});
     return body;
 }
 

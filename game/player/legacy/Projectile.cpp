@@ -11,6 +11,7 @@
 #include "game/player/ImpactEffect.h"
 #include "game/player/ShootableProp.h"
 #include "game/player/ShotSweep.h"
+#include "game/session/GameSession.h"
 
 namespace Legacy {
 
@@ -55,6 +56,7 @@ void Projectile::OnCollisionEnter(const engine::Collision& collision) {
     const engine::Quaternion facing = hasContact
                                           ? engine::Quaternion::LookRotation(collision.GetContact(0).normal)
                                           : engine::Quaternion::identity();
+    GameSession::Current().ShotStruck.Invoke(point);
     const std::string& tag = struck->tag();
     bool matched = true;
     if (tag == "Blood") {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -27,8 +28,10 @@
 #include "game/actors/SpawnerTrigger.h"
 #include "game/actors/TrafficLight.h"
 #include "game/actors/TrafficLightsControl.h"
+#include "game/flow/CityLayout.h"
 #include "game/foundation/Tags.h"
 #include "game/helicopter/HellicopterController.h"
+#include "game/scenes/LevelBuilder.h"
 #include "game/sound/SoundLoop.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundSetup.h"
@@ -196,6 +199,121 @@ TEST_F(StreetLife, PedestriansCrossOnlyWhileTheirCrosswalkLetsThem) {
     EXPECT_TRUE(laterOnWaiting);  // the first group's red: now the other crosswalk's people go
     EXPECT_GE(cleared, 1);        // the first ones reached the far kerb
     for (const std::set<int>& frames : strides) EXPECT_GT(frames.size(), 8u);
+}
+
+// A junction's one crosswalk at the crossing (48, 48) of a small city, its one passer-by waiting at
+// the kerb; the city's navigation mesh is the one they run over.
+class Passersby : public StreetLife {
+protected:
+    void SetUp() override {
+        StreetLife::SetUp();
+        _city.Seed = 5;
+        _city.Columns = 3;
+        _city.Rows = 3;
+        {
+            engine::World::ActivationBatch batch;
+            LevelBuilder::BuildCity(nullptr, _city);
+        }
+        TrafficLightsData data;
+        data.Name = "Junction";
+        data.TimeInterval = 600;  // its crosswalk keeps them waiting throughout
+        TrafficLightData light;
+        light.Position = {55, 0, 42.5f};
+        light.Crosswalk.Position = {60, 0, 48};
+        light.Crosswalk.Pedestrians = 1;
+        data.FirstLights = {light};
+        auto* control =
+            Built("Junction", [&](GameObject& g) { return StreetTemplate::BuildTrafficLights(g, data); });
+        _walker = control->GetComponentInChildren<Pedestrian>();
+        _kerb = _walker->transform()->position();
+    }
+    Pedestrian* Walker() const { return _walker.Get(); }
+    const Vector3& Kerb() const { return _kerb; }
+    bool OnOpenGround() const {
+        const Vector3 p = _walker->transform()->position();
+        return CityLayout(_city).IsOpenGround(p.x, p.z);
+    }
+    const char* Clip() const { return _walker->Body->currentClip()->name.c_str(); }
+
+private:
+    CityData _city;
+    engine::Ref<Pedestrian> _walker;
+    Vector3 _kerb;
+};
+
+TEST_F(Passersby, TheyRunFromAZombieOrAShotDownTheStreetsAndWalkBackOnceItIsQuiet) {
+    struct Danger {
+        const char* What;
+        std::function<engine::Ref<GameObject>(const Vector3& at)> Make;
+    };
+    const Danger dangers[] = {
+        {"a zombie 5 away",
+         [](const Vector3& at) {
+             EnemyController* zombie = MakeZombie(at + Vector3{0, 0, 5});
+             zombie->Stop(true, false);
+             return engine::Ref<GameObject>(zombie->gameObject());
+         }},
+        {"a shot striking 3 away",
+         [](const Vector3& at) {
+             GameSession::Current().ShotStruck.Invoke(at + Vector3{2, 0, 2});
+             return engine::Ref<GameObject>();
+         }},
+        {"a blast 10 away",
+         [](const Vector3& at) {
+             GameSession::Current().Blasted.Invoke(at + Vector3{8, 0, 6}, 1.0f);
+             return engine::Ref<GameObject>();
+         }},
+    };
+    for (const Danger& d : dangers) {
+        SCOPED_TRACE(d.What);
+        Frames(2);
+        ASSERT_EQ(Walker()->state(), Pedestrian::State::Waiting);
+        engine::Ref<GameObject> zombie = d.Make(Walker()->transform()->position());
+        Frames(2);
+        EXPECT_EQ(Walker()->state(), Pedestrian::State::Fleeing);
+        EXPECT_STREQ(Clip(), "Run");
+        // It runs, three times as fast as it walks, and keeps to the streets.
+        const Vector3 start = Walker()->transform()->position();
+        for (int i = 0; i < 60; ++i) {
+            Frames(1);
+            ASSERT_TRUE(OnOpenGround()) << "frame " << i;
+        }
+        EXPECT_GT(Vector3::Distance(start, Walker()->transform()->position()), 3 * Walker()->Speed);
+        if (GameObject* z = zombie.Get())
+            engine::Destroy(z);
+        // Quiet again: it walks back to its kerb and waits there for its light.
+        Seconds(Pedestrian::CalmSeconds + 30.0f);
+        EXPECT_EQ(Walker()->state(), Pedestrian::State::Waiting);
+        EXPECT_LT(Vector3::Distance(Walker()->transform()->position(), Kerb()), 0.2f);
+    }
+    // A shot striking down the street, a weak blast 10 away and a spark with no strength at its feet
+    // leave it be.
+    Frames(2);
+    const Vector3 at = Walker()->transform()->position();
+    GameSession::Current().ShotStruck.Invoke(at + Vector3{0, 0, 20});
+    GameSession::Current().Blasted.Invoke(at + Vector3{8, 0, 6}, 0.4f);
+    GameSession::Current().Blasted.Invoke(at, 0.0f);
+    Frames(2);
+    EXPECT_EQ(Walker()->state(), Pedestrian::State::Waiting);
+}
+
+TEST_F(Passersby, AZombieThatReachesOneKnocksItDownForGoodAndItIsNoKill) {
+    int deaths = 0;
+    auto counted =
+        GameSession::Listen(GameSession::Current().EnemyDied, [&](const EnemyDeath&) { ++deaths; });
+    Frames(2);
+    MakeZombie(Walker()->transform()->position() + Vector3{0, 0, 0.5f})->Stop(true, false);
+    Frames(1);
+    EXPECT_TRUE(Walker()->IsDown());
+    Seconds(Pedestrian::FallSeconds + 0.2f);
+    // On its back, away from the zombie, and no longer in the way of a shot.
+    EXPECT_LT(Walker()->transform()->up().y, 0.1f);
+    EXPECT_LT(Walker()->transform()->up().z, -0.9f);
+    EXPECT_FALSE(Walker()->GetComponent<engine::Collider>()->enabled());
+    Seconds(10.0f);
+    EXPECT_TRUE(Walker()->IsDown());
+    EXPECT_EQ(deaths, 0);
+    EXPECT_EQ(Kills(), 0);
 }
 
 // A train of three wagons closes the barriers once, as the first wagon reaches the crossing, and
