@@ -377,6 +377,14 @@ std::vector<Problem> CheckLevel(const LevelData& level, const std::string& file)
         fail("'" + level.Name + "' is not a template of the three series");
     }
 
+    // The Giant waves keep the game's own daylight; every other level is played at its time of day.
+    const bool giantWave = NumberAfter(level.Name, "G_Level_").has_value();
+    if (giantWave && level.TimeOfDay)
+        fail("names the timeOfDay " + std::string(GameEnum::ToString(*level.TimeOfDay)) +
+             ", but the Giant waves keep the game's own daylight");
+    else if (!giantWave && !level.TimeOfDay)
+        fail("names no timeOfDay (Morning, Noon, Dusk or Night)");
+
     CheckModeNeeds(level, fail);
     CheckItMoves(level, fail);
     CheckTemplateNames(level, fail);

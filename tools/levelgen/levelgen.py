@@ -244,9 +244,28 @@ class Level:
                 doc[category] = self.actors[category]
         if self.spec.get("hints"):
             doc["hints"] = self.spec["hints"]
+        time = time_of_day(self.spec)
+        if time:
+            doc["timeOfDay"] = time
         if self.mode != "Boss":
             doc["city"] = self.city()
         return doc
+
+
+# A mission's day: its first maps in the morning, noon, the dusk, and its last maps (the boss's) at
+# night. The Matrix waves follow the same day by their number; the Giant waves keep the game's own
+# daylight and carry no time. A level's "time" in the description overrides the rule.
+DAY = ["Morning", "Morning", "Noon", "Noon", "Dusk", "Dusk", "Dusk", "Night", "Night", "Night"]
+
+
+def time_of_day(spec):
+    if "time" in spec:
+        return spec["time"]
+    name = spec["name"]
+    if name.startswith("G_Level_"):
+        return None
+    number = int(name.rsplit("_", 1)[1])
+    return DAY[(number - 1) % 10]
 
 
 def kinds_of(spec, i):

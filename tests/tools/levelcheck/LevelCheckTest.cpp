@@ -25,7 +25,7 @@ json GoodLevel() {
          "EnemyHealth": 300, "EnemyList": ["Zombie_1"]},
         {"name": "B", "position": [6, 0, 6], "TriggerType": "ByTimeDelay", "TimeDelay": 5, "NumberSpawn": 3,
          "Speed": 2, "EnemyHealth": 300, "EnemyList": ["Zombie_1"]}],
-      "city": {"seed": 5, "columns": 4, "rows": 4}
+      "city": {"seed": 5, "columns": 4, "rows": 4}, "timeOfDay": "Dusk"
     })");
 }
 
@@ -112,6 +112,7 @@ TEST(LevelCheckTest, EachBrokenRuleIsReported) {
          "the city has 1600 building lots; at most 1024"},
         {"unknown zombie", [](json& d) { d["spawners"][0]["EnemyList"] = {"Zombie_1", "Zombi_2"}; },
          "spawner 'A' names the template 'Zombi_2', which the game does not have"},
+        {"no time of day", [](json& d) { d.erase("timeOfDay"); }, "names no timeOfDay"},
     };
     for (const Case& c : cases) {
         json doc = GoodLevel();
@@ -172,6 +173,7 @@ TEST(LevelCheckTest, StreetLifeStandsOnTheCitysOpenGround) {
 json GoodGiantLevel() {
     json d = GoodLevel();
     d["name"] = "G_Level_2";
+    d.erase("timeOfDay");
     d["LevelManager"]["GameChildType"] = "Giant";
     d.erase("girls");
     d.erase("spawners");
@@ -205,6 +207,8 @@ TEST(LevelCheckTest, AGiantLevelNeedsGiantsAndCarsItCanBuildAndReach) {
              d["LevelManager"]["GameChildType"] = "Hostage";
          },
          "has super giants or cars, which only a Giant level plays"},
+        {"a giant wave at dusk", [](json& d) { d["timeOfDay"] = "Dusk"; },
+         "names the timeOfDay Dusk, but the Giant waves keep the game's own daylight"},
     };
     for (const Case& c : cases) {
         json doc = GoodGiantLevel();
@@ -221,6 +225,7 @@ json GoodBossLevel() {
       "format": 1, "name": "Level_10",
       "LevelManager": {"GameChildType": "Boss", "HelicopterMoveType": "Transform", "HelicopterSpeed": 14,
                        "HelicopterRotation": [0, 90, 0], "BossId": 4},
+      "timeOfDay": "Night",
       "roads": [
         {"name": "R1", "kind": "Avenue", "position": [0, 0, 0]},
         {"name": "R2", "kind": "Avenue", "position": [0, 0, 460], "seed": 3},
@@ -283,7 +288,7 @@ json GoodAceLevel() {
       "girls": [{"name": "Anna", "kind": "GirlAce", "position": [46, 0, 20], "enemyGroup": ["S1", "S2"]},
                 {"name": "Bea", "kind": "GirlAce", "position": [46, 0, 60], "enemyGroup": []}],
       "shooters": [{"name": "S1", "position": [44, 0, 18]}, {"name": "S2", "position": [44, 0, 22]}],
-      "city": {"seed": 5, "columns": 4, "rows": 4}
+      "city": {"seed": 5, "columns": 4, "rows": 4}, "timeOfDay": "Morning"
     })");
 }
 
