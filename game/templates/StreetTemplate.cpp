@@ -87,9 +87,10 @@ std::shared_ptr<engine::Mesh> CannonBaseMesh() {
         const float angle = (static_cast<float>(i) + 1.5f) * 28.0f;
         const float rad = angle * engine::Mathf::Deg2Rad;
         b.SetRotation(Quaternion::Euler(0, angle, 0));
-        b.RoundedBox({2.3f * std::sin(rad), 0.3f, 2.3f * std::cos(rad)}, {1.1f, 0.55f, 0.55f}, 0.18f);
-        b.RoundedBox({2.3f * std::sin(rad + 0.24f), 0.78f, 2.3f * std::cos(rad + 0.24f)}, {1.0f, 0.45f, 0.5f},
-                     0.16f);
+        b.RoundedBox({SandbagRing * std::sin(rad), 0.3f, SandbagRing * std::cos(rad)}, {1.1f, 0.55f, 0.55f},
+                     0.18f);
+        b.RoundedBox({SandbagRing * std::sin(rad + 0.24f), 0.78f, SandbagRing * std::cos(rad + 0.24f)},
+                     {1.0f, 0.45f, 0.5f}, 0.16f);
     }
     b.SetRotation(Quaternion::identity());
     // The carriage: a platform, two spoked wheels and the trail.
@@ -274,7 +275,8 @@ const PedestrianFrames& PedestrianBody(int shirt, int trousers, int skin, const 
         body.frames->push_back(PedestrianPose(look, static_cast<float>(f) / RunFrames, Gait::Run));
     body.frames->push_back(PedestrianPose(look, 0, Gait::Stand));
     body.clips.push_back({.name = "Walk", .firstFrame = 0, .frameCount = WalkFrames, .frameRate = 16.0f});
-    body.clips.push_back({.name = "Run", .firstFrame = WalkFrames, .frameCount = RunFrames, .frameRate = 16.0f});
+    body.clips.push_back(
+        {.name = "Run", .firstFrame = WalkFrames, .frameCount = RunFrames, .frameRate = 16.0f});
     body.clips.push_back(
         {.name = "Stand", .firstFrame = WalkFrames + RunFrames, .frameCount = 1, .frameRate = 1.0f});
     return body;

@@ -30,6 +30,10 @@ LevelCrossingController* BuildLevelCrossing(engine::GameObject& root, const Leve
 
 // Where the crew stands, in the cannon's frame.
 inline constexpr engine::Vector3 CrewPlace{1.0f, 0, -1.5f};
+// The ring of sandbags round the cannon: the middle of the bags' row, and how far out its outer edge
+// reaches from the cannon's centre.
+inline constexpr float SandbagRing = 2.3f;
+inline constexpr float CannonBaseRadius = SandbagRing + 0.6f;
 // Where a crossing's barrier stands, in its frame: side +1 and -1 close the two halves of the road.
 inline constexpr engine::Vector3 BarrierPlace(float side, float roadWidth) {
     return {side * 4.5f, 0, -side * (roadWidth / 2 + 0.4f)};

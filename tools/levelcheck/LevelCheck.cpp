@@ -285,6 +285,17 @@ void CheckStreetLife(const LevelData& level, const CityLayout* city, Fail&& fail
     };
     for (const CannonData& c : level.Cannons) {
         check("cannon '" + c.Name + "'", c.Position);
+        // The whole ring of sandbags, not only its middle: bags half in a wall.
+        for (int i = 0; i < 8; ++i) {
+            const float a = static_cast<float>(i) * engine::Mathf::PI / 4;
+            const engine::Vector3 edge{std::sin(a) * StreetTemplate::CannonBaseRadius, 0,
+                                       std::cos(a) * StreetTemplate::CannonBaseRadius};
+            if (!city->IsOpenGround(c.Position.x + edge.x, c.Position.z + edge.z)) {
+                fail("the base of cannon '" + c.Name + "' reaches " + Describe(c.Position + edge) +
+                     ", not open ground");
+                break;
+            }
+        }
         check("the crew of cannon '" + c.Name + "'", at(c.Position, c.Rotation, StreetTemplate::CrewPlace));
     }
     for (const TrafficLightsData& t : level.TrafficLights) {

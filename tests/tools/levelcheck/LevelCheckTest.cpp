@@ -99,18 +99,26 @@ TEST(LevelCheckTest, EachBrokenRuleIsReported) {
              d["spawners"][1]["position"] = {6, 40, 6};
          },
          "spawner 'B' stands off the navigation mesh"},
-        {"nothing to kill", [](json& d) { d.erase("spawners"); d.erase("triggers"); },
+        {"nothing to kill",
+         [](json& d) {
+             d.erase("spawners");
+             d.erase("triggers");
+         },
          "is a KillAll level without spawners"},
         {"standing still", [](json& d) { d["LevelManager"]["HelicopterSpeed"] = 0; },
          "the helicopter starts at speed 0"},
-        {"city too wide", [](json& d) { d["city"]["columns"] = 40; }, "the city is 40 x 4 blocks; at most 32"},
+        {"city too wide", [](json& d) { d["city"]["columns"] = 40; },
+         "the city is 40 x 4 blocks; at most 32"},
         {"too many lots",
          [](json& d) {
              d["city"]["columns"] = 20;
              d["city"]["rows"] = 20;
          },
          "the city has 1600 building lots; at most 1024"},
-        {"unknown zombie", [](json& d) { d["spawners"][0]["EnemyList"] = {"Zombie_1", "Zombi_2"}; },
+        {"unknown zombie",
+         [](json& d) {
+             d["spawners"][0]["EnemyList"] = {"Zombie_1", "Zombi_2"};
+         },
          "spawner 'A' names the template 'Zombi_2', which the game does not have"},
         {"no time of day", [](json& d) { d.erase("timeOfDay"); }, "names no timeOfDay"},
     };
@@ -147,6 +155,11 @@ TEST(LevelCheckTest, StreetLifeStandsOnTheCitysOpenGround) {
              d["cannons"][0]["position"] = {25, 0, 25};
          },
          "cannon 'Gun' stands at [25, 0, 25], not on open ground"},
+        {"cannon at the kerb, its sandbags in a wall",
+         [](json& d) {
+             d["cannons"][0]["position"] = {137.5, 0, 150};
+         },
+         "the base of cannon 'Gun' reaches"},
         {"crosswalk into a building",
          [](json& d) {
              d["trafficLights"][0]["firstLights"][0]["crosswalk"]["position"] = {25, 0, 25};
