@@ -15,6 +15,10 @@ its mission) and writes <out>/<level>_<seconds>.png at each of the --at moments 
     ace           Level_3, an ace level: the armed men holding a girl
     win           the win popup of Level_1 (no advertisement in front of it)
     showcase      the model showcase (--showcase)
+    junction      Level_2 in the morning, twelve seconds in: a junction's lights, crosswalks and people
+    district_industrial    Level_12, the industrial district in the morning haze, eight seconds in
+    district_suburbs       Level_39, the suburbs at night, sixteen seconds in
+    district_harbour_dusk  Level_17, the harbour at dusk, fourteen seconds in
 
 Frames between the moments are run without drawing (the driver's "draw":false), so a shot a minute
 into a level takes seconds, not minutes.
@@ -154,6 +158,26 @@ def showcase(binary, out):
             game.close()
 
 
+def street(binary, out, name, level, seconds):
+    """A level under the bot at 0.9, the moment `seconds` into it."""
+    with Player(binary, level) as player:
+        game = player.game()
+        try:
+            balance.start_level(game, level)
+            game.ok(op="autoplay", on=True, accuracy=0.9)
+            game.skip(seconds)
+            game.shot(os.path.join(out, name + ".png"))
+        finally:
+            game.close()
+
+
+STREETS = {
+    "junction": ("Level_2", 12),
+    "district_industrial": ("Level_12", 8),
+    "district_suburbs": ("Level_39", 16),
+    "district_harbour_dusk": ("Level_17", 14),
+}
+
 SHOTS = {
     "menu": menu,
     "level1": lambda b, o: level1(b, o, aimed=False),
@@ -161,6 +185,7 @@ SHOTS = {
     "ace": ace,
     "win": win,
     "showcase": showcase,
+    **{name: (lambda b, o, name=name, shot=shot: street(b, o, name, *shot)) for name, shot in STREETS.items()},
 }
 
 
