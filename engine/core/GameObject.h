@@ -40,7 +40,13 @@ public:
     void SetTag(std::string tag);
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
     int layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer) {
+        if (layer != _layer)
+            ++_layerChangeCount;
+        _layer = layer;
+    }
+    // Bumped whenever any object changes layer: lets an index by layer know it still holds.
+    static unsigned long long layerChangeCount() { return _layerChangeCount; }
 
     Transform* transform() const { return _transform; }
     Scene* scene() const { return _scene; }
@@ -136,6 +142,7 @@ private:
     std::string _name;
     std::string _tag = "Untagged";
     int _layer = 0;
+    static inline unsigned long long _layerChangeCount = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _destroying = false;

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/Behaviour.h"
@@ -131,6 +132,28 @@ void Walk(btDbvtBroadphase& bp, std::vector<const btDbvtNode*>& stack, NodeTest&
                 stack.push_back(n->childs[0]);
                 stack.push_back(n->childs[1]);
             }
+        }
+    }
+}
+
+// Below this many bodies on the layers a query asks for, it visits them directly instead of the
+// tree: a sparse layer (the girls the zombies look for) costs its few bodies, not the crowd around.
+constexpr size_t kDirectScanLimit = 16;
+
+// Walk, limited to the bodies on the layers of `mask`; each body passes `visitNode` on its own leaf
+// volume either way, so both paths find the same bodies.
+template <class NodeTest, class LeafFn>
+void WalkLayers(WorldImpl& w, uint32_t mask, std::vector<const btDbvtNode*>& stack, NodeTest&& visitNode,
+                LeafFn&& leaf) {
+    if (w.CountOnLayers(mask) > kDirectScanLimit) {
+        Walk(w.broadphase, stack, visitNode, leaf);
+        return;
+    }
+    for (uint32_t bits = mask; bits; bits &= bits - 1) {
+        for (Body* b : w.byLayer[static_cast<size_t>(std::countr_zero(bits))]) {
+            const auto* proxy = static_cast<const btDbvtProxy*>(b->object3d->getBroadphaseHandle());
+            if (proxy && proxy->leaf && visitNode(proxy->leaf->volume))
+                leaf(b);
         }
     }
 }
@@ -293,6 +316,7 @@ void WorldImpl::Park(Entry& e) {
             b->rigidbody->_parkedIn = owner;
         b->parked = true;
         MoveBody(bodies, parkedBodies, b);
+        layersDirty = true;
         e.parked.push_back(b);
     }
     e.bodies.clear();
@@ -343,6 +367,7 @@ void WorldImpl::Unpark(Entry& e) {
     for (Body* b : e.parked) {
         b->parked = false;
         MoveBody(parkedBodies, bodies, b);
+        layersDirty = true;
         b->depth = Depth(b->transform);
         btCollisionObject* co = b->object3d.get();
         const btTransform pose = ObjectPose(b->transform) * b->offset;
@@ -541,6 +566,7 @@ void WorldImpl::BuildStatic(Entry& e, Collider* c, bool trigger, Rigidbody* ride
     b->object3d->forceActivationState(rider ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     e.bodies.push_back(b.get());
     bodies.push_back(std::move(b));
+    layersDirty = true;
 }
 
 void WorldImpl::BuildRigid(Entry& e, Rigidbody* rb, const std::vector<Collider*>& solids) {
@@ -656,6 +682,7 @@ void WorldImpl::BuildRigid(Entry& e, Rigidbody* rb, const std::vector<Collider*>
     jointsDirty = true;
     e.bodies.push_back(b.get());
     bodies.push_back(std::move(b));
+    layersDirty = true;
 }
 
 void WorldImpl::Rebuild(Entry& e) {
@@ -788,6 +815,23 @@ void WorldImpl::Sync() {
     if (jointsDirty)
         RebuildJoints();
     syncedChangeCount = Transform::changeCount();
+}
+
+size_t WorldImpl::CountOnLayers(uint32_t mask) {
+    if (layersDirty || indexedLayerChanges != GameObject::layerChangeCount()) {
+        for (auto& list : byLayer) list.clear();
+        for (auto& b : bodies) {
+            const int l = b->object->layer();
+            if (l >= 0 && l < static_cast<int>(byLayer.size()))
+                byLayer[static_cast<size_t>(l)].push_back(b.get());
+        }
+        layersDirty = false;
+        indexedLayerChanges = GameObject::layerChangeCount();
+    }
+    size_t n = 0;
+    for (uint32_t bits = mask; bits; bits &= bits - 1)
+        n += byLayer[static_cast<size_t>(std::countr_zero(bits))].size();
+    return n;
 }
 
 void WorldImpl::WriteBack() {
@@ -1197,8 +1241,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
     btVector3 o = ToBt(origin), d = ToBt(dn), inv = InverseDirection(d);
     btScalar maxT = std::min<btScalar>(maxDistance, kMaxRayLength);
     static thread_local std::vector<const btDbvtNode*> stack;
-    Walk(
-        w.broadphase, stack, [&](const btDbvtVolume& v) { return RayAabb(v, o, inv, maxT); },
+    WalkLayers(
+        w, layerMask, stack, [&](const btDbvtVolume& v) { return RayAabb(v, o, inv, maxT); },
         [&](Body* b) {
             if ((b->trigger && !hitTriggers) || !(layerMask & b->layerBit()))
                 return;
@@ -1225,8 +1269,8 @@ int PhysicsWorld::OverlapSphere(const Vector3& center, float radius, std::vector
     btScalar r = std::max(0.0f, radius);
     btVector3 e(r, r, r), lo = c - e, hi = c + e;
     static thread_local std::vector<const btDbvtNode*> stack;
-    Walk(
-        w.broadphase, stack, [&](const btDbvtVolume& v) { return BoxAabb(v, lo, hi); },
+    WalkLayers(
+        w, layerMask, stack, [&](const btDbvtVolume& v) { return BoxAabb(v, lo, hi); },
         [&](Body* b) {
             if ((b->trigger && !hitTriggers) || !(layerMask & b->layerBit()))
                 return;

@@ -4,6 +4,7 @@
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <array>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -203,6 +204,10 @@ struct WorldImpl {
     std::vector<std::unique_ptr<JointRecord>> joints;
     bool jointsDirty = false;
     unsigned long long syncedChangeCount = ~0ull;
+    // The bodies in play by their object's layer, rebuilt when bodies come or go or any layer changes.
+    std::array<std::vector<Body*>, 32> byLayer;
+    bool layersDirty = true;
+    unsigned long long indexedLayerChanges = 0;
     Vector3 gravity{0, -9.81f, 0};
 
     // The pairs touching after the last step, sorted by key: the first touchingCount entries (the
@@ -234,6 +239,8 @@ struct WorldImpl {
 
     // Per step and query.
     void Sync();
+    // How many bodies in play are on the layers of `mask` (the index brought up to date first).
+    size_t CountOnLayers(uint32_t mask);
     void Push(Body* b);
     void UpdatePartPoses(Body* b);
     void WriteBack();

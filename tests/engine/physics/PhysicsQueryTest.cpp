@@ -164,6 +164,51 @@ TEST_F(PhysicsTest, OverlapSphereOrderIsCreationOrderOnEveryRun) {
     EXPECT_EQ(run(99, true), a);
 }
 
+// A query of a layer that holds few bodies visits them directly; it must still find exactly what a
+// walk of the whole tree finds, through layer changes, activation and moves between queries.
+TEST_F(PhysicsTest, SparseLayerQueriesFindWhatTheTreeFinds) {
+    constexpr int Crowd = 8, Few = 9;
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 60; ++i) {
+        const int layer = i % 10 == 0 ? Few : (i % 2 ? Crowd : 0);
+        objects.push_back(Box(("b" + std::to_string(i)).c_str(),
+                              {static_cast<float>(i % 8) * 1.5f, 0, static_cast<float>(i / 8) * 1.5f},
+                              {1, 1, 1}, layer));
+    }
+    Frames(1);
+    auto expectSameAsTree = [](const char* when) {
+        for (uint32_t mask : {1u << Few, 1u << Crowd, (1u << Few) | (1u << Crowd), 1u << 3}) {
+            for (const Vector3& centre : {Vector3{0, 0, 0}, Vector3{6, 0, 6}, Vector3{10, 0, 3}}) {
+                std::vector<Collider*> expected;
+                for (Collider* c : Physics::OverlapSphere(centre, 4.0f, Physics::AllLayers))
+                    if (mask & (1u << c->gameObject()->layer()))
+                        expected.push_back(c);
+                EXPECT_EQ(Physics::OverlapSphere(centre, 4.0f, mask), expected)
+                    << when << ", mask " << mask << ", at " << centre.x << " " << centre.z;
+                std::vector<RaycastHit> all =
+                    Physics::RaycastAll(Ray{centre + Vector3{-1, 0, -1}, {1, 0, 1}}, 30, mask);
+                std::vector<RaycastHit> tree =
+                    Physics::RaycastAll(Ray{centre + Vector3{-1, 0, -1}, {1, 0, 1}}, 30);
+                std::erase_if(tree,
+                              [&](const RaycastHit& h) { return !(mask & (1u << h.gameObject()->layer())); });
+                ASSERT_EQ(all.size(), tree.size()) << when << ", mask " << mask;
+                for (size_t i = 0; i < all.size(); ++i) EXPECT_EQ(all[i].collider, tree[i].collider) << when;
+            }
+        }
+    };
+    expectSameAsTree("built");
+    objects[3]->SetLayer(Few);
+    objects[20]->SetLayer(0);
+    expectSameAsTree("layers changed");
+    objects[10]->SetActive(false);
+    objects[4]->SetActive(false);
+    expectSameAsTree("deactivated");
+    objects[10]->SetActive(true);
+    objects[30]->transform()->SetPosition({0.5f, 0, 0.5f});
+    Box("late", {1, 0, 1}, {1, 1, 1}, Few);
+    expectSameAsTree("reactivated, moved, added");
+}
+
 TEST_F(PhysicsTest, QueriesSeeCollidersMovedEarlierInTheSameFrame) {
     GameObject* parent = GameObject::Create("Parent");
     GameObject* wall = Box("Wall", {0, 0, 10});
