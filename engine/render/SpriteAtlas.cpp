@@ -8,7 +8,23 @@ namespace engine {
 
 namespace {
 constexpr int Padding = 2;  // keeps bilinear and mipmapped sampling from bleeding between sprites
+
+// Copies a picture into a page at (x, y), its edge pixels repeated into the padding so filtering at
+// the border sees the sprite's own colour.
+void Blit(Texture& tex, int x, int y, const Bitmap& bitmap) {
+    for (int row = 0; row < bitmap.height; ++row)
+        for (int col = 0; col < bitmap.width; ++col) tex.SetPixel(x + col, y + row, bitmap.At(col, row));
+    for (int row = -Padding; row < bitmap.height + Padding; ++row)
+        for (int col = -Padding; col < bitmap.width + Padding; ++col) {
+            if (row >= 0 && row < bitmap.height && col >= 0 && col < bitmap.width)
+                continue;
+            Color32 c =
+                bitmap.At(std::clamp(col, 0, bitmap.width - 1), std::clamp(row, 0, bitmap.height - 1));
+            c.a = 0;
+            tex.SetPixel(x + col, y + row, c);
+        }
 }
+}  // namespace
 
 SpriteAtlas::SpriteAtlas(std::string name, int pageSize) : _name(std::move(name)), _pageSize(pageSize) {}
 
@@ -52,25 +68,36 @@ std::shared_ptr<Sprite> SpriteAtlas::Add(const std::string& name, const Bitmap& 
         Log::Error("sprite atlas '{}': cannot place '{}' ({}x{})", _name, name, bitmap.width, bitmap.height);
         return nullptr;
     }
-    Texture& tex = *_pages[page];
-    for (int row = 0; row < bitmap.height; ++row)
-        for (int col = 0; col < bitmap.width; ++col) tex.SetPixel(x + col, y + row, bitmap.At(col, row));
-    // Repeat the edge pixels into the padding so filtering at the border sees the sprite's own colour.
-    for (int row = -Padding; row < bitmap.height + Padding; ++row)
-        for (int col = -Padding; col < bitmap.width + Padding; ++col) {
-            if (row >= 0 && row < bitmap.height && col >= 0 && col < bitmap.width)
-                continue;
-            Color32 c =
-                bitmap.At(std::clamp(col, 0, bitmap.width - 1), std::clamp(row, 0, bitmap.height - 1));
-            c.a = 0;
-            tex.SetPixel(x + col, y + row, c);
-        }
-    tex.Apply();
-    Rect r{static_cast<float>(x), static_cast<float>(y), static_cast<float>(bitmap.width),
-           static_cast<float>(bitmap.height)};
+    Blit(*_pages[page], x, y, bitmap);
+    _pages[page]->Apply();
+    return Placed(name, page, x, y, bitmap.width, bitmap.height, pivot);
+}
+
+std::shared_ptr<Sprite> SpriteAtlas::Placed(const std::string& name, int page, int x, int y, int w, int h,
+                                            Vector2 pivot) {
+    Rect r{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
     auto sprite = std::make_shared<Sprite>(name, _pages[page], r, pivot);
     _sprites.emplace(name, sprite);
     return sprite;
+}
+
+std::shared_ptr<Sprite> SpriteAtlas::PaintLater(std::string_view name, Size size) {
+    int page = 0, x = 0, y = 0;
+    if (size.width <= 0 || size.height <= 0 || !Place(size.width, size.height, page, x, y)) {
+        Log::Error("sprite atlas '{}': cannot place '{}' ({}x{})", _name, name, size.width, size.height);
+        return nullptr;
+    }
+    _pages[page]->Defer(
+        [painter = _painter, atlas = _name, name = std::string(name), x, y, size](Texture& texture) {
+            Bitmap bitmap;
+            if (!painter(name, bitmap) || bitmap.width != size.width || bitmap.height != size.height) {
+                Log::Error("sprite atlas '{}': '{}' did not paint at its {}x{}", atlas, name, size.width,
+                           size.height);
+                return;
+            }
+            Blit(texture, x, y, bitmap);
+        });
+    return Placed(std::string(name), page, x, y, size.width, size.height, {0.5f, 0.5f});
 }
 
 std::shared_ptr<Sprite> SpriteAtlas::GetSprite(std::string_view name) {
@@ -78,6 +105,10 @@ std::shared_ptr<Sprite> SpriteAtlas::GetSprite(std::string_view name) {
         return it->second;
     if (!_painter)
         return nullptr;
+    if (_sizer) {
+        const std::optional<Size> size = _sizer(name);
+        return size ? PaintLater(name, *size) : nullptr;
+    }
     Bitmap bitmap;
     if (!_painter(name, bitmap))
         return nullptr;

@@ -26,7 +26,23 @@ const std::shared_ptr<Texture>& Texture::White() {
     return white;
 }
 
+void Texture::Defer(std::function<void(Texture&)> paint) {
+    _deferred.push_back(std::move(paint));
+    Apply();
+}
+
+void Texture::Realize() const {
+    if (_deferred.empty())
+        return;
+    // Taken out first: the paints write through SetPixel, which comes back here.
+    std::vector<std::function<void(Texture&)>> paints;
+    paints.swap(_deferred);
+    auto& self = const_cast<Texture&>(*this);
+    for (auto& paint : paints) paint(self);
+}
+
 Color32 Texture::GetPixel(int x, int y) const {
+    Realize();
     x = std::clamp(x, 0, _width - 1);
     y = std::clamp(y, 0, _height - 1);
     return _pixels[static_cast<size_t>(y) * _width + x];
@@ -35,16 +51,19 @@ Color32 Texture::GetPixel(int x, int y) const {
 void Texture::SetPixel(int x, int y, Color32 c) {
     if (x < 0 || y < 0 || x >= _width || y >= _height)
         return;
+    Realize();
     _pixels[static_cast<size_t>(y) * _width + x] = c;
 }
 
 void Texture::Fill(Color32 c) {
+    Realize();
     std::fill(_pixels.begin(), _pixels.end(), c);
 }
 
 void Texture::Resize(int width, int height) {
     width = std::max(1, width);
     height = std::max(1, height);
+    Realize();
     std::vector<Color32> grown(static_cast<size_t>(width) * height, Color32(0, 0, 0, 0));
     for (int y = 0; y < std::min(height, _height); ++y)
         std::copy_n(&_pixels[static_cast<size_t>(y) * _width], std::min(width, _width),
@@ -59,6 +78,7 @@ void Texture::Resize(int width, int height) {
 unsigned Texture::Bind() {
     if (!GlDevice::Available())
         return 0;
+    Realize();
     if (!_gl.Valid()) {
         _gl = {};
         glGenTextures(1, &_gl.id);

@@ -1,7 +1,10 @@
 #pragma once
 // An RGBA8 image kept on the CPU (rows bottom-up, as GL reads them) and uploaded to GL on first use
 // after each Apply(). Works without a GL context: headless code can build and read textures.
+// Drawing into it may be deferred: a deferred paint runs the first time anything reads or writes
+// the pixels, so a picture nobody looks at (a headless run's) is never drawn.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,8 +33,18 @@ public:
     Color32 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color32 c);
     void Fill(Color32 c);
-    std::vector<Color32>& pixels() { return _pixels; }
-    const std::vector<Color32>& pixels() const { return _pixels; }
+    std::vector<Color32>& pixels() {
+        Realize();
+        return _pixels;
+    }
+    const std::vector<Color32>& pixels() const {
+        Realize();
+        return _pixels;
+    }
+    // Paints into the image later, before the pixels are next read or written, in the order deferred.
+    void Defer(std::function<void(Texture&)> paint);
+    // True while deferred paints wait.
+    bool deferred() const { return !_deferred.empty(); }
     // Grows the image, keeping existing pixels at the bottom-left.
     void Resize(int width, int height);
     // Marks the pixels changed so the next draw uploads them.
@@ -45,9 +58,13 @@ public:
     unsigned Bind();
 
 private:
+    // Runs the deferred paints (a const read may be the first to need them).
+    void Realize() const;
+
     std::string _name;
     int _width, _height;
     std::vector<Color32> _pixels;
+    mutable std::vector<std::function<void(Texture&)>> _deferred;
     unsigned _version = 1;
     unsigned _uploadedVersion = 0;
     GlHandle _gl;

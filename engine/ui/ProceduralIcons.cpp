@@ -78,6 +78,15 @@ void Gear(IconPainter& p) {
         SwitchOn);
 }
 
+// The names Symbol paints at the icon size, and those it paints smaller.
+constexpr std::string_view IconSymbols[] = {
+    "coin",      "energy",       "phone",         "lock",       "advertisement", "tick",
+    "star",      "crosshair",    "hit_marker",    "arrow",      "warning",       "sound_on",
+    "sound_off", "vibration_on", "vibration_off", "blood_on",   "blood_off",     "boss_mark",
+    "gear",      "ring",         "vignette",      "scope_ring", "circle"};
+constexpr std::string_view SmallSymbols[] = {"panel", "frame", "frame_equip", "tab_on", "tab_off"};
+constexpr int SmallSize = 64, WhiteSize = 8;
+
 bool Symbol(IconPainter& p, std::string_view name, Bitmap& out) {
     const Vector2 c{64, 64};
     if (name == "coin") {
@@ -161,17 +170,17 @@ bool Symbol(IconPainter& p, std::string_view name, Bitmap& out) {
     } else if (name == "circle") {
         p.Circle(c, 63, Color::white());
     } else if (name == "white") {
-        out = Bitmap(8, 8);
+        out = Bitmap(WhiteSize, WhiteSize);
         for (auto& px : out.pixels) px = Color32(255, 255, 255, 255);
     } else if (name == "panel") {
-        out = Bitmap(64, 64);
+        out = Bitmap(SmallSize, SmallSize);
         IconPainter small(out);
         small.RoundedRect(0, 0, 64, 64, 20, Color::white());
     } else if (name == "frame" || name == "frame_equip" || name == "tab_on" || name == "tab_off") {
         // Nine-sliced slot frames and tabs: a rim around a dark fill; the equipped frame and the
         // active tab glow gold.
         const bool lit = name == "frame_equip" || name == "tab_on";
-        out = Bitmap(64, 64);
+        out = Bitmap(SmallSize, SmallSize);
         IconPainter small(out);
         small.RoundedRect(0, 0, 64, 64, 18, lit ? Gold : Color{0.42f, 0.46f, 0.52f});
         const float rim = lit ? 6.0f : 3.0f;
@@ -183,8 +192,13 @@ bool Symbol(IconPainter& p, std::string_view name, Bitmap& out) {
     return true;
 }
 
-std::vector<ProceduralIcons::Painter>& Catalogues() {
-    static std::vector<ProceduralIcons::Painter> catalogues;
+struct Catalogue {
+    ProceduralIcons::Knows knows;
+    ProceduralIcons::Painter paint;
+};
+
+std::vector<Catalogue>& Catalogues() {
+    static std::vector<Catalogue> catalogues;
     return catalogues;
 }
 
@@ -195,23 +209,39 @@ bool ProceduralIcons::Paint(std::string_view name, Bitmap& out) {
     IconPainter p(out);
     if (Symbol(p, name, out))
         return true;
-    for (Painter paint : Catalogues()) {
+    for (const Catalogue& catalogue : Catalogues()) {
         out = Bitmap(IconSize, IconSize);
-        if (paint(name, out))
-            return true;
+        if (catalogue.knows(name))
+            return catalogue.paint(name, out);
     }
     return false;
 }
 
-void ProceduralIcons::AddCatalogue(Painter painter) {
-    if (std::find(Catalogues().begin(), Catalogues().end(), painter) == Catalogues().end())
-        Catalogues().push_back(painter);
+std::optional<SpriteAtlas::Size> ProceduralIcons::SizeOf(std::string_view name) {
+    auto among = [name](const auto& names) {
+        return std::find(std::begin(names), std::end(names), name) != std::end(names);
+    };
+    if (name == "white")
+        return SpriteAtlas::Size{WhiteSize, WhiteSize};
+    if (among(SmallSymbols))
+        return SpriteAtlas::Size{SmallSize, SmallSize};
+    if (among(IconSymbols) || std::any_of(Catalogues().begin(), Catalogues().end(),
+                                          [name](const Catalogue& c) { return c.knows(name); }))
+        return SpriteAtlas::Size{IconSize, IconSize};
+    return std::nullopt;
+}
+
+void ProceduralIcons::AddCatalogue(Knows knows, Painter painter) {
+    if (std::none_of(Catalogues().begin(), Catalogues().end(),
+                     [painter](const Catalogue& c) { return c.paint == painter; }))
+        Catalogues().push_back({knows, painter});
 }
 
 SpriteAtlas& ProceduralIcons::Atlas() {
     static SpriteAtlas* atlas = [] {
         auto* a = new SpriteAtlas("Icons", 1024);
-        a->SetPainter([](std::string_view name, Bitmap& out) { return Paint(name, out); });
+        a->SetPainter([](std::string_view name, Bitmap& out) { return Paint(name, out); },
+                      [](std::string_view name) { return SizeOf(name); });
         for (const char* sliced : {"panel", "frame", "frame_equip", "tab_on", "tab_off"})
             if (auto sprite = a->GetSprite(sliced))
                 sprite->SetBorder({24, 24, 24, 24});

@@ -8,7 +8,9 @@
 // "scope_ring" (a hard round tube); and,
 // nine-sliced with 24 px borders, "panel" (rounded), the slot frames "frame" and "frame_equip" and
 // the tabs "tab_on" and "tab_off". A game adds catalogues of its own pictures (its items) at start-up;
-// every name is then found through the same atlas.
+// every name is then found through the same atlas. A request places the picture by its size and
+// the drawing waits until its pixels are read or uploaded, so a run that draws nothing paints none.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,10 +28,13 @@ public:
     // Paints the picture of a name into `out`: the engine's own, else the first catalogue that
     // knows it; false for a name none knows.
     static bool Paint(std::string_view name, Bitmap& out);
-    // A catalogue paints the names it knows into an icon-sized bitmap and answers false for others.
+    // The size Paint gives that name, without painting; none for a name none knows.
+    static std::optional<SpriteAtlas::Size> SizeOf(std::string_view name);
+    // A catalogue tells which names it knows, and paints those into an icon-sized bitmap.
+    using Knows = bool (*)(std::string_view name);
     using Painter = bool (*)(std::string_view name, Bitmap& out);
     // Adds a catalogue after those already added (once per painter).
-    static void AddCatalogue(Painter painter);
+    static void AddCatalogue(Knows knows, Painter painter);
 
     static constexpr int IconSize = 128;
 };

@@ -220,31 +220,48 @@ void Boss(IconPainter& p, int id) {
 
 }  // namespace
 
-bool Paint(std::string_view name, engine::Bitmap& out) {
-    IconPainter p(out);
+namespace {
+
+using Draw = void (*)(IconPainter& p, Bitmap& out, int id);
+
+// The drawing of an item's name and its id; null for a name that is not an item.
+Draw Find(std::string_view name, int& id) {
+    static constexpr std::pair<std::string_view, Draw> Families[] = {
+        {"gun_", [](IconPainter& p, Bitmap&, int i) { Gun(p, i); }},
+        {"scope_", [](IconPainter& p, Bitmap&, int i) { Scope(p, i); }},
+        {"grip_", [](IconPainter& p, Bitmap&, int i) { Grip(p, i); }},
+        {"helicopter_", [](IconPainter& p, Bitmap& out, int i) { Helicopter(p, out, i); }},
+        {"outfit_", [](IconPainter& p, Bitmap&, int i) { Outfit(p, i); }},
+        {"boss_", [](IconPainter& p, Bitmap&, int i) { Boss(p, i); }},
+    };
+    for (const auto& [prefix, draw] : Families)
+        if (ParseId(name, prefix, id))
+            return draw;
+    id = 0;
+    if (name == "rays")
+        return [](IconPainter& p, Bitmap&, int) { Rays(p); };
+    return nullptr;
+}
+
+}  // namespace
+
+bool Knows(std::string_view name) {
     int id = 0;
-    if (ParseId(name, "gun_", id)) {
-        Gun(p, id);
-    } else if (ParseId(name, "scope_", id)) {
-        Scope(p, id);
-    } else if (ParseId(name, "grip_", id)) {
-        Grip(p, id);
-    } else if (ParseId(name, "helicopter_", id)) {
-        Helicopter(p, out, id);
-    } else if (ParseId(name, "outfit_", id)) {
-        Outfit(p, id);
-    } else if (ParseId(name, "boss_", id)) {
-        Boss(p, id);
-    } else if (name == "rays") {
-        Rays(p);
-    } else {
+    return Find(name, id) != nullptr;
+}
+
+bool Paint(std::string_view name, engine::Bitmap& out) {
+    int id = 0;
+    const Draw draw = Find(name, id);
+    if (!draw)
         return false;
-    }
+    IconPainter p(out);
+    draw(p, out, id);
     return true;
 }
 
 void Register() {
-    engine::ProceduralIcons::AddCatalogue(&Paint);
+    engine::ProceduralIcons::AddCatalogue(&Knows, &Paint);
 }
 
 }  // namespace ItemIcons

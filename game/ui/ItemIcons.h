@@ -10,6 +10,8 @@
 
 namespace ItemIcons {
 
+// Whether the name is an item's.
+bool Knows(std::string_view name);
 // Paints the item named into `out` (an icon-sized bitmap); false for a name that is not an item.
 bool Paint(std::string_view name, engine::Bitmap& out);
 // Adds the items to the engine's icon atlas (once).

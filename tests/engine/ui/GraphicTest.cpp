@@ -248,6 +248,28 @@ TEST(FontDecoding, Utf8CodePointsAndMalformedBytes) {
     EXPECT_EQ(cps, (std::vector<uint32_t>{'A', 0xE9, 0x20AC, 0x1F600, 0xFFFD}));
 }
 
+// The atlas places an icon by the size SizeOf tells and paints it later: the two must agree.
+TEST(ProceduralIconAtlas, EverySymbolPaintsAtTheSizeItIsPlacedBy) {
+    for (const char* name :
+         {"coin",      "energy",       "phone",         "lock",       "advertisement", "tick",
+          "star",      "crosshair",    "hit_marker",    "arrow",      "warning",       "sound_on",
+          "sound_off", "vibration_on", "vibration_off", "blood_on",   "blood_off",     "boss_mark",
+          "gear",      "ring",         "vignette",      "scope_ring", "circle",        "white",
+          "panel",     "frame",        "frame_equip",   "tab_on",     "tab_off"}) {
+        const std::optional<SpriteAtlas::Size> size = ProceduralIcons::SizeOf(name);
+        ASSERT_TRUE(size) << name;
+        Bitmap out;
+        ASSERT_TRUE(ProceduralIcons::Paint(name, out)) << name;
+        EXPECT_EQ(out.width, size->width) << name;
+        EXPECT_EQ(out.height, size->height) << name;
+    }
+    for (const char* unknown : {"", "coins", "gun_1x"}) {
+        EXPECT_FALSE(ProceduralIcons::SizeOf(unknown)) << unknown;
+        Bitmap out;
+        EXPECT_FALSE(ProceduralIcons::Paint(unknown, out)) << unknown;
+    }
+}
+
 TEST(ProceduralIconAtlas, PaintsEverySymbolAndAddedCatalogues) {
     SpriteAtlas& atlas = ProceduralIcons::Atlas();
     for (const char* name : {"coin", "energy", "phone", "lock", "advertisement", "tick", "star"}) {
@@ -263,12 +285,13 @@ TEST(ProceduralIconAtlas, PaintsEverySymbolAndAddedCatalogues) {
     }
     EXPECT_EQ(atlas.GetSprite("star"), atlas.GetSprite("star"));
     EXPECT_EQ(atlas.GetSprite("square_1"), nullptr);
-    ProceduralIcons::AddCatalogue([](std::string_view name, Bitmap& out) {
-        if (name != "square_1")
-            return false;
-        IconPainter(out).Rect(0, 0, 128, 128, Color::white());
-        return true;
-    });
+    ProceduralIcons::AddCatalogue([](std::string_view name) { return name == "square_1"; },
+                                  [](std::string_view name, Bitmap& out) {
+                                      if (name != "square_1")
+                                          return false;
+                                      IconPainter(out).Rect(0, 0, 128, 128, Color::white());
+                                      return true;
+                                  });
     EXPECT_NE(atlas.GetSprite("square_1"), nullptr);
     for (const char* bad : {"rocket", ""}) EXPECT_EQ(atlas.GetSprite(bad), nullptr) << bad;
 }

@@ -13,7 +13,8 @@ namespace {
 TEST(ItemIcons, EveryFamilyPaintsDistinctVariantsThroughTheAtlas) {
     ItemIcons::Register();
     engine::SpriteAtlas& atlas = engine::ProceduralIcons::Atlas();
-    for (const char* name : {"gun_0", "gun_7", "scope_1", "grip_2", "helicopter_3", "outfit_1"}) {
+    for (const char* name :
+         {"gun_0", "gun_7", "scope_1", "grip_2", "helicopter_3", "outfit_1", "boss_0", "rays"}) {
         auto sprite = atlas.GetSprite(name);
         ASSERT_NE(sprite, nullptr) << name;
         int inked = 0;
