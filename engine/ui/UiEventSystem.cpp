@@ -111,16 +111,19 @@ void UiEventSystem::Reset() {
 }
 
 void UiEventSystem::OnInput() {
+    // The layout is for hit tests here; drawing lays out what it draws, so a frame without pointers
+    // (every headless one) leaves it alone.
+    const std::vector<PointerEvent>* events = S().source ? &S().source() : nullptr;
+    if (S().injected.empty() && (!events || events->empty()))
+        return;
     UpdateLayout();
     if (!S().injected.empty()) {
         std::vector<PointerEvent> queued;
         queued.swap(S().injected);
         for (const PointerEvent& e : queued) DispatchOne(e);
     }
-    if (S().source) {
-        const auto& events = S().source();
-        for (size_t i = 0; i < events.size(); ++i) DispatchOne(events[i]);
-    }
+    if (events)
+        for (size_t i = 0; i < events->size(); ++i) DispatchOne((*events)[i]);
 }
 
 void UiEventSystem::UpdateLayout() {

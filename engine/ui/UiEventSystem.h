@@ -1,6 +1,6 @@
 #pragma once
-// Routes pointers to the interface. In the input phase of each frame it lays out every canvas, then
-// delivers this frame's pointer events: injected ones (the automation driver's tap, press and
+// Routes pointers to the interface. In the input phase of a frame with pointer events it lays out
+// every canvas, then delivers them: injected ones (the automation driver's tap, press and
 // release) first, then those of the pointer source (the input module). Each event goes to the
 // topmost raycast target under the pointer — screen canvases by sorting order, later siblings over
 // earlier — and from there up the parents to the first object with a handler of that kind, so an
