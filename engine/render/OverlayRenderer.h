@@ -12,6 +12,9 @@ public:
     virtual void DrawWorld(const CameraView& view) = 0;
     // After every camera, over the whole drawable (width x height pixels, origin bottom-left).
     virtual void DrawScreen(int width, int height) = 0;
+    // In the loading frame of a scene, with a window open: gets ready what the first draw would need
+    // (textures uploaded), so the scene's first frame does not pay for it.
+    virtual void WarmUp() {}
 };
 
 }  // namespace engine

@@ -766,6 +766,7 @@ RenderSystem::RenderSystem() : _impl(std::make_unique<Impl>()) {
         if (Window::Current() && _impl->Ensure()) {
             _impl->EnsureTarget(std::max(1, Screen::width()), std::max(1, Screen::height()));
             _impl->WarmUp(*this);
+            for (OverlayRenderer* overlay : _overlays) overlay->WarmUp();
             _impl->warmUp = true;
         }
     };

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
@@ -103,6 +104,13 @@ void UiRenderer::DrawWorld(const CameraView& view) {
     for (const Run& run : _mergedRuns)
         rs.DrawQuads(&_merged[run.firstQuad * 4], run.quadCount, run.texture, view.viewProjection,
                      RenderSystem::QuadDepth::Test);
+}
+
+void UiRenderer::WarmUp() {
+    // Hidden popups too: their first showing should not pay for their pictures.
+    for (Graphic* graphic : FindObjectsOfType<Graphic>(true))
+        if (Texture* texture = graphic->mainTexture())
+            texture->Bind();
 }
 
 void UiRenderer::DrawScreen(int width, int height) {

@@ -23,6 +23,7 @@ public:
     void Prepare();
     void DrawWorld(const CameraView& view) override;
     void DrawScreen(int width, int height) override;
+    void WarmUp() override;
 
     struct Run {
         Texture* texture;

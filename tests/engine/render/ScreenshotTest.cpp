@@ -260,5 +260,24 @@ TEST_F(Screenshot, WritesAReadablePngOfTheLastFrame) {
     std::filesystem::remove(path);
 }
 
+// A scene load with a window open gets the interface's pictures ready in the loading frame, hidden
+// popups' too, so that neither the first frame nor a popup's first showing paints or uploads them.
+TEST_F(Screenshot, ASceneLoadPaintsTheInterfacesPicturesHiddenOnesToo) {
+    auto texture = std::make_shared<Texture>(8, 8, "popup picture");
+    int painted = 0;
+    texture->Defer([&painted](Texture&) { ++painted; });
+    SceneManager::RegisterScene("WarmScene", [texture](Scene&) {
+        GameObject* canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+        GameObject* popup = GameObject::Create("Popup");
+        popup->transform()->SetParent(canvas->transform());
+        popup->AddComponent<Image>()->SetSprite(Sprite::Create("picture", texture));
+        popup->SetActive(false);
+    });
+    ASSERT_TRUE(SceneManager::LoadSceneNow("WarmScene"));
+    EXPECT_EQ(painted, 1);
+    EXPECT_FALSE(texture->deferred());
+}
+
 }  // namespace
 }  // namespace engine::test
