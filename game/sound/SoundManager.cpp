@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Window.h"
 #include "game/foundation/PoolUtils.h"
 #include "game/models/SoundSwitches.h"
 #include "game/player/OutsideCalls.h"
@@ -141,6 +142,13 @@ void SoundManager::UseDefaultClips() {
         if (!clip)
             continue;
         (name.starts_with("mfx_") ? musics : sounds).push_back(std::move(clip));
+    }
+    // With a window open the clips are made now, in the loading frame, so that no frame of play pays
+    // for a clip's first use (a playing clip needs its length, which needs its samples, even where
+    // nothing is heard); a headless run still makes none.
+    if (engine::Window::Current()) {
+        for (const auto& clip : sounds) clip->samples();
+        for (const auto& clip : musics) clip->samples();
     }
 }
 
