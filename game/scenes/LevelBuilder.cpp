@@ -323,9 +323,7 @@ void BuildStreetLamps(GameObject& city, const CityData& data, CityLights& lights
             GameObject* lamp = Child(*lamps, "Lamp_" + std::to_string(column) + "_" + std::to_string(row));
             lamp->transform()->SetPosition(data.Origin + Vector3{data.StreetWidth + column * pitch + 0.7f, 0,
                                                                  data.StreetWidth + row * pitch + 0.7f});
-            auto* renderer = lamp->AddComponent<engine::MeshRenderer>();
-            renderer->SetMesh(LampMesh());
-            renderer->SetSharedMaterials({pole, lights.LampLook});
+            SceneKit::Draw(*lamp, LampMesh(), {pole, lights.LampLook});
             GameObject* glow = Child(*lamp, "Light");
             glow->transform()->SetLocalPosition(
                 {-LampReach * 0.707f, LampHeight - 0.6f, -LampReach * 0.707f});
@@ -354,9 +352,7 @@ void LightCity(GameObject& city, const CityData& data, GameEnum::TimeOfDay time)
 GameObject* LevelBuilder::BuildLitWindows(GameObject& city, const CityData& data, float share,
                                           const std::shared_ptr<engine::Material>& look) {
     GameObject* windows = Child(city, "LitWindows");
-    auto* renderer = windows->AddComponent<engine::MeshRenderer>();
-    renderer->SetMesh(LitWindowsMesh(CityLayout(data).Buildings(), share, data.Seed));
-    renderer->SetSharedMaterial(look);
+    SceneKit::Draw(*windows, LitWindowsMesh(CityLayout(data).Buildings(), share, data.Seed), {look});
     windows->SetActive(false);
     return windows;
 }
