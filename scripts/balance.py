@@ -43,11 +43,11 @@ def all_levels():
 class Game:
     """The game under the automation driver: one JSON command per line, one answer per line."""
 
-    def __init__(self, binary, data_dir, seed):
+    def __init__(self, binary, data_dir, seed, display=("--headless",), stderr=subprocess.DEVNULL):
         env = dict(os.environ, SDL_AUDIODRIVER="dummy")
-        self.proc = subprocess.Popen([binary, "--headless", "--driver", "--data-dir", data_dir, "--seed",
+        self.proc = subprocess.Popen([binary, *display, "--driver", "--data-dir", data_dir, "--seed",
                                       str(seed)], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                     stderr=subprocess.DEVNULL, env=env, text=True, bufsize=1)
+                                     stderr=stderr, env=env, text=True, bufsize=1)
 
     def send(self, **command):
         self.proc.stdin.write(json.dumps(command) + "\n")

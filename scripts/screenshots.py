@@ -25,7 +25,6 @@ into a level takes seconds, not minutes.
 """
 import argparse
 import os
-import subprocess
 import sys
 import tempfile
 import shutil
@@ -38,14 +37,18 @@ SIZE = "1280x720"
 
 
 class OffscreenGame(balance.Game):
-    """The game in an offscreen window of SIZE under the driver."""
+    """The game in an offscreen window of SIZE under the driver; its log goes to the player's folder."""
 
     def __init__(self, binary, data_dir, seed, extra=()):
-        env = dict(os.environ, SDL_AUDIODRIVER="dummy")
         self.log = open(os.path.join(data_dir, "game.log"), "w")
-        self.proc = subprocess.Popen([binary, "--offscreen", "--driver", "--windowed", SIZE, "--data-dir",
-                                      data_dir, "--seed", str(seed), *extra], stdin=subprocess.PIPE,
-                                     stdout=subprocess.PIPE, stderr=self.log, env=env, text=True, bufsize=1)
+        super().__init__(binary, data_dir, seed, display=("--offscreen", "--windowed", SIZE, *extra),
+                         stderr=self.log)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
 
     def ok(self, **command):
         answer = self.send(**command)
@@ -92,119 +95,79 @@ def aim(game):
 
 
 def menu(binary, out):
-    with Player(binary) as player:
-        game = player.game()
-        try:
-            game.ok(op="waitScene", name="MenuScene", timeout=20)
-            game.skip(2)
-            game.shot(os.path.join(out, "menu.png"))
-        finally:
-            game.close()
-
-
-def level1(binary, out, aimed):
-    with Player(binary, "Level_1") as player:
-        game = player.game()
-        try:
-            balance.start_level(game, "Level_1")
-            game.ok(op="autoplay", on=True, accuracy=1)
-            game.skip(11.5 if aimed else 12)
-            if aimed:
-                aim(game)
-                game.skip(0.5)
-            game.shot(os.path.join(out, "level1_aimed.png" if aimed else "level1.png"))
-        finally:
-            game.close()
-
-
-def ace(binary, out):
-    with Player(binary, "Level_3") as player:
-        game = player.game()
-        try:
-            balance.start_level(game, "Level_3")
-            game.ok(op="autoplay", on=True, accuracy=1)
-            game.skip(9)
-            game.shot(os.path.join(out, "ace.png"))
-        finally:
-            game.close()
+    with Player(binary) as player, player.game() as game:
+        game.ok(op="waitScene", name="MenuScene", timeout=20)
+        game.skip(2)
+        game.shot(os.path.join(out, "menu.png"))
 
 
 def win(binary, out, timeout=300):
-    with Player(binary, "Level_1") as player:
-        game = player.game()
-        try:
-            game.ok(op="ads", interstitial="nofill")
-            started = balance.start_level(game, "Level_1")
-            game.ok(op="autoplay", on=True, accuracy=1)
-            now = started
-            while not game.get("PopupWin", "IsShow"):
-                if game.get("PopupLose", "IsShow") or now - started > timeout:
-                    raise RuntimeError("Level_1 was not won")
-                now = game.ok(op="wait", seconds=1, draw=False)["time"]
-            # The prize counts up before the buttons settle.
-            game.skip(4)
-            game.shot(os.path.join(out, "win.png"))
-        finally:
-            game.close()
+    with Player(binary, "Level_1") as player, player.game() as game:
+        game.ok(op="ads", interstitial="nofill")
+        started = balance.start_level(game, "Level_1")
+        game.ok(op="autoplay", on=True, accuracy=1)
+        now = started
+        while not game.get("PopupWin", "IsShow"):
+            if game.get("PopupLose", "IsShow") or now - started > timeout:
+                raise RuntimeError("Level_1 was not won")
+            now = game.ok(op="wait", seconds=1, draw=False)["time"]
+        # The prize counts up before the buttons settle.
+        game.skip(4)
+        game.shot(os.path.join(out, "win.png"))
 
 
 def showcase(binary, out):
-    with Player(binary) as player:
-        game = player.game(extra=("--showcase",))
-        try:
-            game.skip(3)
-            game.shot(os.path.join(out, "showcase.png"))
-        finally:
-            game.close()
+    with Player(binary) as player, player.game(extra=("--showcase",)) as game:
+        game.skip(3)
+        game.shot(os.path.join(out, "showcase.png"))
 
 
-def street(binary, out, name, level, seconds):
-    """A level under the bot at 0.9, the moment `seconds` into it."""
-    with Player(binary, level) as player:
-        game = player.game()
-        try:
-            balance.start_level(game, level)
-            game.ok(op="autoplay", on=True, accuracy=0.9)
+def played(binary, out, name, level, seconds, accuracy, aimed):
+    """A level under the bot at `accuracy`, the moment `seconds` into it; through the sight for the
+    last half second when `aimed`."""
+    with Player(binary, level) as player, player.game() as game:
+        balance.start_level(game, level)
+        game.ok(op="autoplay", on=True, accuracy=accuracy)
+        if aimed:
+            game.skip(seconds - 0.5)
+            aim(game)
+            game.skip(0.5)
+        else:
             game.skip(seconds)
-            game.shot(os.path.join(out, name + ".png"))
-        finally:
-            game.close()
+        game.shot(os.path.join(out, name + ".png"))
 
 
-STREETS = {
-    "junction": ("Level_2", 12),
-    "district_industrial": ("Level_12", 8),
-    "district_suburbs": ("Level_39", 16),
-    "district_harbour_dusk": ("Level_17", 14),
+# Shots of play: the level, the moment, the bot's accuracy, whether through the sight.
+PLAYED = {
+    "level1": ("Level_1", 12, 1.0, False),
+    "level1_aimed": ("Level_1", 12, 1.0, True),
+    "ace": ("Level_3", 9, 1.0, False),
+    "junction": ("Level_2", 12, 0.9, False),
+    "district_industrial": ("Level_12", 8, 0.9, False),
+    "district_suburbs": ("Level_39", 16, 0.9, False),
+    "district_harbour_dusk": ("Level_17", 14, 0.9, False),
 }
 
 SHOTS = {
     "menu": menu,
-    "level1": lambda b, o: level1(b, o, aimed=False),
-    "level1_aimed": lambda b, o: level1(b, o, aimed=True),
-    "ace": ace,
     "win": win,
     "showcase": showcase,
-    **{name: (lambda b, o, name=name, shot=shot: street(b, o, name, *shot)) for name, shot in STREETS.items()},
+    **{name: (lambda b, o, name=name, shot=shot: played(b, o, name, *shot)) for name, shot in PLAYED.items()},
 }
 
 
 def moments(binary, out, level, at, bot, aimed):
-    with Player(binary, level) as player:
-        game = player.game()
-        try:
-            balance.start_level(game, level)
-            if bot > 0:
-                game.ok(op="autoplay", on=True, accuracy=bot)
-            if aimed:
-                aim(game)
-            last = 0.0
-            for t in at:
-                game.skip(t - last)
-                last = t
-                game.shot(os.path.join(out, f"{level}_{t:g}.png"))
-        finally:
-            game.close()
+    with Player(binary, level) as player, player.game() as game:
+        balance.start_level(game, level)
+        if bot > 0:
+            game.ok(op="autoplay", on=True, accuracy=bot)
+        if aimed:
+            aim(game)
+        last = 0.0
+        for t in at:
+            game.skip(t - last)
+            last = t
+            game.shot(os.path.join(out, f"{level}_{t:g}.png"))
 
 
 def main():
