@@ -14,15 +14,6 @@ namespace engine {
 void Transform::MarkDirty() {
     ++_version;
     ++_changeCount;
-    MarkTreeDirty();
-}
-
-void Transform::MarkTreeDirty() {
-    // Descendants of a dirty transform are dirty already.
-    if (_dirty)
-        return;
-    _dirty = true;
-    for (auto& c : gameObject()->_children) c->_transform->MarkTreeDirty();
 }
 
 // The sum of the own counters up the chain: any change of this transform or an ancestor raises it.
@@ -32,20 +23,30 @@ unsigned Transform::version() const {
     return v;
 }
 
-void Transform::Recompute() const {
-    Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
-    if (Transform* p = parent()) {
-        _world = p->localToWorldMatrix() * local;
-        _worldRotation = (p->rotation() * _localRotation).Normalized();
-    } else {
-        _world = local;
-        _worldRotation = _localRotation;
+// Every own counter only grows (SetParent lifts it where a new chain would sum lower), so the sum is
+// the same as when the cache was made only if nothing in the chain changed since.
+void Transform::Refresh() const {
+    const GameObject* p = gameObject()->_parent;
+    if (!p) {
+        if (_cachedVersion != _version) {
+            _world = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+            _worldRotation = _localRotation;
+            _cachedVersion = _version;
+        }
+        return;
     }
-    _dirty = false;
+    const Transform* pt = p->_transform;
+    pt->Refresh();
+    const unsigned v = pt->_cachedVersion + _version;
+    if (v == _cachedVersion)
+        return;
+    _world = pt->_world * Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+    _worldRotation = (pt->_worldRotation * _localRotation).Normalized();
+    _cachedVersion = v;
 }
 
 const Matrix4x4& Transform::localToWorldMatrix() const {
-    if (_dirty) Recompute();
+    Refresh();
     return _world;
 }
 
@@ -65,7 +66,7 @@ void Transform::SetLocalPosition(const Vector3& p) {
 }
 
 Quaternion Transform::rotation() const {
-    if (_dirty) Recompute();
+    Refresh();
     return _worldRotation;
 }
 
@@ -164,7 +165,6 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     ++_parentChangeCount;
 
     if (worldPositionStays) {
-        _dirty = false;  // force MarkDirty to walk the subtree
         MarkDirty();
         if (newParent) {
             Vector3 ps = newParent->lossyScale();
@@ -178,7 +178,6 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
             _localPosition = wp;
         }
     }
-    _dirty = false;
     MarkDirty();
     // The new chain sums differently: lift the own counter so the subtree's versions only grow.
     unsigned newVersion = version();

@@ -1,6 +1,8 @@
 #pragma once
 // Position, rotation and scale of a game object relative to its parent. World values are cached and
-// recomputed lazily; a change marks the subtree dirty (a dirty parent implies dirty descendants).
+// recomputed when read: the cache remembers the version of the chain up to the root it was made from
+// (see version()), so a change costs the same however many objects hang below, and a child that
+// nobody reads is never touched.
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -75,16 +77,16 @@ public:
 private:
     friend class GameObject;
     void MarkDirty();
-    void MarkTreeDirty();
-    void Recompute() const;
+    // Brings the cached world values of this transform and its ancestors up to date.
+    void Refresh() const;
 
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale{1, 1, 1};
     mutable Matrix4x4 _world;
     mutable Quaternion _worldRotation;
-    mutable bool _dirty = true;
     mutable unsigned _version = 1;
+    mutable unsigned _cachedVersion = 0;  // version() when _world and _worldRotation were made
     static inline unsigned long long _changeCount = 0;
     static inline unsigned long long _parentChangeCount = 0;
 };
