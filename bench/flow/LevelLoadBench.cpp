@@ -1,5 +1,6 @@
 // Loading a level into the game scene: reading its file, building the object with its city, and
 // the navigation mesh over the city. The game's levels, and a city twice the size of the largest.
+// "first" loads build the mesh from nothing each time; "again" loads find the tiles of the last load.
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
 
@@ -9,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/loop/EngineServices.h"
 #include "engine/loop/GameLoop.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/resources/Resources.h"
 #include "game/flow/LevelFile.h"
 #include "game/foundation/PrefapUtils.h"
@@ -16,8 +18,10 @@
 
 namespace {
 
-void LoadOnce(benchmark::State& state, const std::string& name) {
+void LoadOnce(benchmark::State& state, const std::string& name, bool again = false) {
     for (auto _ : state) {
+        if (!again)
+            engine::NavMesh::ForgetEarlierBuilds();
         engine::SceneManager::Reset();
         engine::GameObject* level = PrefapUtils::LoadPrefab(name, true, nullptr);
         benchmark::DoNotOptimize(level);
@@ -25,14 +29,16 @@ void LoadOnce(benchmark::State& state, const std::string& name) {
     engine::SceneManager::Reset();
 }
 
-void BM_LoadContentLevel(benchmark::State& state, const char* name) {
+void BM_LoadContentLevel(benchmark::State& state, const char* name, bool again) {
     spdlog::set_level(spdlog::level::warn);
     engine::Resources::Clear();
     LevelTemplates::RegisterAll();
-    LoadOnce(state, name);
+    LoadOnce(state, name, again);
 }
-BENCHMARK_CAPTURE(BM_LoadContentLevel, Level_1, "Level_1")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadContentLevel, Level_4, "Level_4")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadContentLevel, Level_1_first, "Level_1", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadContentLevel, Level_1_again, "Level_1", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadContentLevel, Level_4_first, "Level_4", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadContentLevel, Level_4_again, "Level_4", true)->Unit(benchmark::kMillisecond);
 
 // A 10 x 10 city with four lots a block, and 40 spawners: bigger than any level the game ships.
 void BM_LoadLargeCity(benchmark::State& state) {

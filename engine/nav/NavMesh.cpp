@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/nav/NavMeshWorld.h"
+#include "engine/nav/detail/NavBuild.h"
 
 namespace engine {
 
@@ -32,6 +33,10 @@ std::array<float, NavMesh::AreaCount>& AreaCosts() {
 
 bool NavMesh::Build(Scene& scene, const NavMeshBuildSettings& settings) {
     return scene.Service<NavMeshWorld>().Build(scene, settings);
+}
+
+void NavMesh::ForgetEarlierBuilds() {
+    nav_detail::ClearBuildCache();
 }
 
 void NavMesh::MarkChanged(const Bounds& region) {

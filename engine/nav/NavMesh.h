@@ -28,6 +28,11 @@ public:
     // agents already in the scene are placed on it. False when nothing walkable was found.
     static bool Build(Scene& scene, const NavMeshBuildSettings& settings = {});
 
+    // A build keeps the tiles it made for the last few levels, so building the same geometry with the
+    // same settings again (a level loaded anew) joins them instead; this frees them, and the next
+    // build of any level starts from nothing.
+    static void ForgetEarlierBuilds();
+
     // The geometry in `region` changed (a static collider was removed or moved): the active scene's
     // mesh is built again there, tiles touching the region only, before the crowd's next step.
     static void MarkChanged(const Bounds& region);

@@ -2,10 +2,14 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <thread>
+#include <type_traits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -462,14 +466,14 @@ void RunJobs(const BuildInput& in, const NavMeshBuildSettings& s, const rcConfig
 
 }  // namespace
 
-BuildResult BuildTiled(const BuildInput& in, const NavMeshBuildSettings& s) {
-    BuildResult result;
+MeshImage BuildImage(const BuildInput& in, const NavMeshBuildSettings& s) {
+    MeshImage image;
     if (in.triangleCount() == 0 && in.solids.empty())
-        return result;
+        return image;
     const rcConfig cfg = MakeConfig(s);
     // Recast puts a surface at the next voxel boundary above it. Voxels that start just under a cell
     // below the lowest point put surfaces at round heights (ground at 0) on a boundary, not a cell up.
-    TileGrid& grid = result.grid;
+    TileGrid& grid = image.grid;
     grid.origin[0] = in.min.x;
     grid.origin[1] = in.min.y - cfg.ch * 0.995f;
     grid.origin[2] = in.min.z;
@@ -482,7 +486,7 @@ BuildResult BuildTiled(const BuildInput& in, const NavMeshBuildSettings& s) {
     const int tileBits = std::min(Log2(NextPow2(tw * th)), 14);
     if (tw * th > (1 << tileBits)) {
         Log::Error("navigation build: {}x{} tiles do not fit; use larger tiles or cells", tw, th);
-        return result;
+        return image;
     }
 
     std::vector<TileJob> jobs(static_cast<size_t>(tw * th));
@@ -493,33 +497,139 @@ BuildResult BuildTiled(const BuildInput& in, const NavMeshBuildSettings& s) {
         }
     RunJobs(in, s, cfg, grid, jobs);
 
-    dtNavMeshParams params{};
-    rcVcopy(params.orig, grid.origin);
-    params.tileWidth = tileWorld;
-    params.tileHeight = tileWorld;
-    params.maxTiles = 1 << tileBits;
-    params.maxPolys = 1 << (22 - tileBits);
+    rcVcopy(image.params.orig, grid.origin);
+    image.params.tileWidth = tileWorld;
+    image.params.tileHeight = tileWorld;
+    image.params.maxTiles = 1 << tileBits;
+    image.params.maxPolys = 1 << (22 - tileBits);
+    for (TileJob& j : jobs) {
+        if (!j.data)
+            continue;
+        image.tiles.push_back({j.x, j.y, std::vector<unsigned char>(j.data, j.data + j.size)});
+        dtFree(j.data);
+    }
+    return image;
+}
+
+BuildResult Assemble(const MeshImage& image) {
+    BuildResult result;
+    result.grid = image.grid;
     result.mesh.reset(dtAllocNavMesh());
-    if (!result.mesh || dtStatusFailed(result.mesh->init(&params))) {
+    if (!result.mesh || dtStatusFailed(result.mesh->init(&image.params))) {
         Log::Error("navigation build: Detour refused the mesh parameters");
-        for (auto& j : jobs) dtFree(j.data);
         result.mesh.reset();
         return result;
     }
     // Tiles join in a fixed order, so polygon references are the same on every build.
-    for (TileJob& j : jobs) {
-        if (!j.data)
+    for (const MeshImage::Tile& t : image.tiles) {
+        const int size = static_cast<int>(t.data.size());
+        auto* data = static_cast<unsigned char*>(dtAlloc(t.data.size(), DT_ALLOC_PERM));
+        if (!data)
             continue;
-        if (dtStatusFailed(result.mesh->addTile(j.data, j.size, DT_TILE_FREE_DATA, 0, nullptr))) {
-            dtFree(j.data);
+        std::memcpy(data, t.data.data(), t.data.size());
+        if (dtStatusFailed(result.mesh->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
+            dtFree(data);
             continue;
         }
         ++result.tiles;
-        const dtMeshTile* tile = result.mesh->getTileAt(j.x, j.y, 0);
+        const dtMeshTile* tile = result.mesh->getTileAt(t.x, t.y, 0);
         if (tile && tile->header)
             result.polygons += tile->header->polyCount;
     }
     return result;
+}
+
+namespace {
+
+// Raise when the build makes something else of the same input (a step, a Recast parameter, the
+// tile layout), so that images of the old build are never taken for the new one.
+constexpr uint64_t kBuildRevision = 1;
+
+// 64-bit FNV-1a over the bytes of each value added.
+class Checksum {
+public:
+    template <class T>
+    void Add(const T& v) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        Bytes(&v, sizeof v);
+    }
+    template <class T>
+    void AddAll(const std::vector<T>& v) {
+        Add(v.size());
+        Bytes(v.data(), v.size() * sizeof(T));
+    }
+    void Bytes(const void* p, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i) _h = (_h ^ b[i]) * 0x100000001b3ull;
+    }
+    uint64_t value() const { return _h; }
+
+private:
+    uint64_t _h = 0xcbf29ce484222325ull;
+};
+
+// Images of the meshes built last in this run, newest first: a level loaded again (a retry, the
+// next round of the same level) joins its tiles instead of building them.
+constexpr size_t kKeptImages = 4;
+std::vector<std::pair<uint64_t, std::shared_ptr<const MeshImage>>>& KeptImages() {
+    static std::vector<std::pair<uint64_t, std::shared_ptr<const MeshImage>>> kept;
+    return kept;
+}
+
+}  // namespace
+
+uint64_t BuildKey(const BuildInput& in, const NavMeshBuildSettings& s) {
+    Checksum c;
+    c.Add(kBuildRevision);
+    c.Add(DT_NAVMESH_VERSION);
+    for (float f : {s.agentRadius, s.agentHeight, s.agentClimb, s.agentSlope, s.cellSize, s.cellHeight,
+                    s.minRegionArea, s.detailSampleDistance})
+        c.Add(f);
+    c.Add(s.tileSize);
+    c.Add(s.partition);
+    c.Add(s.layerMask);
+    c.Add(s.defaultArea);
+    c.AddAll(in.vertices);
+    c.AddAll(in.triangles);
+    c.AddAll(in.areas);
+    c.Add(in.solids.size());
+    for (const Solid& so : in.solids) {
+        c.Add(so.toLocal.m);
+        for (const Vector3& v : {so.center, so.half, so.min, so.max}) c.Add(std::array{v.x, v.y, v.z});
+        c.Add(so.faceAreas);
+        c.Add(so.blocking);
+    }
+    for (const Vector3& v : {in.min, in.max}) c.Add(std::array{v.x, v.y, v.z});
+    return c.value();
+}
+
+BuildResult BuildTiled(const BuildInput& in, const NavMeshBuildSettings& s, bool* reused) {
+    if (reused)
+        *reused = false;
+    if (in.triangleCount() == 0 && in.solids.empty())
+        return {};
+    const uint64_t key = BuildKey(in, s);
+    auto& kept = KeptImages();
+    auto found = std::find_if(kept.begin(), kept.end(), [&](const auto& e) { return e.first == key; });
+    std::shared_ptr<const MeshImage> image;
+    if (found != kept.end()) {
+        image = found->second;
+        kept.erase(found);
+        if (reused)
+            *reused = true;
+    } else {
+        image = std::make_shared<const MeshImage>(BuildImage(in, s));
+        if (image->params.maxTiles == 0)
+            return {};
+    }
+    kept.insert(kept.begin(), {key, image});
+    if (kept.size() > kKeptImages)
+        kept.pop_back();
+    return Assemble(*image);
+}
+
+void ClearBuildCache() {
+    KeptImages().clear();
 }
 
 std::vector<TileCoord> TilesTouching(const NavMeshBuildSettings& s, const TileGrid& grid, const Vector3& min,

@@ -342,7 +342,8 @@ bool NavMeshWorld::Build(Scene& scene, const NavMeshBuildSettings& settings) {
     n.scene = &scene;
     n.settings = settings;
     BuildInput input = Gather(scene, settings);
-    BuildResult result = BuildTiled(input, settings);
+    bool reused = false;
+    BuildResult result = BuildTiled(input, settings, &reused);
     if (!result.mesh || result.polygons == 0) {
         Log::Warn("navigation: nothing walkable in scene '{}' ({} boxes, {} triangles)", scene.name(),
                   input.solids.size(), input.triangleCount());
@@ -367,8 +368,9 @@ bool NavMeshWorld::Build(Scene& scene, const NavMeshBuildSettings& settings) {
         if (a->isActiveAndEnabled())
             n.Place(a);
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    Log::Info("navigation mesh of '{}': {} tiles, {} polygons from {} boxes and {} triangles in {:.1f} ms",
-              scene.name(), n.tiles, n.polygons, input.solids.size(), input.triangleCount(), ms);
+    Log::Info("navigation mesh of '{}': {} tiles, {} polygons from {} boxes and {} triangles in {:.1f} ms{}",
+              scene.name(), n.tiles, n.polygons, input.solids.size(), input.triangleCount(), ms,
+              reused ? ", joined from the tiles of an earlier build" : "");
     return true;
 }
 

@@ -59,7 +59,31 @@ struct BuildResult {
     TileGrid grid;
 };
 
-BuildResult BuildTiled(const BuildInput& input, const NavMeshBuildSettings& settings);
+// A built mesh as Detour's tile data, in the order the tiles join it: the same data joined in the
+// same order makes the same mesh, down to its polygon references.
+struct MeshImage {
+    struct Tile {
+        int x = 0, y = 0;
+        std::vector<unsigned char> data;
+    };
+    dtNavMeshParams params{};
+    TileGrid grid;
+    std::vector<Tile> tiles;
+};
+
+// A checksum of everything the build reads: the gathered geometry, the settings that shape the mesh
+// and the revision of the build itself. Equal keys build equal meshes.
+uint64_t BuildKey(const BuildInput& input, const NavMeshBuildSettings& settings);
+// Builds every tile; no tiles when the level is too large for Detour's references.
+MeshImage BuildImage(const BuildInput& input, const NavMeshBuildSettings& settings);
+// The Detour mesh of an image; no mesh when Detour refuses its parameters.
+BuildResult Assemble(const MeshImage& image);
+// The mesh of `input`: joined from the image of an earlier build with the same key when this run
+// made one (`reused` says so), built otherwise.
+BuildResult BuildTiled(const BuildInput& input, const NavMeshBuildSettings& settings, bool* reused = nullptr);
+// Forgets the images kept from earlier builds.
+void ClearBuildCache();
+
 // The tiles whose build reads geometry in the box min..max (x and z): those it overlaps and those
 // whose border reaches it.
 std::vector<TileCoord> TilesTouching(const NavMeshBuildSettings& settings, const TileGrid& grid,

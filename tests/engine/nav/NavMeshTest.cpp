@@ -1,6 +1,9 @@
+#include <cstring>
+#include <functional>
 #include <vector>
 
 #include "engine/nav/NavMeshWorld.h"
+#include "engine/nav/detail/NavBuild.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/engine/nav/NavTest.h"
@@ -146,6 +149,62 @@ TEST_F(NavTest, DebugLinesOutlineThePolygons) {
     NavMesh::CollectDebugLines(lines);
     EXPECT_GT(lines.size(), 8u);
     for (const DebugLine& l : lines) EXPECT_NEAR(l.from.y, 0.05f, 0.3f);
+}
+
+// The Detour data of every tile, in tile order, as the mesh holds it.
+std::vector<std::vector<unsigned char>> TileBytes(const dtNavMesh& mesh) {
+    std::vector<std::vector<unsigned char>> out;
+    for (int i = 0; i < mesh.getMaxTiles(); ++i)
+        if (const dtMeshTile* t = mesh.getTile(i); t && t->header)
+            out.emplace_back(t->data, t->data + t->dataSize);
+    return out;
+}
+
+struct RebuildCase {
+    const char* name;
+    std::function<void(GameObject& building, NavMeshBuildSettings& s)> change;
+    bool reused;
+};
+
+TEST_F(NavTest, ALevelBuiltAgainJoinsTheTilesOfItsEarlierBuildOnlyWhenNothingTheBuildReadsChanged) {
+    NavMesh::ForgetEarlierBuilds();
+    Ground(120);
+    GameObject* building = Building({20, 0, 20}, {8, 10, 8});
+    ASSERT_TRUE(Bake());
+    const auto built = TileBytes(*NavMesh::World()->nativeMesh());
+    ASSERT_GT(built.size(), 1u);
+    ASSERT_TRUE(Bake());
+    EXPECT_EQ(TileBytes(*NavMesh::World()->nativeMesh()), built) << "the same mesh, byte for byte";
+
+    const std::vector<RebuildCase> cases = {
+        {"the same level", [](GameObject&, NavMeshBuildSettings&) {}, true},
+        {"other worker threads", [](GameObject&, NavMeshBuildSettings& s) { s.threads = 1; }, true},
+        {"a building moved by a centimetre",
+         [](GameObject& b, NavMeshBuildSettings&) {
+             b.transform()->Translate({0.01f, 0, 0});
+         },
+         false},
+        {"a building gone", [](GameObject& b, NavMeshBuildSettings&) { b.SetActive(false); }, false},
+        {"finer voxels", [](GameObject&, NavMeshBuildSettings& s) { s.cellHeight = 0.05f; }, false},
+        {"a larger agent", [](GameObject&, NavMeshBuildSettings& s) { s.agentRadius = 0.8f; }, false},
+    };
+    for (const RebuildCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        NavMeshBuildSettings s;
+        s.cellSize = 0.25f;
+        s.threads = 2;
+        c.change(*building, s);
+        bool reused = false;
+        const nav_detail::BuildResult result =
+            nav_detail::BuildTiled(nav_detail::Gather(SceneManager::GetActiveScene(), s), s, &reused);
+        EXPECT_EQ(reused, c.reused);
+        ASSERT_NE(result.mesh, nullptr);
+        if (c.reused) {
+            EXPECT_EQ(TileBytes(*result.mesh), built);
+        }
+        building->SetActive(true);
+        building->transform()->SetPosition({20, 5, 20});
+    }
 }
 
 }  // namespace
