@@ -39,6 +39,10 @@ void NavMesh::ForgetEarlierBuilds() {
     nav_detail::ClearBuildCache();
 }
 
+void NavMesh::SetBuildCacheFolder(std::optional<std::filesystem::path> folder) {
+    nav_detail::SetCacheFolder(std::move(folder));
+}
+
 void NavMesh::MarkChanged(const Bounds& region) {
     if (NavMeshWorld* world = World())
         world->MarkChanged(region);

@@ -2,6 +2,8 @@
 // The navigation mesh of the active scene: built once at level load from the scene's static
 // colliders, then queried. Areas are numbered 0..15 ("Walkable" 0, "Not Walkable" 1, "Jump" 2, the
 // rest free for the game); an area mask has bit n set for area n, and AllAreas is -1.
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +34,10 @@ public:
     // same settings again (a level loaded anew) joins them instead; this frees them, and the next
     // build of any level starts from nothing.
     static void ForgetEarlierBuilds();
+    // Where built meshes are also written, one file per level's geometry and settings, and read back
+    // by the first build of that level in a later run; none (the default) keeps them in memory only.
+    // A damaged file, or one of another build, is logged as an error and the mesh built again.
+    static void SetBuildCacheFolder(std::optional<std::filesystem::path> folder);
 
     // The geometry in `region` changed (a static collider was removed or moved): the active scene's
     // mesh is built again there, tiles touching the region only, before the crowd's next step.

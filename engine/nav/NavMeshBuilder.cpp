@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <type_traits>
 
@@ -524,11 +525,14 @@ BuildResult Assemble(const MeshImage& image) {
     for (const MeshImage::Tile& t : image.tiles) {
         const int size = static_cast<int>(t.data.size());
         auto* data = static_cast<unsigned char*>(dtAlloc(t.data.size(), DT_ALLOC_PERM));
-        if (!data)
+        if (!data) {
+            ++result.refused;
             continue;
+        }
         std::memcpy(data, t.data.data(), t.data.size());
         if (dtStatusFailed(result.mesh->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
             dtFree(data);
+            ++result.refused;
             continue;
         }
         ++result.tiles;
@@ -545,7 +549,7 @@ namespace {
 // tile layout), so that images of the old build are never taken for the new one.
 constexpr uint64_t kBuildRevision = 1;
 
-// 64-bit FNV-1a over the bytes of each value added.
+// Adds values to a running 64-bit FNV-1a.
 class Checksum {
 public:
     template <class T>
@@ -567,6 +571,11 @@ public:
 private:
     uint64_t _h = 0xcbf29ce484222325ull;
 };
+
+std::optional<std::filesystem::path>& CacheFolder() {
+    static std::optional<std::filesystem::path> folder;
+    return folder;
+}
 
 // Images of the meshes built last in this run, newest first: a level loaded again (a retry, the
 // next round of the same level) joins its tiles instead of building them.
@@ -603,33 +612,60 @@ uint64_t BuildKey(const BuildInput& in, const NavMeshBuildSettings& s) {
     return c.value();
 }
 
-BuildResult BuildTiled(const BuildInput& in, const NavMeshBuildSettings& s, bool* reused) {
-    if (reused)
-        *reused = false;
+uint64_t Checksum64(const void* data, size_t size) {
+    Checksum c;
+    c.Bytes(data, size);
+    return c.value();
+}
+
+BuildResult BuildTiled(const BuildInput& in, const NavMeshBuildSettings& s) {
     if (in.triangleCount() == 0 && in.solids.empty())
         return {};
     const uint64_t key = BuildKey(in, s);
     auto& kept = KeptImages();
-    auto found = std::find_if(kept.begin(), kept.end(), [&](const auto& e) { return e.first == key; });
-    std::shared_ptr<const MeshImage> image;
-    if (found != kept.end()) {
-        image = found->second;
+    auto keep = [&](std::shared_ptr<const MeshImage> image) {
+        kept.insert(kept.begin(), {key, std::move(image)});
+        if (kept.size() > kKeptImages)
+            kept.pop_back();
+    };
+    if (auto found = std::find_if(kept.begin(), kept.end(), [&](const auto& e) { return e.first == key; });
+        found != kept.end()) {
+        std::shared_ptr<const MeshImage> image = found->second;
         kept.erase(found);
-        if (reused)
-            *reused = true;
-    } else {
-        image = std::make_shared<const MeshImage>(BuildImage(in, s));
-        if (image->params.maxTiles == 0)
-            return {};
+        keep(image);
+        BuildResult result = Assemble(*image);
+        result.source = MeshSource::Kept;
+        return result;
     }
-    kept.insert(kept.begin(), {key, image});
-    if (kept.size() > kKeptImages)
-        kept.pop_back();
+    const std::optional<std::filesystem::path>& folder = CacheFolder();
+    const std::filesystem::path file = folder ? CacheFile(*folder, key) : std::filesystem::path{};
+    if (folder) {
+        if (std::shared_ptr<const MeshImage> image = ReadImage(file, key)) {
+            BuildResult result = Assemble(*image);
+            if (result.mesh && result.refused == 0) {
+                keep(image);
+                result.source = MeshSource::File;
+                return result;
+            }
+            Log::Error("navigation cache: Detour refused {} tiles of '{}'; building the mesh again",
+                       result.refused, file.string());
+        }
+    }
+    auto image = std::make_shared<const MeshImage>(BuildImage(in, s));
+    if (image->params.maxTiles == 0)
+        return {};
+    keep(image);
+    if (folder)
+        WriteImage(file, key, *image);
     return Assemble(*image);
 }
 
 void ClearBuildCache() {
     KeptImages().clear();
+}
+
+void SetCacheFolder(std::optional<std::filesystem::path> folder) {
+    CacheFolder() = std::move(folder);
 }
 
 std::vector<TileCoord> TilesTouching(const NavMeshBuildSettings& s, const TileGrid& grid, const Vector3& min,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -113,6 +114,7 @@ bool NavImpl::MakeCrowd(int capacity) {
         }
     crowd.reset(dtAllocCrowd());
     filterMasks.clear();
+    lastDestination.filter = -1;
     float maxRadius = settings.agentRadius;
     for (NavMeshAgent* a : agents) maxRadius = std::max(maxRadius, a->_radius);
     if (!crowd || !crowd->init(capacity, maxRadius * 2.0f, mesh.get())) {
@@ -177,15 +179,29 @@ void NavImpl::Unplace(NavMeshAgent* a) {
     a->_index = -1;
 }
 
+dtPolyRef NavImpl::NearestDestination(const Vector3& point, int filter, float* nearest) {
+    Destination& d = lastDestination;
+    float p[3];
+    ToDt(point, p);
+    if (d.filter != filter || std::memcmp(d.point, p, sizeof p) != 0) {
+        float ext[3] = {4, 8, 4};
+        d.ref = 0;
+        dtVcopy(d.nearest, p);
+        query->findNearestPoly(p, ext, crowd->getFilter(filter), &d.ref, d.nearest);
+        dtVcopy(d.point, p);
+        d.filter = filter;
+    }
+    dtVcopy(nearest, d.nearest);
+    return d.ref;
+}
+
 bool NavImpl::Request(NavMeshAgent* a) {
     dtCrowdAgent* ag = AgentOf(a);
     if (!ag)
         return false;
     const dtQueryFilter* f = crowd->getFilter(ag->params.queryFilterType);
-    float p[3], ext[3] = {4, 8, 4}, nearest[3];
-    ToDt(a->_destination, p);
-    dtPolyRef ref = 0;
-    query->findNearestPoly(p, ext, f, &ref, nearest);
+    float nearest[3];
+    const dtPolyRef ref = NearestDestination(a->_destination, ag->params.queryFilterType, nearest);
     if (!ref)
         return false;
     Vector3 target = FromDt(nearest);
@@ -305,6 +321,7 @@ int NavMeshWorld::RebuildChanged() {
                              [&](TileCoord o) { return o.x == t.x && o.y == t.y; }) == tiles.end())
                 tiles.push_back(t);
     n.dirty.clear();
+    n.lastDestination.filter = -1;
     const BuildInput input = Gather(*n.scene, n.settings);
     for (const TileData& built : BuildTiles(input, n.settings, n.grid, tiles)) {
         if (const dtMeshTile* old = n.mesh->getTileAt(built.x, built.y, 0); old && old->header) {
@@ -339,11 +356,11 @@ bool NavMeshWorld::Build(Scene& scene, const NavMeshBuildSettings& settings) {
     n.mesh.reset();
     n.tiles = n.polygons = 0;
     n.dirty.clear();
+    n.lastDestination.filter = -1;
     n.scene = &scene;
     n.settings = settings;
     BuildInput input = Gather(scene, settings);
-    bool reused = false;
-    BuildResult result = BuildTiled(input, settings, &reused);
+    BuildResult result = BuildTiled(input, settings);
     if (!result.mesh || result.polygons == 0) {
         Log::Warn("navigation: nothing walkable in scene '{}' ({} boxes, {} triangles)", scene.name(),
                   input.solids.size(), input.triangleCount());
@@ -370,7 +387,9 @@ bool NavMeshWorld::Build(Scene& scene, const NavMeshBuildSettings& settings) {
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     Log::Info("navigation mesh of '{}': {} tiles, {} polygons from {} boxes and {} triangles in {:.1f} ms{}",
               scene.name(), n.tiles, n.polygons, input.solids.size(), input.triangleCount(), ms,
-              reused ? ", joined from the tiles of an earlier build" : "");
+              result.source == MeshSource::Kept   ? ", joined from the tiles of an earlier build"
+              : result.source == MeshSource::File ? ", read from the cache folder"
+                                                  : "");
     return true;
 }
 
@@ -495,6 +514,7 @@ void NavMeshWorld::CollectDebugLines(std::vector<DebugLine>& out) const {
 }
 
 void NavMeshWorld::RefreshAreaCosts() {
+    _impl->lastDestination.filter = -1;
     if (!_impl->crowd)
         return;
     for (size_t i = 0; i < _impl->filterMasks.size(); ++i)

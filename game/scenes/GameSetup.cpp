@@ -8,6 +8,7 @@
 #include "engine/app/DriverRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextFile.h"
@@ -190,6 +191,9 @@ void Register(const engine::AppOptions& options) {
     ShooterTemplate::Register();
     LevelTemplates::RegisterAll();
     OpenEventLog(options);
+    // Each level's navigation mesh is built on its first load and read from here on the next.
+    if (const std::optional<std::filesystem::path> folder = engine::DataFolder(options.dataDir))
+        engine::NavMesh::SetBuildCacheFolder(*folder / "navmesh");
     RegisterDriverEntries();
     ItemIcons::Register();
     PlayerDriverEntries::Register();

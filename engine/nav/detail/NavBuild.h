@@ -2,7 +2,9 @@
 // The Recast build: level triangles gathered from the scene's static colliders, cut into tiles,
 // built on worker threads and joined into one Detour mesh.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -52,11 +54,17 @@ struct TileData {
     int size = 0;
 };
 
+// Where a mesh came from: built now, joined from the tiles of a build earlier in this run, or read
+// from the folder of built meshes.
+enum class MeshSource { Built, Kept, File };
+
 struct BuildResult {
     std::unique_ptr<dtNavMesh, MeshDeleter> mesh;
     int tiles = 0;
     int polygons = 0;
+    int refused = 0;  // tiles Detour would not take
     TileGrid grid;
+    MeshSource source = MeshSource::Built;
 };
 
 // A built mesh as Detour's tile data, in the order the tiles join it: the same data joined in the
@@ -71,6 +79,8 @@ struct MeshImage {
     std::vector<Tile> tiles;
 };
 
+// 64-bit FNV-1a of `size` bytes.
+uint64_t Checksum64(const void* data, size_t size);
 // A checksum of everything the build reads: the gathered geometry, the settings that shape the mesh
 // and the revision of the build itself. Equal keys build equal meshes.
 uint64_t BuildKey(const BuildInput& input, const NavMeshBuildSettings& settings);
@@ -78,11 +88,21 @@ uint64_t BuildKey(const BuildInput& input, const NavMeshBuildSettings& settings)
 MeshImage BuildImage(const BuildInput& input, const NavMeshBuildSettings& settings);
 // The Detour mesh of an image; no mesh when Detour refuses its parameters.
 BuildResult Assemble(const MeshImage& image);
-// The mesh of `input`: joined from the image of an earlier build with the same key when this run
-// made one (`reused` says so), built otherwise.
-BuildResult BuildTiled(const BuildInput& input, const NavMeshBuildSettings& settings, bool* reused = nullptr);
-// Forgets the images kept from earlier builds.
+// The mesh of `input`: joined from the image of an earlier build with the same key, kept from this
+// run or read from the cache folder, else built (and then written to the cache folder).
+BuildResult BuildTiled(const BuildInput& input, const NavMeshBuildSettings& settings);
+// Forgets the images kept from earlier builds of this run.
 void ClearBuildCache();
+// The folder built meshes are written to and read from; none keeps them in memory only.
+void SetCacheFolder(std::optional<std::filesystem::path> folder);
+
+// The cache file of the mesh with this key in `folder`.
+std::filesystem::path CacheFile(const std::filesystem::path& folder, uint64_t key);
+// The image in `file`: null, with the reason logged as an error, when the file is damaged or holds
+// another mesh; null without a word when there is no file.
+std::shared_ptr<const MeshImage> ReadImage(const std::filesystem::path& file, uint64_t key);
+// Writes the image; a failure is logged and leaves no file behind.
+void WriteImage(const std::filesystem::path& file, uint64_t key, const MeshImage& image);
 
 // The tiles whose build reads geometry in the box min..max (x and z): those it overlaps and those
 // whose border reaches it.

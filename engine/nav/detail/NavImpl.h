@@ -61,7 +61,19 @@ struct NavImpl {
     // Regions whose geometry changed since the last step, as world boxes (min, max).
     std::vector<std::pair<Vector3, Vector3>> dirty;
 
+    // The last destination looked up on the mesh: a crowd chasing one target asks for the same point
+    // once per agent each frame, and the answer only changes with the point, the filter or the mesh.
+    struct Destination {
+        float point[3] = {};
+        int filter = -1;  // -1: nothing looked up since the mesh or its filters last changed
+        dtPolyRef ref = 0;
+        float nearest[3] = {};
+    };
+    Destination lastDestination;
+
     bool MakeCrowd(int capacity);
+    // The mesh point nearest to `point` for a destination, as findNearestPoly finds it.
+    dtPolyRef NearestDestination(const Vector3& point, int filter, float* nearest);
     void Place(NavMeshAgent* a);
     void Unplace(NavMeshAgent* a);
     bool Request(NavMeshAgent* a);

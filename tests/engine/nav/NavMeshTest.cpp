@@ -1,5 +1,9 @@
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "engine/nav/NavMeshWorld.h"
@@ -7,6 +11,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/engine/nav/NavTest.h"
+#include "tests/engine/prefs/PrefsTestSupport.h"
 
 namespace engine {
 namespace {
@@ -194,10 +199,9 @@ TEST_F(NavTest, ALevelBuiltAgainJoinsTheTilesOfItsEarlierBuildOnlyWhenNothingThe
         s.cellSize = 0.25f;
         s.threads = 2;
         c.change(*building, s);
-        bool reused = false;
         const nav_detail::BuildResult result =
-            nav_detail::BuildTiled(nav_detail::Gather(SceneManager::GetActiveScene(), s), s, &reused);
-        EXPECT_EQ(reused, c.reused);
+            nav_detail::BuildTiled(nav_detail::Gather(SceneManager::GetActiveScene(), s), s);
+        EXPECT_EQ(result.source == nav_detail::MeshSource::Kept, c.reused);
         ASSERT_NE(result.mesh, nullptr);
         if (c.reused) {
             EXPECT_EQ(TileBytes(*result.mesh), built);
@@ -205,6 +209,71 @@ TEST_F(NavTest, ALevelBuiltAgainJoinsTheTilesOfItsEarlierBuildOnlyWhenNothingThe
         building->SetActive(true);
         building->transform()->SetPosition({20, 5, 20});
     }
+}
+
+struct DamageCase {
+    const char* name;
+    std::function<void(std::vector<char>& bytes)> damage;
+    std::string error, detail;  // both in one logged error
+};
+
+// A mesh written to the cache folder is read back by the first build of a later run as the same
+// mesh; a file that is damaged or holds another build's mesh is reported, and the mesh built and
+// written again.
+TEST_F(NavTest, TheCacheFolderGivesALaterRunTheSameMeshAndADamagedFileIsReportedAndBuiltAgain) {
+    prefs_test::TempDir dir;
+    NavMesh::SetBuildCacheFolder(dir.Path());
+    NavMesh::ForgetEarlierBuilds();
+    Ground(120);
+    Building({20, 0, 20}, {8, 10, 8});
+    NavMeshBuildSettings s;
+    s.cellSize = 0.25f;
+    auto build = [&] {
+        NavMesh::ForgetEarlierBuilds();  // as a new run would start
+        return nav_detail::BuildTiled(nav_detail::Gather(SceneManager::GetActiveScene(), s), s);
+    };
+    const nav_detail::BuildResult first = build();
+    ASSERT_NE(first.mesh, nullptr);
+    EXPECT_EQ(first.source, nav_detail::MeshSource::Built);
+    const auto built = TileBytes(*first.mesh);
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(dir.Path())) files.push_back(e.path());
+    ASSERT_EQ(files.size(), 1u);
+    const std::filesystem::path file = files[0];
+    auto readFile = [&] {
+        std::ifstream in(file, std::ios::binary);
+        return std::vector<char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::vector<char> good = readFile();
+    {
+        const nav_detail::BuildResult again = build();
+        EXPECT_EQ(again.source, nav_detail::MeshSource::File);
+        EXPECT_EQ(TileBytes(*again.mesh), built);
+    }
+
+    const std::vector<DamageCase> cases = {
+        {"cut short", [](std::vector<char>& b) { b.resize(b.size() / 2); }, "damaged", ""},
+        {"a byte changed in a tile", [](std::vector<char>& b) { b[b.size() / 2] ^= 0x40; }, "damaged",
+         "checksum"},
+        {"not a mesh file", [](std::vector<char>& b) { b.assign(100, 'x'); }, "damaged", "not a navigation"},
+        {"another format", [](std::vector<char>& b) { b[8] = 99; }, "another build", ""},
+        {"empty", [](std::vector<char>& b) { b.clear(); }, "damaged", "too short"},
+    };
+    for (const DamageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<char> bytes = good;
+        c.damage(bytes);
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        prefs_test::LogCapture log;
+        const nav_detail::BuildResult rebuilt = build();
+        EXPECT_EQ(rebuilt.source, nav_detail::MeshSource::Built);
+        EXPECT_TRUE(log.HasError({c.error, c.detail})) << log.Errors();
+        ASSERT_NE(rebuilt.mesh, nullptr);
+        EXPECT_EQ(TileBytes(*rebuilt.mesh), built);
+        EXPECT_EQ(readFile(), good) << "written again";
+    }
+    NavMesh::SetBuildCacheFolder(std::nullopt);
 }
 
 }  // namespace
