@@ -1,7 +1,8 @@
-// BM_RenderCity: a street of 300 buildings and 200 or 1000 walking zombies (six parts each), the HUD
-// and 100 world-space labels, drawn at 1280x720 through the offscreen driver (Mesa llvmpipe). Each frame is
-// the whole main-loop frame including the GPU work (glFinish); counters give the median and 90th
-// percentile frame time, written_per_pixel the overdraw. BM_UiGatherUnchanged measures the interface
+// BM_RenderCity: a street of 300 buildings and 200 or 1000 running zombies (the game's own baked bodies), the
+// HUD and 100 world-space labels, drawn at 1280x720 through the offscreen driver (Mesa llvmpipe). Each frame
+// is the whole main-loop frame including the GPU work (glFinish); counters give the median and 90th
+// percentile frame time, cpu_ms the CPU time of all threads per frame (the driver's too: the work
+// apart from how it spreads over cores), written_per_pixel the overdraw. BM_UiGatherUnchanged measures the interface
 // gathering of an unchanged screen and counts heap allocations in it.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -12,15 +13,17 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
-#include "engine/loop/EngineServices.h"
-#include "engine/loop/GameLoop.h"
+#include "engine/anim/MeshAnimator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/loop/EngineServices.h"
+#include "engine/loop/GameLoop.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
@@ -37,6 +40,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
+#include "game/templates/ZombieTemplate.h"
 #include "tools/alloccount/AllocationCount.h"
 
 using namespace engine;
@@ -60,8 +64,15 @@ int BenchHeight() {
     return BenchSize(1, 720);
 }
 
+// CPU time of every thread of the process (the driver's drawing threads too), in milliseconds.
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 struct City {
-    std::vector<Transform*> legs, arms, zombies, labels;
+    std::vector<Transform*> zombies, labels;
     Transform* camera = nullptr;
 };
 
@@ -150,7 +161,6 @@ City BuildCity(int zombies) {
     auto concrete = Material::Create(ShaderKind::Lit, {0.75f, 0.72f, 0.68f});
     auto asphalt = Material::Create(ShaderKind::Lit, {0.25f, 0.25f, 0.27f});
     auto skin = Material::Create(ShaderKind::Lit, {0.55f, 0.65f, 0.5f});
-    auto cloth = Material::Create(ShaderKind::Lit, {0.4f, 0.3f, 0.25f});
     auto gunMetal = Material::Create(ShaderKind::Lit, {0.2f, 0.2f, 0.22f});
 
     // Facades carry their windows in a texture, as a low-poly city does: a box and a roof each.
@@ -186,21 +196,16 @@ City BuildCity(int zombies) {
         g->transform()->SetLocalPosition({side * 18, 0, z});
         g->transform()->SetLocalScale({8, h, 3.6f});
     }
-    auto body = MeshKit::Capsule(0.25f, 1.0f, 8), head = MeshKit::Sphere(0.18f, 8, 6);
-    auto limb = MeshKit::Box({0.12f, 0.6f, 0.12f});
+    // Each zombie runs one of the two clips, at a phase of its own, as zombies spawned at different
+    // moments do.
     for (int i = 0; i < zombies; ++i) {
         GameObject* z = GameObject::Create("Zombie");
         z->transform()->SetPosition({-8.0f + (i % 10) * 1.7f, 0, 10.0f + (i / 10) * 5.0f});
         z->transform()->SetEulerAngles({0, 180.0f + (i % 7) * 10, 0});
-        Color tint(0.7f + 0.3f * (i % 3) / 3.0f, 0.7f + 0.3f * (i % 5) / 5.0f, 0.8f);
-        Part(z->transform(), "Body", body, cloth, {0, 1.1f, 0}, tint);
-        Part(z->transform(), "Head", head, skin, {0, 1.75f, 0.05f});
-        for (float s : {-1.0f, 1.0f}) {
-            city.arms.push_back(
-                Part(z->transform(), "Arm", limb, skin, {s * 0.33f, 1.3f, 0.2f})->transform());
-            city.legs.push_back(
-                Part(z->transform(), "Leg", limb, cloth, {s * 0.12f, 0.35f, 0}, tint)->transform());
-        }
+        auto* animator =
+            ZombieTemplate::BuildBody(*z, i % ZombieTemplate::Count)->GetComponent<MeshAnimator>();
+        animator->Play(i % 2 == 0 ? "Run_0" : "Run_1");
+        animator->Advance(static_cast<float>(i) * 0.037f);
         city.zombies.push_back(z->transform());
     }
     for (int i = 0; i < 100; ++i) {
@@ -256,10 +261,6 @@ void Animate(City& city, int frame) {
     float t = frame / 60.0f;
     city.camera->SetPosition({std::sin(t * 0.3f) * 2, 12, -10 + frame * 0.05f});
     city.camera->SetEulerAngles({15, std::sin(t * 0.5f) * 10, 0});
-    for (size_t i = 0; i < city.legs.size(); ++i)
-        city.legs[i]->SetLocalEulerAngles({std::sin(t * 6 + i) * 30, 0, 0});
-    for (size_t i = 0; i < city.arms.size(); ++i)
-        city.arms[i]->SetLocalEulerAngles({-80 + std::sin(t * 4 + i) * 10, 0, 0});
     for (Transform* z : city.zombies) z->Translate({0, 0, 0.01f});
     Vector3 forward = city.camera->forward();
     for (Transform* l : city.labels) l->LookAt(l->position() + forward);
@@ -284,6 +285,7 @@ void BM_RenderCity(benchmark::State& state) {
     }
     glFinish();
     std::vector<double> times;
+    const double cpuStart = ProcessCpuMs();
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         Animate(city, frame++);
@@ -293,6 +295,7 @@ void BM_RenderCity(benchmark::State& state) {
         times.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
+    const double cpuPerFrame = (ProcessCpuMs() - cpuStart) / static_cast<double>(times.size());
     std::sort(times.begin(), times.end());
     // Overdraw: the fragments one more frame writes (those past the depth test, sky and interface
     // included), per pixel of the target.
@@ -308,6 +311,7 @@ void BM_RenderCity(benchmark::State& state) {
     const auto& stats = RenderSystem::Instance().lastFrameStats();
     state.counters["written_per_pixel"] = static_cast<double>(written) / (BenchWidth() * BenchHeight());
     state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["cpu_ms"] = cpuPerFrame;
     state.counters["p90_ms"] = times[times.size() * 9 / 10];
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["instances"] = stats.instances;

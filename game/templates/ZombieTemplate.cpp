@@ -114,9 +114,11 @@ struct Baked {
     std::shared_ptr<std::vector<std::shared_ptr<engine::Mesh>>> frames =
         std::make_shared<std::vector<std::shared_ptr<engine::Mesh>>>();
     std::vector<engine::BakedClip> clips;
+    std::shared_ptr<engine::Material> material;
 };
 
-// Every look's frames are baked once and shared by all its copies.
+// Every look's frames and material are made once and shared by all its copies, so that the
+// renderer draws a crowd in a few instanced draws.
 const Baked& BakedFor(int look) {
     static Baked baked[Count];
     Baked& b = baked[((look % Count) + Count) % Count];
@@ -133,19 +135,25 @@ const Baked& BakedFor(int look) {
             b.frames->push_back(Pose(LookOf(look), gait, static_cast<float>(f) / FramesPerClip));
         b.clips.push_back(clip);
     }
+    b.material = TargetLook::Enemy(Color::white());
     return b;
 }
 
-void BuildBody(GameObject& living, int look) {
+}  // namespace
+
+GameObject* BuildBody(GameObject& living, int look) {
     GameObject* body = GameObject::Create("Body", living.transform());
     body->SetLayer(ActorLayers::Enemy);
     const Baked& baked = BakedFor(look);
     auto* renderer = body->AddComponent<engine::MeshRenderer>();
     renderer->SetMesh(baked.frames->front());
-    renderer->SetSharedMaterial(TargetLook::Enemy(Color::white()));
+    renderer->SetSharedMaterial(baked.material);
     body->AddComponent<engine::MeshAnimator>(baked.clips);
     body->AddComponent<BakedBody>()->Frames = baked.frames;
+    return body;
 }
+
+namespace {
 
 // A bone of the fallen body: a shape, a mass, a mesh of the same size. The whole body weighs about
 // 6.5 kg, so the death pushes (a few newton-seconds shared among the bones) throw it visibly.

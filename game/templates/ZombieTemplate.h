@@ -47,6 +47,10 @@ struct StandingBody {
 StandingBody BuildStandingBody(engine::GameObject& root, float height, engine::Vector3 head,
                                float headRadius);
 
+// The living zombie's drawn body of look `look` under `living`, as "Body": the baked running clips
+// "Run_0" and "Run_1" on its MeshAnimator (not yet playing), drawn with the enemies' rim.
+engine::GameObject* BuildBody(engine::GameObject& living, int look);
+
 // The colours of a humanoid enemy's fallen body.
 struct BodyColors {
     engine::Color skin;
