@@ -71,6 +71,14 @@ double ProcessCpuMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
+// CPU time of the calling thread: the game's own frame and what the driver does on it (shading the
+// vertices and sorting the triangles into tiles, for a software driver).
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 struct City {
     std::vector<Transform*> zombies, labels;
     Transform* camera = nullptr;
@@ -285,7 +293,7 @@ void BM_RenderCity(benchmark::State& state) {
     }
     glFinish();
     std::vector<double> times;
-    const double cpuStart = ProcessCpuMs();
+    const double cpuStart = ProcessCpuMs(), mainStart = ThreadCpuMs();
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         Animate(city, frame++);
@@ -296,6 +304,7 @@ void BM_RenderCity(benchmark::State& state) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     const double cpuPerFrame = (ProcessCpuMs() - cpuStart) / static_cast<double>(times.size());
+    const double mainPerFrame = (ThreadCpuMs() - mainStart) / static_cast<double>(times.size());
     std::sort(times.begin(), times.end());
     // Overdraw: the fragments one more frame writes (those past the depth test, sky and interface
     // included), per pixel of the target.
@@ -312,6 +321,7 @@ void BM_RenderCity(benchmark::State& state) {
     state.counters["written_per_pixel"] = static_cast<double>(written) / (BenchWidth() * BenchHeight());
     state.counters["median_ms"] = times[times.size() / 2];
     state.counters["cpu_ms"] = cpuPerFrame;
+    state.counters["main_cpu_ms"] = mainPerFrame;
     state.counters["p90_ms"] = times[times.size() * 9 / 10];
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["instances"] = stats.instances;

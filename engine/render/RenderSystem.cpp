@@ -98,6 +98,11 @@ void SetBlend(BlendMode blend) {
 
 constexpr int InstanceFloats = 20;  // model matrix (16) and tint (4)
 
+// A software driver shades the vertices and bins the triangles on the submitting thread and starts
+// its drawing threads only at a flush: handing over the frame in parts of about this many triangles
+// lets them draw the first part while this thread prepares the next, instead of one after the other.
+constexpr int FlushTriangles = 3000;
+
 }  // namespace
 
 struct RenderSystem::Impl {
@@ -109,7 +114,7 @@ struct RenderSystem::Impl {
     };
     // Lit variants by the features compiled in, each built the first time a draw needs it.
     static constexpr int LitPoints = 1, LitWorldUv = 2, LitRim = 4, LitUnlit = 8, LitFog = 16,
-                         LitVariants = 32;
+                         LitTextured = 32, LitVariants = 64;
     LitProgram lit[LitVariants];
     bool litFailed[LitVariants] = {};
     bool litReady[LitVariants] = {};
@@ -144,6 +149,7 @@ struct RenderSystem::Impl {
     bool hasFrame = false;
     // Fences of submitted frames the GPU may still be drawing, oldest first.
     std::deque<GLsync> inFlight;
+    int unflushedTriangles = 0;  // submitted since the last flush
 
     std::vector<Camera*> cameras;
     std::vector<DrawItem> opaque, transparent;
@@ -257,7 +263,8 @@ const RenderSystem::Impl::LitProgram* RenderSystem::Impl::Lit(int variant) {
                                                     {LitWorldUv, Shaders::LitWorldUv},
                                                     {LitRim, Shaders::LitRim},
                                                     {LitUnlit, Shaders::LitUnlit},
-                                                    {LitFog, Shaders::LitFog}};
+                                                    {LitFog, Shaders::LitFog},
+                                                    {LitTextured, Shaders::LitTextured}};
     for (const auto& [bit, define] : features)
         if (variant & bit) {
             defines += define;
@@ -291,6 +298,9 @@ int RenderSystem::Impl::Variant(const Material& m) {
         v |= LitUnlit;
     if (RenderSettings::fog && RenderSettings::fogDensity > 0)
         v |= LitFog;
+    // A material without a texture would sample the white one: the same picture, a fetch per pixel.
+    if (m.mainTexture())
+        v |= LitTextured;
     return v;
 }
 
@@ -369,9 +379,10 @@ void RenderSystem::Impl::SetMaterial(const LitProgram& p, Material& m) {
     const Color& rim = m.rim();
     glUniform4f(p.rim, rim.r, rim.g, rim.b, rim.a);
     glUniform2f(p.worldUv, m.GetFloat("_WorldUvScale"), m.GetFloat("_WorldUvTopScale"));
-    glActiveTexture(GL_TEXTURE0);
-    Texture* tex = m.mainTexture() ? m.mainTexture().get() : Texture::White().get();
-    tex->Bind();
+    if (m.mainTexture()) {
+        glActiveTexture(GL_TEXTURE0);
+        m.mainTexture()->Bind();
+    }
     SetBlend(m.blendMode());
     if (m.doubleSided()) {
         glDisable(GL_CULL_FACE);
@@ -465,7 +476,13 @@ void RenderSystem::Impl::DrawItems(std::vector<DrawItem>& items, const CameraVie
                                     static_cast<GLsizei>(j - i));
             stats.drawCalls++;
             stats.instances += static_cast<int>(j - i);
-            stats.triangles += static_cast<int>(sm.count / 3 * (j - i));
+            const int triangles = static_cast<int>(sm.count / 3 * (j - i));
+            stats.triangles += triangles;
+            unflushedTriangles += triangles;
+            if (unflushedTriangles >= FlushTriangles) {
+                glFlush();
+                unflushedTriangles = 0;
+            }
         }
     }
     glBindVertexArray(0);
@@ -560,6 +577,11 @@ void RenderSystem::Impl::DrawCamera(Camera& cam, RenderSystem& rs,
     glDepthMask(GL_TRUE);
     glFrontFace(GL_CW);
     DrawItems(opaque, view, stats, true);
+    // The opaque world is most of a frame's pixels: its drawing starts while the rest is prepared.
+    if (unflushedTriangles > 0) {
+        glFlush();
+        unflushedTriangles = 0;
+    }
     if (cam.clearFlags() == CameraClearFlags::Skybox && RenderSettings::skybox)
         DrawSky(*RenderSettings::skybox, view, stats);
     glDepthMask(GL_FALSE);
@@ -820,6 +842,7 @@ bool RenderSystem::RenderFrame(bool present) {
     if (im.warmUp)
         im.WarmUp(*this);
     _stats = {};
+    im.unflushedTriangles = 0;
     glViewport(0, 0, w, h);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);

@@ -7,6 +7,7 @@ const char* const LitWorldUv = "#define WORLD_UV\n";
 const char* const LitRim = "#define RIM\n";
 const char* const LitUnlit = "#define UNLIT\n";
 const char* const LitFog = "#define FOG\n";
+const char* const LitTextured = "#define TEXTURED\n";
 
 // Whatever is the same over a face is worked out here, once per vertex instead of once per pixel:
 // the faces are flat, so the sun's light and the world-space mapping are exact at the vertices.
@@ -82,7 +83,11 @@ uniform vec4 uPointPosition[8];
 uniform vec3 uPointColor[8];
 layout(location = 0) out vec4 oColor;
 void main() {
+#ifdef TEXTURED
     vec4 base = texture(uTexture, vUv) * vColor;
+#else
+    vec4 base = vColor;
+#endif
     vec3 c = base.rgb;
 #if defined(RIM) || defined(POINT_LIGHTS)
     vec3 n = normalize(vNormal);

@@ -16,6 +16,11 @@ Window* Window::Open(const WindowOptions& options) {
         return _current;
     if (options.offscreen)
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // Mesa's software rasteriser filters between mip levels only near where one gives way to the
+    // next and picks the level from a cheaper estimate of the texture's footprint, as graphics
+    // hardware does: surfaces with mipmapped textures cost it markedly less, with no difference one can see.
+    // Read when the driver loads; a value set in the environment wins; other drivers ignore it.
+    setenv("GALLIVM_PERF", "brilinear,rho_approx", 0);
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error("window: SDL video init failed: {}", SDL_GetError());
         return nullptr;

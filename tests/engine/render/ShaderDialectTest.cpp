@@ -15,15 +15,15 @@ void CompileAll(bool es) {
     const unsigned lit = GlDevice::CompileProgram("lit", Shaders::LitVertex, Shaders::LitFragment, es);
     ASSERT_NE(lit, 0u);
     // A variant pays only for the features it was built with.
-    for (const char* uniform : {"uWorldUv", "uPointCount", "uRim", "uFogDensity"})
+    for (const char* uniform : {"uWorldUv", "uPointCount", "uRim", "uFogDensity", "uTexture"})
         EXPECT_EQ(glGetUniformLocation(lit, uniform), -1) << uniform;
     EXPECT_NE(glGetUniformLocation(lit, "uSunColor"), -1);
-    const std::string all =
-        std::string(Shaders::LitPointLights) + Shaders::LitWorldUv + Shaders::LitRim + Shaders::LitFog;
+    const std::string all = std::string(Shaders::LitPointLights) + Shaders::LitWorldUv + Shaders::LitRim +
+                            Shaders::LitFog + Shaders::LitTextured;
     const unsigned full = GlDevice::CompileProgram("lit+all", (all + Shaders::LitVertex).c_str(),
                                                    (all + Shaders::LitFragment).c_str(), es);
     ASSERT_NE(full, 0u);
-    for (const char* uniform : {"uWorldUv", "uPointCount", "uRim", "uFogDensity"})
+    for (const char* uniform : {"uWorldUv", "uPointCount", "uRim", "uFogDensity", "uTexture"})
         EXPECT_NE(glGetUniformLocation(full, uniform), -1) << uniform;
     const std::string unlit = std::string(Shaders::LitUnlit) + Shaders::LitFog;
     const unsigned plain = GlDevice::CompileProgram("lit+unlit", (unlit + Shaders::LitVertex).c_str(),
