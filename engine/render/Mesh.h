@@ -31,6 +31,11 @@ public:
     std::vector<Color32> colors;  // optional; white when empty
     std::vector<uint32_t> indices;
     std::vector<SubMesh> subMeshes;  // empty means one sub-mesh over all indices
+    // A simpler stand-in (same sub-meshes), drawn in this mesh's place wherever its bounding sphere
+    // spans fewer than `lodPixels` pixels on screen, where the two look the same; it may name one of
+    // its own for smaller sizes still.
+    std::shared_ptr<Mesh> lod;
+    float lodPixels = 0;
 
     int subMeshCount() const { return subMeshes.empty() ? 1 : static_cast<int>(subMeshes.size()); }
     SubMesh subMesh(int index) const;

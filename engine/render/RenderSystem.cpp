@@ -635,13 +635,16 @@ CameraView RenderSystem::Impl::BeginCamera(Camera& cam) {
     return view;
 }
 
-// Every visible mesh's submeshes, culled against the view, into the opaque and transparent lists.
+// Every visible mesh's submeshes, culled against the view, into the opaque and transparent lists,
+// each mesh as the stand-in its size on screen calls for.
 void RenderSystem::Impl::CollectMeshes(const CameraView& view) {
     Plane planes[6];
     FrustumPlanes(view.viewProjection, planes);
     opaque.clear();
     transparent.clear();
     const Vector3 eye = view.position;
+    // Screen pixels per world unit at unit distance along the view, for picking meshes' stand-ins.
+    const float pixelsPerUnit = view.projection.m[1][1] * 0.5f * view.camera->pixelRect().height;
     for (MeshRenderer* r : ComponentList<MeshRenderer>::Items()) {
         if (!r->isVisible() || !r->mesh() || !InMask(view.cullingMask, r->gameObject()->layer()))
             continue;
@@ -654,14 +657,19 @@ void RenderSystem::Impl::CollectMeshes(const CameraView& view) {
         if (mats.empty())
             continue;
         const Matrix4x4* model = &r->transform()->localToWorldMatrix();
-        int subs = r->mesh()->subMeshCount();
         float dist = (c - eye).SqrMagnitude();
+        Mesh* mesh = r->mesh().get();
+        if (mesh->lod) {
+            const float pixels = 2.0f * radius * pixelsPerUnit / std::sqrt(std::max(dist, 1e-6f));
+            while (mesh->lod && pixels < mesh->lodPixels) mesh = mesh->lod.get();
+        }
+        int subs = mesh->subMeshCount();
         const bool pointLit = !pointLights.empty() && PointLit(c, radius);
         for (int s = 0; s < subs; ++s) {
             Material* m = mats[std::min<size_t>(s, mats.size() - 1)].get();
             if (!m)
                 continue;
-            DrawItem item{r->mesh().get(), m, static_cast<uint32_t>(s), model, r->tint(), dist, pointLit};
+            DrawItem item{mesh, m, static_cast<uint32_t>(s), model, r->tint(), dist, pointLit};
             (m->transparent() ? transparent : opaque).push_back(item);
         }
     }

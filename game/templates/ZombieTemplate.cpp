@@ -91,8 +91,10 @@ void Limb(engine::MeshBuilder& b, const Vector3& pivot, const Vector3& size, flo
     b.Box(pivot + turn * half, size);
 }
 
-// The living body in one pose: `phase` in [0, 1) through the stride.
-std::shared_ptr<engine::Mesh> Pose(const Look& look, const Gait& gait, float phase) {
+// The living body in one pose: `phase` in [0, 1) through the stride; the head a sphere of
+// `headSegments` around and `headRings` from pole to pole.
+std::shared_ptr<engine::Mesh> Pose(const Look& look, const Gait& gait, float phase, int headSegments,
+                                   int headRings) {
     const float s = std::sin(phase * 2.0f * engine::Mathf::PI);
     const float lift = gait.bob * std::fabs(std::cos(phase * 2.0f * engine::Mathf::PI));
     engine::MeshBuilder b;
@@ -106,8 +108,20 @@ std::shared_ptr<engine::Mesh> Pose(const Look& look, const Gait& gait, float pha
     Limb(b, {-0.3f, 1.36f + lift, 0.04f}, {0.13f, 0.13f, 0.6f}, -gait.armLift - gait.armSwing * s, true);
     Limb(b, {0.3f, 1.36f + lift, 0.04f}, {0.13f, 0.13f, 0.6f}, -gait.armLift + gait.armSwing * s, true);
     b.SetRotation(engine::Quaternion::identity());
-    b.Sphere({0, HeadHeight + lift, 0.06f}, HeadRadius, 10, 8);
+    b.Sphere({0, HeadHeight + lift, 0.06f}, HeadRadius, headSegments, headRings);
     return b.Build("ZombiePose");
+}
+
+// The pose with its stand-ins for a body seen small, where the head is most of the triangles: a
+// coarser head below 48 pixels (the head is then under 8 and its facets move less than half a
+// pixel), one of eight faces below 20.
+std::shared_ptr<engine::Mesh> PoseWithStandIns(const Look& look, const Gait& gait, float phase) {
+    auto full = Pose(look, gait, phase, 10, 8), coarse = Pose(look, gait, phase, 6, 4);
+    coarse->lod = Pose(look, gait, phase, 4, 2);
+    coarse->lodPixels = 20.0f;
+    full->lod = std::move(coarse);
+    full->lodPixels = 48.0f;
+    return full;
 }
 
 struct Baked {
@@ -132,7 +146,7 @@ const Baked& BakedFor(int look) {
         clip.frameRate = ClipFrameRate;
         clip.loop = true;
         for (int f = 0; f < FramesPerClip; ++f)
-            b.frames->push_back(Pose(LookOf(look), gait, static_cast<float>(f) / FramesPerClip));
+            b.frames->push_back(PoseWithStandIns(LookOf(look), gait, static_cast<float>(f) / FramesPerClip));
         b.clips.push_back(clip);
     }
     b.material = TargetLook::Enemy(Color::white());
