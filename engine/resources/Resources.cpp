@@ -15,9 +15,34 @@ namespace {
 constexpr std::uintmax_t kMaxLevelBytes = 1u << 20;
 constexpr size_t kMaxNameLength = 256;
 
-std::map<std::string, PrefabRef, std::less<>>& Registry() {
-    static std::map<std::string, PrefabRef, std::less<>> registry;
+// A registered template, or the maker of one not made yet.
+struct Entry {
+    PrefabRef prefab;
+    std::function<PrefabRef()> make;
+};
+
+using Map = std::map<std::string, Entry, std::less<>>;
+
+Map& Registry() {
+    static Map registry;
     return registry;
+}
+
+// The template at `it`, made now when it was registered for later; a maker that gives nothing takes
+// the entry out (`it` is then end()).
+PrefabRef Made(Map::iterator& it) {
+    Entry& entry = it->second;
+    if (entry.make) {
+        // Taken out first: the entry holds either a maker or a template, never both.
+        std::function<PrefabRef()> make = std::move(entry.make);
+        entry.make = nullptr;
+        entry.prefab = make();
+    }
+    if (!entry.prefab) {
+        it = Registry().erase(it);
+        return nullptr;
+    }
+    return entry.prefab;
 }
 
 std::optional<std::filesystem::path>& ContentRootOverride() {
@@ -80,7 +105,21 @@ bool Resources::Register(std::string_view path, PrefabRef prefab) {
         Log::Error("Resources: no template given for '{}'", *key);
         return false;
     }
-    Registry()[*key] = std::move(prefab);
+    Registry()[*key] = Entry{std::move(prefab), nullptr};
+    return true;
+}
+
+bool Resources::RegisterLater(std::string_view path, std::function<PrefabRef()> make) {
+    auto key = NormalizeName(path);
+    if (!key) {
+        Log::Error("Resources: rejected template path '{}'", Log::Printable(path, 80));
+        return false;
+    }
+    if (!make) {
+        Log::Error("Resources: no maker given for '{}'", *key);
+        return false;
+    }
+    Registry()[*key] = Entry{nullptr, std::move(make)};
     return true;
 }
 
@@ -91,16 +130,18 @@ PrefabRef Resources::Load(std::string_view path) {
         return nullptr;
     }
     auto it = Registry().find(*key);
-    if (it == Registry().end()) {
+    PrefabRef prefab = it == Registry().end() ? nullptr : Made(it);
+    if (!prefab)
         Log::Error("Resources: no template at '{}'", *key);
-        return nullptr;
-    }
-    return it->second;
+    return prefab;
 }
 
 bool Resources::Has(std::string_view path) {
     auto key = NormalizeName(path);
-    return key && Registry().contains(*key);
+    if (!key)
+        return false;
+    auto it = Registry().find(*key);
+    return it != Registry().end() && Made(it) != nullptr;
 }
 
 std::vector<PrefabRef> Resources::LoadAll(std::string_view folder) {
@@ -111,9 +152,12 @@ std::vector<PrefabRef> Resources::LoadAll(std::string_view folder) {
         return out;
     }
     const std::string prefix = *key + '/';
-    for (auto it = Registry().lower_bound(prefix); it != Registry().end() && it->first.starts_with(prefix);
-         ++it)
-        out.push_back(it->second);
+    for (auto it = Registry().lower_bound(prefix); it != Registry().end() && it->first.starts_with(prefix);) {
+        if (PrefabRef prefab = Made(it)) {
+            out.push_back(std::move(prefab));
+            ++it;
+        }
+    }
     return out;
 }
 

@@ -3,7 +3,8 @@
 //
 // Templates are builders registered at start-up under a path ("Level_12", "Effects/FX_Blood"): pieces
 // of letters, digits, '_' and '-' separated by '/'. Load takes the same path; empty pieces are dropped,
-// so "Effects//FX_Blood/" is "Effects/FX_Blood".
+// so "Effects//FX_Blood/" is "Effects/FX_Blood". A template may also be registered as a maker that
+// is run the first time anything asks for the path (level files: a start reads none of them).
 //
 // Level files are JSON text in <content root>/levels/<name>.json, read by bare name ("Level_12"). The
 // content root is RF_CONTENT_DIR when set, else <executable dir>/../content when it exists, else the
@@ -12,6 +13,7 @@
 // A name is accepted only if it stays inside its folder: no "..", no absolute path, nothing but
 // letters, digits, '_', '-' and '/'. A rejected or missing name is a logged error and yields nothing.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +30,10 @@ public:
 
     // False (logged) for a rejected path or a null template; a second registration replaces the first.
     static bool Register(std::string_view path, PrefabRef prefab);
+    // A template made by `make` when Load, Has or LoadAll first reaches the path, once. A maker that
+    // gives nothing (it logs why) leaves nothing at the path. False (logged) for a rejected path or
+    // no maker; replaces an earlier registration like Register.
+    static bool RegisterLater(std::string_view path, std::function<PrefabRef()> make);
     static PrefabRef Load(std::string_view path);
     // Whether a template is registered at the path (quietly false for a rejected one).
     static bool Has(std::string_view path);

@@ -27,23 +27,29 @@ LevelTemplates::Report LevelTemplates::RegisterFolder(const std::filesystem::pat
     }
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
-        LevelFile::Result result = LevelFile::Read(file);
-        if (!result) {
-            const std::string problem = result.Failure->ToString();
-            engine::Log::Error("levels: {}; the level is not loaded", problem);
-            report.Rejected.push_back(problem);
-            continue;
-        }
-        report.Registered.push_back(result.Level->Name);
-        Register(std::move(*result.Level));
+        // The reader checks the stem against the level's own name and refuses what is not a file.
+        const std::string name = file.stem().string();
+        const bool listed = engine::Resources::RegisterLater(name, [file]() -> engine::PrefabRef {
+            LevelFile::Result result = LevelFile::Read(file);
+            if (!result) {
+                engine::Log::Error("levels: {}; the level is not loaded", result.Failure->ToString());
+                return nullptr;
+            }
+            return Prefab(std::move(*result.Level));
+        });
+        if (listed)
+            report.Registered.push_back(name);
     }
     return report;
 }
 
-void LevelTemplates::Register(LevelData level) {
+engine::PrefabRef LevelTemplates::Prefab(LevelData level) {
     const std::string name = level.Name;
     auto data = std::make_shared<const LevelData>(std::move(level));
-    engine::Resources::Register(name, engine::MakePrefab(name, [data](engine::GameObject& root) {
-                                    LevelBuilder::Build(root, *data);
-                                }));
+    return engine::MakePrefab(name, [data](engine::GameObject& root) { LevelBuilder::Build(root, *data); });
+}
+
+void LevelTemplates::Register(LevelData level) {
+    const std::string name = level.Name;
+    engine::Resources::Register(name, Prefab(std::move(level)));
 }

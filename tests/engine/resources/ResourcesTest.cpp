@@ -99,6 +99,36 @@ TEST_F(ResourcesTest, TemplatesLoadByTheirPathAndMissingOnesYieldNothing) {
     EXPECT_EQ(Resources::Load("Level_1"), newer);
 }
 
+TEST_F(ResourcesTest, ATemplateRegisteredForLaterIsMadeOnceAtItsFirstUse) {
+    int made = 0;
+    PrefabRef zombie = MakePrefab("Zombie", nullptr);
+    PrefabRef walker = MakePrefab("Walker", nullptr);
+    EXPECT_TRUE(Resources::RegisterLater("Actors/Zombie", [&] { return ++made, zombie; }));
+    EXPECT_TRUE(Resources::RegisterLater("Actors/Broken", [&] { return ++made, PrefabRef(); }));
+    EXPECT_TRUE(Resources::RegisterLater("Walker", [&] { return ++made, walker; }));
+    EXPECT_FALSE(Resources::RegisterLater("../Zombie", [&] { return zombie; }));
+    EXPECT_FALSE(Resources::RegisterLater("Runner", nullptr));
+    EXPECT_EQ(made, 0);
+
+    EXPECT_TRUE(Resources::Has("Walker"));
+    EXPECT_EQ(Resources::Load("Walker"), walker);
+    EXPECT_EQ(made, 1);
+    // A folder makes every template in it; one whose maker gives nothing is left out, and gone.
+    EXPECT_EQ(Resources::LoadAll("Actors"), std::vector<PrefabRef>{zombie});
+    EXPECT_EQ(made, 3);
+    EXPECT_FALSE(Resources::Has("Actors/Broken"));
+    EXPECT_EQ(Resources::Load("Actors/Broken"), nullptr);
+    EXPECT_EQ(Resources::Load("Actors/Zombie"), zombie);
+    EXPECT_EQ(made, 3);
+
+    // Either kind of registration replaces the other.
+    EXPECT_TRUE(Resources::RegisterLater("Walker", [&] { return ++made, zombie; }));
+    EXPECT_EQ(Resources::Load("Walker"), zombie);
+    EXPECT_TRUE(Resources::Register("Walker", walker));
+    EXPECT_EQ(Resources::Load("Walker"), walker);
+    EXPECT_EQ(made, 4);
+}
+
 TEST_F(ResourcesTest, LevelFilesAreReadByBareNameFromTheContentFolderOnly) {
     Resources::SetContentRoot(_dir / "content");
     EXPECT_EQ(Resources::LoadLevelText("Level_12"), std::string(R"({"GameChildType":1})"));

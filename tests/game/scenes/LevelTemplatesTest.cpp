@@ -13,6 +13,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/resources/Resources.h"
 #include "engine/spline/SplinePath.h"
 #include "game/actors/GirBase.h"
 #include "game/actors/LevelManager.h"
@@ -23,6 +24,7 @@
 #include "game/flow/LevelFile.h"
 #include "game/foundation/PrefapUtils.h"
 #include "game/scenes/LevelTemplates.h"
+#include "tests/engine/prefs/PrefsTestSupport.h"
 #include "tests/game/support/FlowTest.h"
 
 namespace {
@@ -33,8 +35,7 @@ using GameEnum::GameChildType;
 class LevelTemplatesTest : public FlowTest {};
 
 TEST_F(LevelTemplatesTest, TheLoaderPutsTheWholeLevelAtTheTopNamedAfterItsTemplate) {
-    LevelTemplates::Report report = LevelTemplates::RegisterFolder(LevelsFolder());
-    ASSERT_TRUE(report.Rejected.empty()) << report.Rejected.front();
+    LevelTemplates::RegisterFolder(LevelsFolder());
     GameObject* level = PrefapUtils::LoadPrefab("Level_4", true, nullptr);
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->name(), "Level_4");
@@ -153,26 +154,33 @@ TEST_F(LevelTemplatesTest, AMalformedFileIsRejectedWithItsMemberAndNeverBuilt) {
     std::filesystem::create_directories(folder / "Level_8.json");
     ASSERT_EQ(::mkfifo((folder / "Level_9.json").c_str(), 0600), 0);
     std::ofstream(folder / "Level_10.json") << std::string(LevelFile::MaxBytes + 1, ' ');
+    prefs_test::LogCapture log;
     LevelTemplates::Report report = LevelTemplates::RegisterFolder(folder);
-    std::filesystem::remove_all(folder);
+    // Registration only lists the folder: no file is read before its level is asked for.
+    EXPECT_EQ(report.Registered, (std::vector<std::string>{"Level_10", "Level_2", "Level_3", "Level_5",
+                                                           "Level_6", "Level_7", "Level_8", "Level_9"}));
+    EXPECT_EQ(log.Errors(), "");
 
-    EXPECT_EQ(report.Registered, std::vector<std::string>{"Level_5"});
-    const std::vector<std::string> reasons = {
-        "Level_10.json: is 1048577 bytes, over the limit of 1048576",
-        "Level_2.json: member 'LevelManager.HelicopterSpeed' is missing",
-        "Level_3.json: is not valid JSON",
-        "Level_6.json: holds a number out of range",
-        "Level_7.json: cannot be examined",
-        "Level_8.json: is a directory",
-        "Level_9.json: is a named pipe",
+    // Asked for, each bad file is read once, logged with its reason and leaves no template, so the
+    // menu counts its level as not shipped.
+    const std::pair<const char*, const char*> reasons[] = {
+        {"Level_10", "Level_10.json: is 1048577 bytes, over the limit of 1048576"},
+        {"Level_2", "Level_2.json: member 'LevelManager.HelicopterSpeed' is missing"},
+        {"Level_3", "Level_3.json: is not valid JSON"},
+        {"Level_6", "Level_6.json: holds a number out of range"},
+        {"Level_7", "Level_7.json: cannot be examined"},
+        {"Level_8", "Level_8.json: is a directory"},
+        {"Level_9", "Level_9.json: is a named pipe"},
     };
-    ASSERT_EQ(report.Rejected.size(), reasons.size());
-    for (size_t i = 0; i < reasons.size(); ++i)
-        EXPECT_NE(report.Rejected[i].find(reasons[i]), std::string::npos) << report.Rejected[i];
+    for (const auto& [name, reason] : reasons) {
+        EXPECT_FALSE(engine::Resources::Has(name)) << name;
+        EXPECT_TRUE(log.HasError({reason, "the level is not loaded"})) << log.Errors();
+    }
     EXPECT_EQ(PrefapUtils::LoadPrefab("Level_2", true, nullptr), nullptr);
     EXPECT_TRUE(engine::SceneManager::GetActiveScene().roots().empty());
     // A level that moves directly needs no path.
     GameObject* boss = PrefapUtils::LoadPrefab("Level_5", true, nullptr);
+    std::filesystem::remove_all(folder);
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(boss->GetComponent<LevelManager>()->HelicopterPath.Get(), nullptr);
 }
