@@ -178,6 +178,17 @@ Color OutlineColor(const Body& b) {
     return Color::white();
 }
 
+// Bullet lays out its contact and pair-algorithm pools in full when a world is made, 4096 of each
+// by default: some 4 MB written per world, the greater part of what a scene without bodies (the
+// splash, the loading screen) costs to make. A few hundred cover a level's touching pairs; past them
+// Bullet takes blocks from its heap, which keeps them for reuse.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = 256;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return sizes;
+}
+
 }  // namespace
 
 btTransform ObjectPose(const Transform* t) {
@@ -185,7 +196,10 @@ btTransform ObjectPose(const Transform* t) {
 }
 
 WorldImpl::WorldImpl(PhysicsWorld* owner_)
-    : owner(owner_), dispatcher(&configuration), world(&dispatcher, &broadphase, &solver, &configuration) {
+    : owner(owner_),
+      configuration(PoolSizes()),
+      dispatcher(&configuration),
+      world(&dispatcher, &broadphase, &solver, &configuration) {
     filter = std::make_unique<PairFilter>();
     world.getPairCache()->setOverlapFilterCallback(filter.get());
     dispatcher.setNearCallback(&NearCallback);
