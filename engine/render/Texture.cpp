@@ -7,10 +7,7 @@
 namespace engine {
 
 Texture::Texture(int width, int height, std::string name)
-    : _name(std::move(name)),
-      _width(std::max(1, width)),
-      _height(std::max(1, height)),
-      _pixels(static_cast<size_t>(_width) * _height, Color32(0, 0, 0, 0)) {}
+    : _name(std::move(name)), _width(std::max(1, width)), _height(std::max(1, height)) {}
 
 Texture::~Texture() {
     GlDevice::DeleteTexture(_gl);
@@ -32,6 +29,9 @@ void Texture::Defer(std::function<void(Texture&)> paint) {
 }
 
 void Texture::Realize() const {
+    // The image starts clear, made at the first touch (never empty once made: at least 1 x 1).
+    if (_pixels.empty())
+        _pixels.assign(static_cast<size_t>(_width) * _height, Color32(0, 0, 0, 0));
     if (_deferred.empty())
         return;
     // Taken out first: the paints write through SetPixel, which comes back here.

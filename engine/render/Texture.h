@@ -1,8 +1,9 @@
 #pragma once
 // An RGBA8 image kept on the CPU (rows bottom-up, as GL reads them) and uploaded to GL on first use
 // after each Apply(). Works without a GL context: headless code can build and read textures.
-// Drawing into it may be deferred: a deferred paint runs the first time anything reads or writes
-// the pixels, so a picture nobody looks at (a headless run's) is never drawn.
+// The pixels themselves are made at that first touch too, and drawing into them may be deferred: a
+// deferred paint runs the first time anything reads or writes the pixels, so a picture nobody looks
+// at (a headless run's) is never drawn nor even held.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -63,7 +64,7 @@ private:
 
     std::string _name;
     int _width, _height;
-    std::vector<Color32> _pixels;
+    mutable std::vector<Color32> _pixels;  // empty until first touched
     mutable std::vector<std::function<void(Texture&)>> _deferred;
     unsigned _version = 1;
     unsigned _uploadedVersion = 0;

@@ -126,13 +126,15 @@ std::shared_ptr<engine::Texture> Texture(int id) {
     if (!made[scheme]) {
         auto texture =
             std::make_shared<engine::Texture>(Width, Height, "helicopter_paint_" + std::to_string(scheme));
-        for (int y = 0; y < Height; ++y)
-            for (int x = 0; x < Width; ++x)
-                texture->SetPixel(x, y,
-                                  engine::Color32::From(Sample(scheme, (static_cast<float>(x) + 0.5f) / Width,
-                                                               (static_cast<float>(y) + 0.5f) / Height)));
+        // Painted when first drawn or read: a headless run never pays for it.
+        texture->Defer([scheme](engine::Texture& t) {
+            for (int y = 0; y < Height; ++y)
+                for (int x = 0; x < Width; ++x)
+                    t.SetPixel(x, y,
+                               engine::Color32::From(Sample(scheme, (static_cast<float>(x) + 0.5f) / Width,
+                                                            (static_cast<float>(y) + 0.5f) / Height)));
+        });
         texture->wrapMode = engine::WrapMode::Clamp;
-        texture->Apply();
         made[scheme] = std::move(texture);
     }
     return made[scheme];
