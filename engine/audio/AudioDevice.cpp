@@ -11,11 +11,62 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/SharedLibrary.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 
+namespace {
+
+// The SDL_mixer functions the device calls, taken from SDL_mixer when a sound device is first opened.
+struct MixerLibrary {
+    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&Mix_QuerySpec) QuerySpec = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_QuickLoad_RAW) QuickLoad_RAW = nullptr;
+    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&Mix_Playing) Playing = nullptr;
+    decltype(&Mix_GetChunk) GetChunk = nullptr;
+    decltype(&Mix_Volume) Volume = nullptr;
+    decltype(&Mix_Pause) Pause = nullptr;
+    decltype(&Mix_Resume) Resume = nullptr;
+
+    // Opened once; null when SDL_mixer or one of its functions is missing, with `error` saying why.
+    static const MixerLibrary* Load(std::string& error) {
+        static std::string failure;
+        static const MixerLibrary* loaded = []() -> const MixerLibrary* {
+            SharedLibrary library("libSDL2_mixer-2.0.so.0");
+            static MixerLibrary mix;
+            const bool complete = library.Bind(mix.OpenAudio, "Mix_OpenAudio") &&
+                                  library.Bind(mix.QuerySpec, "Mix_QuerySpec") &&
+                                  library.Bind(mix.AllocateChannels, "Mix_AllocateChannels") &&
+                                  library.Bind(mix.CloseAudio, "Mix_CloseAudio") &&
+                                  library.Bind(mix.QuickLoad_RAW, "Mix_QuickLoad_RAW") &&
+                                  library.Bind(mix.FreeChunk, "Mix_FreeChunk") &&
+                                  library.Bind(mix.PlayChannelTimed, "Mix_PlayChannelTimed") &&
+                                  library.Bind(mix.HaltChannel, "Mix_HaltChannel") &&
+                                  library.Bind(mix.Playing, "Mix_Playing") &&
+                                  library.Bind(mix.GetChunk, "Mix_GetChunk") &&
+                                  library.Bind(mix.Volume, "Mix_Volume") && library.Bind(mix.Pause, "Mix_Pause") &&
+                                  library.Bind(mix.Resume, "Mix_Resume");
+            if (!complete)
+                failure = library.error();
+            return complete ? &mix : nullptr;
+        }();
+        error = failure;
+        return loaded;
+    }
+};
+
+}  // namespace
+
 struct AudioDevice::Mixer {
+    explicit Mixer(const MixerLibrary& library) : mix(library) {}
+
+    const MixerLibrary& mix;
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
@@ -56,7 +107,7 @@ struct AudioDevice::Mixer {
             }
             entry.data.resize(static_cast<size_t>(cvt.len_cvt));
         }
-        entry.chunk = Mix_QuickLoad_RAW(entry.data.data(), static_cast<Uint32>(entry.data.size()));
+        entry.chunk = mix.QuickLoad_RAW(entry.data.data(), static_cast<Uint32>(entry.data.size()));
         return entry.chunk;
     }
 
@@ -70,8 +121,8 @@ struct AudioDevice::Mixer {
     }
 
     void HaltAndFreeAll() {
-        Mix_HaltChannel(-1);
-        for (auto& [clip, entry] : chunks) Mix_FreeChunk(entry.chunk);
+        mix.HaltChannel(-1);
+        for (auto& [clip, entry] : chunks) mix.FreeChunk(entry.chunk);
         chunks.clear();
         voices.clear();
     }
@@ -101,14 +152,22 @@ bool AudioDevice::Open(const AudioDeviceOptions& options) {
         Log::Warn("audio: no sound device ({}); playing silently", SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudio(options.frequency, AUDIO_S16SYS, 2, options.bufferFrames) != 0) {
-        Log::Warn("audio: cannot open the sound device ({}); playing silently", Mix_GetError());
+    std::string missing;
+    const MixerLibrary* mix = MixerLibrary::Load(missing);
+    if (!mix) {
+        Log::Warn("audio: no mixer library ({}); playing silently", missing);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    auto mixer = std::make_unique<Mixer>();
-    Mix_QuerySpec(&mixer->frequency, &mixer->format, &mixer->channels);
-    mixer->channelOwner.assign(static_cast<size_t>(Mix_AllocateChannels(options.mixChannels)), 0);
+    if (mix->OpenAudio(options.frequency, AUDIO_S16SYS, 2, options.bufferFrames) != 0) {
+        // SDL_mixer reports through SDL's error.
+        Log::Warn("audio: cannot open the sound device ({}); playing silently", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    auto mixer = std::make_unique<Mixer>(*mix);
+    mix->QuerySpec(&mixer->frequency, &mixer->format, &mixer->channels);
+    mixer->channelOwner.assign(static_cast<size_t>(mix->AllocateChannels(options.mixChannels)), 0);
     Log::Info("audio: {} Hz, {} channels, {} voices on '{}'", mixer->frequency, mixer->channels,
               mixer->channelOwner.size(), SDL_GetCurrentAudioDriver());
     d._mixer = std::move(mixer);
@@ -121,8 +180,9 @@ void AudioDevice::Close() {
         return;
     if (d._mixer) {
         d._mixer->HaltAndFreeAll();
+        const MixerLibrary& mix = d._mixer->mix;
         d._mixer.reset();
-        Mix_CloseAudio();
+        mix.CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     d._open = false;
@@ -143,7 +203,7 @@ int AudioDevice::audibleVoices() {
     if (!m)
         return 0;
     int n = 0;
-    for (const auto& [id, voice] : m->voices) n += m->Owned(id) && Mix_Playing(voice.channel) ? 1 : 0;
+    for (const auto& [id, voice] : m->voices) n += m->Owned(id) && m->mix.Playing(voice.channel) ? 1 : 0;
     return n;
 }
 
@@ -160,12 +220,12 @@ int AudioDevice::StartVoice(const AudioClipPtr& clip, float volume, bool loop) {
     Mix_Chunk* chunk = _mixer->ChunkFor(*clip);
     if (!chunk)
         return 0;
-    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    const int channel = _mixer->mix.PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
     if (channel < 0) {
         Log::Debug("audio: every channel is busy; '{}' stays quiet", clip->name());
         return 0;
     }
-    Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+    _mixer->mix.Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
     if (channel >= static_cast<int>(_mixer->channelOwner.size()))
         _mixer->channelOwner.resize(static_cast<size_t>(channel) + 1, 0);
     const int id = _nextVoice++;
@@ -178,7 +238,7 @@ void AudioDevice::StopVoice(int voice) {
     if (!_mixer)
         return;
     if (const Mixer::Voice* v = _mixer->Owned(voice))
-        Mix_HaltChannel(v->channel);
+        _mixer->mix.HaltChannel(v->channel);
     _mixer->voices.erase(voice);
 }
 
@@ -192,9 +252,9 @@ void AudioDevice::PauseVoice(int voice, bool paused) {
         return;
     if (const Mixer::Voice* v = _mixer->Owned(voice)) {
         if (paused)
-            Mix_Pause(v->channel);
+            _mixer->mix.Pause(v->channel);
         else
-            Mix_Resume(v->channel);
+            _mixer->mix.Resume(v->channel);
     }
 }
 
@@ -202,7 +262,7 @@ void AudioDevice::SetVoiceVolume(int voice, float volume) {
     if (!_mixer)
         return;
     if (const Mixer::Voice* v = _mixer->Owned(voice))
-        Mix_Volume(v->channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+        _mixer->mix.Volume(v->channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
 }
 
 void AudioDevice::ForgetClip(const AudioClip* clip) {
@@ -214,9 +274,9 @@ void AudioDevice::ForgetClip(const AudioClip* clip) {
     // A released voice may still be sounding the tail of this clip.
     const int channels = static_cast<int>(_mixer->channelOwner.size());
     for (int ch = 0; ch < channels; ++ch)
-        if (Mix_Playing(ch) && Mix_GetChunk(ch) == it->second.chunk)
-            Mix_HaltChannel(ch);
-    Mix_FreeChunk(it->second.chunk);
+        if (_mixer->mix.Playing(ch) && _mixer->mix.GetChunk(ch) == it->second.chunk)
+            _mixer->mix.HaltChannel(ch);
+    _mixer->mix.FreeChunk(it->second.chunk);
     _mixer->chunks.erase(it);
 }
 

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/SharedLibrary.h"
 #include "engine/net/HttpRequestState.h"
 
 namespace engine {
@@ -36,6 +37,52 @@ void Finish(State& state, HttpRequest::Result outcome, std::string error) {
     state.Done.store(true, std::memory_order_release);
 }
 
+// The libcurl functions the worker calls, taken from libcurl when the first request is made.
+struct Curl {
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_multi_init) multi_init = nullptr;
+    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&curl_multi_perform) multi_perform = nullptr;
+    decltype(&curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&curl_multi_poll) multi_poll = nullptr;
+    decltype(&curl_multi_wakeup) multi_wakeup = nullptr;
+    decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+
+    // Opened once; null when libcurl or one of its functions is missing, with `error` saying why.
+    static const Curl* Load(std::string& error) {
+        static std::string failure;
+        static const Curl* loaded = [] () -> const Curl* {
+            SharedLibrary library("libcurl.so.4");
+            static Curl curl;
+            const bool complete =
+                library.Bind(curl.global_init, "curl_global_init") &&
+                library.Bind(curl.easy_init, "curl_easy_init") && library.Bind(curl.easy_setopt, "curl_easy_setopt") &&
+                library.Bind(curl.easy_getinfo, "curl_easy_getinfo") &&
+                library.Bind(curl.easy_strerror, "curl_easy_strerror") &&
+                library.Bind(curl.easy_cleanup, "curl_easy_cleanup") &&
+                library.Bind(curl.multi_init, "curl_multi_init") &&
+                library.Bind(curl.multi_add_handle, "curl_multi_add_handle") &&
+                library.Bind(curl.multi_remove_handle, "curl_multi_remove_handle") &&
+                library.Bind(curl.multi_perform, "curl_multi_perform") &&
+                library.Bind(curl.multi_info_read, "curl_multi_info_read") &&
+                library.Bind(curl.multi_poll, "curl_multi_poll") &&
+                library.Bind(curl.multi_wakeup, "curl_multi_wakeup") &&
+                library.Bind(curl.multi_cleanup, "curl_multi_cleanup");
+            if (!complete)
+                failure = library.error();
+            return complete ? &curl : nullptr;
+        }();
+        error = failure;
+        return loaded;
+    }
+};
+
 long Millis(double seconds) {
     return static_cast<long>(std::clamp(seconds, 0.001, 3600.0) * 1000.0);
 }
@@ -55,12 +102,18 @@ public:
     void Submit(std::shared_ptr<State> state) {
         {
             std::lock_guard lock(_lock);
-            _incoming.push_back(std::move(state));
             if (!_thread.joinable()) {
-                curl_global_init(CURL_GLOBAL_DEFAULT);
-                _multi = curl_multi_init();
+                std::string error;
+                _curl = Curl::Load(error);
+                if (!_curl) {
+                    Finish(*state, HttpRequest::Result::ConnectionError, "no HTTP library (" + error + ")");
+                    return;
+                }
+                _curl->global_init(CURL_GLOBAL_DEFAULT);
+                _multi = _curl->multi_init();
                 _thread = std::thread([this] { Run(); });
             }
+            _incoming.push_back(std::move(state));
         }
         Wake();
     }
@@ -68,34 +121,34 @@ public:
     void Wake() {
         std::lock_guard lock(_lock);
         if (_multi)
-            curl_multi_wakeup(_multi);
+            _curl->multi_wakeup(_multi);
     }
 
 private:
     void Start(std::shared_ptr<State> state) {
-        CURL* easy = curl_easy_init();
+        CURL* easy = _curl->easy_init();
         if (!easy) {
             Finish(*state, HttpRequest::Result::ConnectionError, "cannot create a transfer");
             return;
         }
-        curl_easy_setopt(easy, CURLOPT_URL, state->Url.c_str());
-        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Millis(state->Options.ConnectTimeoutSeconds));
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Millis(state->Options.TotalTimeoutSeconds));
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+        _curl->easy_setopt(easy, CURLOPT_URL, state->Url.c_str());
+        _curl->easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        _curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        _curl->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Millis(state->Options.ConnectTimeoutSeconds));
+        _curl->easy_setopt(easy, CURLOPT_TIMEOUT_MS, Millis(state->Options.TotalTimeoutSeconds));
+        _curl->easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
                          static_cast<curl_off_t>(state->Options.MaxBodyBytes));
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 3L);
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, "Rotorfall");
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, state.get());
-        if (curl_multi_add_handle(_multi, easy) != CURLM_OK) {
-            curl_easy_cleanup(easy);
+        _curl->easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        _curl->easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        _curl->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        _curl->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        _curl->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        _curl->easy_setopt(easy, CURLOPT_MAXREDIRS, 3L);
+        _curl->easy_setopt(easy, CURLOPT_USERAGENT, "Rotorfall");
+        _curl->easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
+        _curl->easy_setopt(easy, CURLOPT_WRITEDATA, state.get());
+        if (_curl->multi_add_handle(_multi, easy) != CURLM_OK) {
+            _curl->easy_cleanup(easy);
             Finish(*state, HttpRequest::Result::ConnectionError, "cannot start the transfer");
             return;
         }
@@ -108,13 +161,13 @@ private:
             return;
         State& state = *it->second;
         long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        _curl->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         state.Status = status;
         if (state.Overflowed || code == CURLE_FILESIZE_EXCEEDED)
             Finish(state, HttpRequest::Result::TooLarge,
                    "the response is larger than " + std::to_string(state.Options.MaxBodyBytes) + " bytes");
         else if (code != CURLE_OK)
-            Finish(state, HttpRequest::Result::ConnectionError, curl_easy_strerror(code));
+            Finish(state, HttpRequest::Result::ConnectionError, _curl->easy_strerror(code));
         else if (status >= 200 && status < 300)
             Finish(state, HttpRequest::Result::Success, "");
         else
@@ -123,8 +176,8 @@ private:
     }
 
     void Drop(std::map<CURL*, std::shared_ptr<State>>::iterator it) {
-        curl_multi_remove_handle(_multi, it->first);
-        curl_easy_cleanup(it->first);
+        _curl->multi_remove_handle(_multi, it->first);
+        _curl->easy_cleanup(it->first);
         _active.erase(it);
     }
 
@@ -151,23 +204,24 @@ private:
             if (stop)
                 break;
             int running = 0;
-            curl_multi_perform(_multi, &running);
+            _curl->multi_perform(_multi, &running);
             int left = 0;
-            while (CURLMsg* msg = curl_multi_info_read(_multi, &left))
+            while (CURLMsg* msg = _curl->multi_info_read(_multi, &left))
                 if (msg->msg == CURLMSG_DONE)
                     Complete(msg->easy_handle, msg->data.result);
-            curl_multi_poll(_multi, nullptr, 0, 100, nullptr);
+            _curl->multi_poll(_multi, nullptr, 0, 100, nullptr);
         }
         std::lock_guard lock(_lock);
         for (auto& state : _incoming) Finish(*state, HttpRequest::Result::Aborted, "aborted");
         _incoming.clear();
-        curl_multi_cleanup(_multi);
+        _curl->multi_cleanup(_multi);
         _multi = nullptr;
     }
 
     std::mutex _lock;
     std::deque<std::shared_ptr<State>> _incoming;
     bool _stop = false;
+    const Curl* _curl = nullptr;  // set before the network thread starts
     CURLM* _multi = nullptr;
     std::thread _thread;
     std::map<CURL*, std::shared_ptr<State>> _active;  // the network thread's own
