@@ -4,9 +4,9 @@
 
 namespace {
 
-class LevelBuildTest : public FlowTest {};
+class CityLayoutTest : public FlowTest {};
 
-TEST_F(LevelBuildTest, CityLayoutIsTheSameForTheSameFileAndFollowsItsSeed) {
+TEST_F(CityLayoutTest, CityLayoutIsTheSameForTheSameFileAndFollowsItsSeed) {
     CityData city;
     city.Seed = 11;
     city.Columns = 4;
@@ -25,7 +25,7 @@ TEST_F(LevelBuildTest, CityLayoutIsTheSameForTheSameFileAndFollowsItsSeed) {
     EXPECT_TRUE(differs);
 }
 
-TEST_F(LevelBuildTest, BuildingsStayInsideTheirBlocksAndTheirHeightRange) {
+TEST_F(CityLayoutTest, BuildingsStayInsideTheirBlocksAndTheirHeightRange) {
     CityData city;
     city.Seed = 3;
     city.Columns = 2;

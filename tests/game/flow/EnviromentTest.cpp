@@ -15,7 +15,7 @@ using engine::RenderSettings;
 using GameEnum::EnviromentType;
 using GameEnum::GameType;
 
-class EnviromentMenuTest : public FlowTest {
+class EnviromentTest : public FlowTest {
 protected:
     // A scene with the environment manager holding only the sets whose ids are given.
     EnviromentManager* Manager(std::initializer_list<int> ids) {
@@ -43,7 +43,7 @@ private:
     engine::Ref<engine::Light> _light;
 };
 
-TEST_F(EnviromentMenuTest, ChangeAppliesTheSetAndTellsTheListeners) {
+TEST_F(EnviromentTest, ChangeAppliesTheSetAndTellsTheListeners) {
     EnviromentManager* manager = Manager({0, 1});
     manager->Change(EnviromentType::Matrix);
     EXPECT_FLOAT_EQ(RenderSettings::fogDensity, 0.02f);
@@ -56,7 +56,7 @@ TEST_F(EnviromentMenuTest, ChangeAppliesTheSetAndTellsTheListeners) {
     EXPECT_EQ(Told, (std::vector<EnviromentType>{EnviromentType::Matrix, EnviromentType::Standard}));
 }
 
-TEST_F(EnviromentMenuTest, ATypeWithoutASetChangesNothingAndTellsNoOne) {
+TEST_F(EnviromentTest, ATypeWithoutASetChangesNothingAndTellsNoOne) {
     EnviromentManager* manager = Manager({0});
     const float fog = RenderSettings::fogDensity;
     const Color ambient = RenderSettings::ambientLight;
@@ -67,7 +67,7 @@ TEST_F(EnviromentMenuTest, ATypeWithoutASetChangesNothingAndTellsNoOne) {
     EXPECT_TRUE(Told.empty());
 }
 
-TEST_F(EnviromentMenuTest, TheTimeOfDayGradesTheLookInForceAndNoonLeavesItAsSet) {
+TEST_F(EnviromentTest, TheTimeOfDayGradesTheLookInForceAndNoonLeavesItAsSet) {
     using GameEnum::TimeOfDay;
     EnviromentManager* manager = Manager({0, 1});
     manager->EnviromentList[1].AmbientColor = {0.2f, 0.4f, 0.1f, 1};
@@ -108,7 +108,7 @@ TEST_F(EnviromentMenuTest, TheTimeOfDayGradesTheLookInForceAndNoonLeavesItAsSet)
     }
 }
 
-TEST_F(EnviromentMenuTest, TheFirstFrameChoosesTheSetOfTheSceneAndGameType) {
+TEST_F(EnviromentTest, TheFirstFrameChoosesTheSetOfTheSceneAndGameType) {
     struct Case {
         const char* Scene;
         GameType Type;
