@@ -16,6 +16,7 @@ its mission) and writes <out>/<level>_<seconds>.png at each of the --at moments 
     win           the win popup of Level_1 (no advertisement in front of it)
     showcase      the model showcase (--showcase)
     junction      Level_2 in the morning, twelve seconds in: a junction's lights, crosswalks and people
+    district_downtown      Level_24, downtown at noon, forty seconds in: the girl and the zombies running at her
     district_industrial    Level_12, the industrial district in the morning haze, eight seconds in
     district_suburbs       Level_39, the suburbs at night, sixteen seconds in
     district_harbour_dusk  Level_17, the harbour at dusk, fourteen seconds in
@@ -143,6 +144,7 @@ PLAYED = {
     "level1_aimed": ("Level_1", 12, 1.0, True),
     "ace": ("Level_3", 9, 1.0, False),
     "junction": ("Level_2", 12, 0.9, False),
+    "district_downtown": ("Level_24", 40, 0.9, False),
     "district_industrial": ("Level_12", 8, 0.9, False),
     "district_suburbs": ("Level_39", 16, 0.9, False),
     "district_harbour_dusk": ("Level_17", 14, 0.9, False),
