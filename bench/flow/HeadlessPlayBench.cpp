@@ -151,6 +151,7 @@ void BM_FrameVsCrowd(benchmark::State& state) {
     // nobody arrives while the frames are measured.
     const engine::Vector3 centre = girl->transform()->position();
     std::vector<engine::Transform*> crowd;
+    const size_t behavioursBefore = engine::World::BehaviourCount();
     int placed = 0;
     for (int i = 0; placed < count && i < count * 8; ++i) {
         const float angle = static_cast<float>(i) * 2.39996f;  // golden angle: an even spread
@@ -174,6 +175,9 @@ void BM_FrameVsCrowd(benchmark::State& state) {
     for (size_t i = 0; i < crowd.size(); ++i)
         moved += engine::Vector3::Distance(crowd[i]->position(), before[i]);
     state.counters["zombies"] = placed;
+    // Every behaviour is visited by each phase of the frame whether it has work there or not.
+    state.counters["behaviours_each"] =
+        static_cast<double>(engine::World::BehaviourCount() - behavioursBefore) / std::max(placed, 1);
     // Shows they ran: metres per second of game time, on average.
     state.counters["mean_speed"] = moved / static_cast<double>(std::max<size_t>(crowd.size(), 1)) /
                                    (state.iterations() * static_cast<double>(Frame));
