@@ -19,6 +19,7 @@ Color32 Grey(float v) {
     return {g, g, g, 255};
 }
 
+// Painted when first drawn or read (a headless run never does).
 std::shared_ptr<Texture> Tiled(int size, const char* name) {
     auto t = std::make_shared<Texture>(size, size, name);
     t->filterMode = FilterMode::Trilinear;
@@ -50,13 +51,15 @@ const std::shared_ptr<Texture>& Windows() {
     static const std::shared_ptr<Texture> texture = [] {
         constexpr int Size = 256, Cells = 4, Cell = Size / Cells;
         auto t = Tiled(Size, "FacadeWindows");
-        for (int y = 0; y < Size; ++y)
-            for (int x = 0; x < Size; ++x) {
-                const int cx = x / Cell, cy = y / Cell;
-                const float pane = 0.14f + 0.16f * Hash(cx + 11, cy + 5);
-                const float grain = 0.03f * (Hash(x, y) - 0.5f);
-                t->SetPixel(x, y, Grey(FacadeShade(x % Cell, y % Cell, Cell, pane, grain)));
-            }
+        t->Defer([](Texture& image) {
+            for (int y = 0; y < Size; ++y)
+                for (int x = 0; x < Size; ++x) {
+                    const int cx = x / Cell, cy = y / Cell;
+                    const float pane = 0.14f + 0.16f * Hash(cx + 11, cy + 5);
+                    const float grain = 0.03f * (Hash(x, y) - 0.5f);
+                    image.SetPixel(x, y, Grey(FacadeShade(x % Cell, y % Cell, Cell, pane, grain)));
+                }
+        });
         return t;
     }();
     return texture;
@@ -66,13 +69,15 @@ const std::shared_ptr<Texture>& Pavement() {
     static const std::shared_ptr<Texture> texture = [] {
         constexpr int Size = 128;
         auto t = Tiled(Size, "Pavement");
-        for (int y = 0; y < Size; ++y)
-            for (int x = 0; x < Size; ++x) {
-                float v = 0.62f + 0.10f * (Hash(x, y) - 0.5f) + 0.05f * (Hash(x / 8, y / 8 + 97) - 0.5f);
-                if (x < 1 || y < 1)
-                    v -= 0.12f;  // slab joint
-                t->SetPixel(x, y, Grey(v));
-            }
+        t->Defer([](Texture& image) {
+            for (int y = 0; y < Size; ++y)
+                for (int x = 0; x < Size; ++x) {
+                    float v = 0.62f + 0.10f * (Hash(x, y) - 0.5f) + 0.05f * (Hash(x / 8, y / 8 + 97) - 0.5f);
+                    if (x < 1 || y < 1)
+                        v -= 0.12f;  // slab joint
+                    image.SetPixel(x, y, Grey(v));
+                }
+        });
         return t;
     }();
     return texture;
