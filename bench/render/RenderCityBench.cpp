@@ -1,9 +1,9 @@
-// BM_RenderCity: a street of 300 buildings and 200 or 1000 running zombies (the game's own baked bodies), the
-// HUD and 100 world-space labels, drawn at 1280x720 through the offscreen driver (Mesa llvmpipe). Each frame
-// is the whole main-loop frame including the GPU work (glFinish); counters give the median and 90th
-// percentile frame time, cpu_ms the CPU time of all threads per frame (the driver's too: the work
-// apart from how it spreads over cores), written_per_pixel the overdraw. BM_UiGatherUnchanged measures the interface
-// gathering of an unchanged screen and counts heap allocations in it.
+// BM_RenderCity: a street of 300 buildings (as the levels build them) and 200 or 1000 running zombies (the
+// game's own baked bodies), the HUD and 100 world-space labels, drawn at 1280x720 through the offscreen
+// driver (Mesa llvmpipe). Each frame is the whole main-loop frame including the GPU work (glFinish); counters
+// give the median and 90th percentile frame time, cpu_ms the CPU time of all threads per frame (the driver's
+// too: the work apart from how it spreads over cores), written_per_pixel the overdraw. BM_UiGatherUnchanged
+// measures the interface gathering of an unchanged screen and counts heap allocations in it.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 #include <spdlog/spdlog.h>
@@ -25,8 +25,8 @@
 #include "engine/loop/EngineServices.h"
 #include "engine/loop/GameLoop.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FacadeTexture.h"
 #include "engine/render/Light.h"
-#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshKit.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -166,32 +166,24 @@ City BuildCity(int zombies) {
     sun->AddComponent<Light>();
     sun->transform()->SetEulerAngles({45, -40, 0});
 
-    auto concrete = Material::Create(ShaderKind::Lit, {0.75f, 0.72f, 0.68f});
     auto asphalt = Material::Create(ShaderKind::Lit, {0.25f, 0.25f, 0.27f});
     auto skin = Material::Create(ShaderKind::Lit, {0.55f, 0.65f, 0.5f});
     auto gunMetal = Material::Create(ShaderKind::Lit, {0.2f, 0.2f, 0.22f});
 
-    // Facades carry their windows in a texture, as a low-poly city does: a box and a roof each.
-    std::vector<std::shared_ptr<Material>> facades;
-    for (int v = 0; v < 3; ++v) {
-        auto tex = std::make_shared<Texture>(64, 128, "Facade");
-        tex->filterMode = FilterMode::Trilinear;
-        for (int y = 0; y < 128; ++y)
-            for (int x = 0; x < 64; ++x) {
-                bool window =
-                    (x % 16) >= 4 && (x % 16) < 12 && (y % (16 + v * 4)) >= 5 && (y % (16 + v * 4)) < 13;
-                tex->SetPixel(x, y, window ? Color32(60, 70, 90) : Color32(235, 228, 215));
-            }
-        auto m = Material::Create(ShaderKind::Lit, {0.85f, 0.82f, 0.78f});
-        m->SetMainTexture(tex);
-        facades.push_back(m);
-    }
-    MeshBuilder bb;
-    bb.Box({0, 0.5f, 0}, {1, 1, 1}).SetSubMesh(1).Box({0, 1.02f, 0}, {1.05f, 0.04f, 1.05f});
-    auto buildingMesh = bb.Build("Building");
+    // The city as the game's levels draw it: unit boxes scaled to each building, all of one
+    // material whose windows are mapped in world space (roofs plain), tinted one by one, on ground
+    // paved in world space.
+    auto facade = Material::Create(ShaderKind::Lit);
+    facade->SetMainTexture(FacadeTexture::Windows());
+    facade->SetFloat("_WorldUvScale", 1.0f / FacadeTexture::WindowsTileMeters);
+    auto ground = Material::Create(ShaderKind::Lit, {0.30f, 0.31f, 0.33f});
+    ground->SetMainTexture(FacadeTexture::Pavement());
+    ground->SetFloat("_WorldUvScale", 1.0f / FacadeTexture::PavementTileMeters);
+    ground->SetFloat("_WorldUvTopScale", 1.0f / FacadeTexture::PavementTileMeters);
+    auto buildingMesh = MeshKit::Box();
     GameObject* street = GameObject::Create("Street");
     Part(street->transform(), "Road", MeshKit::Plane({24, 640}), asphalt, {0, 0, 300});
-    Part(street->transform(), "Pavement", MeshKit::Plane({80, 640}), concrete, {0, -0.05f, 300});
+    Part(street->transform(), "Pavement", MeshKit::Plane({80, 640}), ground, {0, -0.05f, 300});
     for (int i = 0; i < 300; ++i) {
         float side = i % 2 == 0 ? -1.0f : 1.0f;
         float z = (i / 2) * 4.0f;
@@ -199,9 +191,9 @@ City BuildCity(int zombies) {
         GameObject* g = GameObject::Create("Building", street->transform());
         auto* r = g->AddComponent<MeshRenderer>();
         r->SetMesh(buildingMesh);
-        r->SetSharedMaterials({facades[i % 3], concrete});
+        r->SetSharedMaterial(facade);
         r->SetTint(Color(0.8f + 0.2f * ((i * 13) % 7) / 7.0f, 0.8f + 0.2f * ((i * 5) % 5) / 5.0f, 0.85f));
-        g->transform()->SetLocalPosition({side * 18, 0, z});
+        g->transform()->SetLocalPosition({side * 18, h / 2, z});
         g->transform()->SetLocalScale({8, h, 3.6f});
     }
     // Each zombie runs one of the two clips, at a phase of its own, as zombies spawned at different
