@@ -80,8 +80,8 @@ void BM_ColdStartToMenu(benchmark::State& state, bool freshPlayer) {
     TempFolder work;
     const fs::path commands = work.path() / "commands.txt";
     const fs::path answers = work.path() / "answers.txt";
-    std::ofstream(commands) << R"({"op":"waitScene","name":"MenuScene","timeout":30})" "\n"
-                            << R"({"op":"quit"})" "\n";
+    std::ofstream(commands) << R"({"op":"waitScene","name":"MenuScene","timeout":30})" << '\n'
+                            << R"({"op":"quit"})" << '\n';
     const fs::path returning = work.path() / "player";
     fs::create_directories(returning);
     // The returning player has been through one start already.

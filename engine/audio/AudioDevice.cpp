@@ -24,7 +24,7 @@ struct MixerLibrary {
     decltype(&Mix_QuerySpec) QuerySpec = nullptr;
     decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
     decltype(&Mix_CloseAudio) CloseAudio = nullptr;
-    decltype(&Mix_QuickLoad_RAW) QuickLoad_RAW = nullptr;
+    decltype(&Mix_QuickLoad_RAW) QuickLoadRaw = nullptr;
     decltype(&Mix_FreeChunk) FreeChunk = nullptr;
     decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
     decltype(&Mix_HaltChannel) HaltChannel = nullptr;
@@ -40,18 +40,18 @@ struct MixerLibrary {
         static const MixerLibrary* loaded = []() -> const MixerLibrary* {
             SharedLibrary library("libSDL2_mixer-2.0.so.0");
             static MixerLibrary mix;
-            const bool complete = library.Bind(mix.OpenAudio, "Mix_OpenAudio") &&
-                                  library.Bind(mix.QuerySpec, "Mix_QuerySpec") &&
-                                  library.Bind(mix.AllocateChannels, "Mix_AllocateChannels") &&
-                                  library.Bind(mix.CloseAudio, "Mix_CloseAudio") &&
-                                  library.Bind(mix.QuickLoad_RAW, "Mix_QuickLoad_RAW") &&
-                                  library.Bind(mix.FreeChunk, "Mix_FreeChunk") &&
-                                  library.Bind(mix.PlayChannelTimed, "Mix_PlayChannelTimed") &&
-                                  library.Bind(mix.HaltChannel, "Mix_HaltChannel") &&
-                                  library.Bind(mix.Playing, "Mix_Playing") &&
-                                  library.Bind(mix.GetChunk, "Mix_GetChunk") &&
-                                  library.Bind(mix.Volume, "Mix_Volume") && library.Bind(mix.Pause, "Mix_Pause") &&
-                                  library.Bind(mix.Resume, "Mix_Resume");
+            const bool complete =
+                library.Bind(mix.OpenAudio, "Mix_OpenAudio") &&
+                library.Bind(mix.QuerySpec, "Mix_QuerySpec") &&
+                library.Bind(mix.AllocateChannels, "Mix_AllocateChannels") &&
+                library.Bind(mix.CloseAudio, "Mix_CloseAudio") &&
+                library.Bind(mix.QuickLoadRaw, "Mix_QuickLoad_RAW") &&
+                library.Bind(mix.FreeChunk, "Mix_FreeChunk") &&
+                library.Bind(mix.PlayChannelTimed, "Mix_PlayChannelTimed") &&
+                library.Bind(mix.HaltChannel, "Mix_HaltChannel") &&
+                library.Bind(mix.Playing, "Mix_Playing") && library.Bind(mix.GetChunk, "Mix_GetChunk") &&
+                library.Bind(mix.Volume, "Mix_Volume") && library.Bind(mix.Pause, "Mix_Pause") &&
+                library.Bind(mix.Resume, "Mix_Resume");
             if (!complete)
                 failure = library.error();
             return complete ? &mix : nullptr;
@@ -107,7 +107,7 @@ struct AudioDevice::Mixer {
             }
             entry.data.resize(static_cast<size_t>(cvt.len_cvt));
         }
-        entry.chunk = mix.QuickLoad_RAW(entry.data.data(), static_cast<Uint32>(entry.data.size()));
+        entry.chunk = mix.QuickLoadRaw(entry.data.data(), static_cast<Uint32>(entry.data.size()));
         return entry.chunk;
     }
 
@@ -262,7 +262,8 @@ void AudioDevice::SetVoiceVolume(int voice, float volume) {
     if (!_mixer)
         return;
     if (const Mixer::Voice* v = _mixer->Owned(voice))
-        _mixer->mix.Volume(v->channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+        _mixer->mix.Volume(v->channel,
+                           static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
 }
 
 void AudioDevice::ForgetClip(const AudioClip* clip) {

@@ -39,41 +39,41 @@ void Finish(State& state, HttpRequest::Result outcome, std::string error) {
 
 // The libcurl functions the worker calls, taken from libcurl when the first request is made.
 struct Curl {
-    decltype(&curl_global_init) global_init = nullptr;
-    decltype(&curl_easy_init) easy_init = nullptr;
-    decltype(&curl_easy_setopt) easy_setopt = nullptr;
-    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
-    decltype(&curl_easy_strerror) easy_strerror = nullptr;
-    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
-    decltype(&curl_multi_init) multi_init = nullptr;
-    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
-    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
-    decltype(&curl_multi_perform) multi_perform = nullptr;
-    decltype(&curl_multi_info_read) multi_info_read = nullptr;
-    decltype(&curl_multi_poll) multi_poll = nullptr;
-    decltype(&curl_multi_wakeup) multi_wakeup = nullptr;
-    decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+    decltype(&curl_global_init) GlobalInit = nullptr;
+    decltype(&curl_easy_init) EasyInit = nullptr;
+    decltype(&curl_easy_setopt) EasySetopt = nullptr;
+    decltype(&curl_easy_getinfo) EasyGetinfo = nullptr;
+    decltype(&curl_easy_strerror) EasyStrerror = nullptr;
+    decltype(&curl_easy_cleanup) EasyCleanup = nullptr;
+    decltype(&curl_multi_init) MultiInit = nullptr;
+    decltype(&curl_multi_add_handle) MultiAddHandle = nullptr;
+    decltype(&curl_multi_remove_handle) MultiRemoveHandle = nullptr;
+    decltype(&curl_multi_perform) MultiPerform = nullptr;
+    decltype(&curl_multi_info_read) MultiInfoRead = nullptr;
+    decltype(&curl_multi_poll) MultiPoll = nullptr;
+    decltype(&curl_multi_wakeup) MultiWakeup = nullptr;
+    decltype(&curl_multi_cleanup) MultiCleanup = nullptr;
 
     // Opened once; null when libcurl or one of its functions is missing, with `error` saying why.
     static const Curl* Load(std::string& error) {
         static std::string failure;
-        static const Curl* loaded = [] () -> const Curl* {
+        static const Curl* loaded = []() -> const Curl* {
             SharedLibrary library("libcurl.so.4");
             static Curl curl;
-            const bool complete =
-                library.Bind(curl.global_init, "curl_global_init") &&
-                library.Bind(curl.easy_init, "curl_easy_init") && library.Bind(curl.easy_setopt, "curl_easy_setopt") &&
-                library.Bind(curl.easy_getinfo, "curl_easy_getinfo") &&
-                library.Bind(curl.easy_strerror, "curl_easy_strerror") &&
-                library.Bind(curl.easy_cleanup, "curl_easy_cleanup") &&
-                library.Bind(curl.multi_init, "curl_multi_init") &&
-                library.Bind(curl.multi_add_handle, "curl_multi_add_handle") &&
-                library.Bind(curl.multi_remove_handle, "curl_multi_remove_handle") &&
-                library.Bind(curl.multi_perform, "curl_multi_perform") &&
-                library.Bind(curl.multi_info_read, "curl_multi_info_read") &&
-                library.Bind(curl.multi_poll, "curl_multi_poll") &&
-                library.Bind(curl.multi_wakeup, "curl_multi_wakeup") &&
-                library.Bind(curl.multi_cleanup, "curl_multi_cleanup");
+            const bool complete = library.Bind(curl.GlobalInit, "curl_global_init") &&
+                                  library.Bind(curl.EasyInit, "curl_easy_init") &&
+                                  library.Bind(curl.EasySetopt, "curl_easy_setopt") &&
+                                  library.Bind(curl.EasyGetinfo, "curl_easy_getinfo") &&
+                                  library.Bind(curl.EasyStrerror, "curl_easy_strerror") &&
+                                  library.Bind(curl.EasyCleanup, "curl_easy_cleanup") &&
+                                  library.Bind(curl.MultiInit, "curl_multi_init") &&
+                                  library.Bind(curl.MultiAddHandle, "curl_multi_add_handle") &&
+                                  library.Bind(curl.MultiRemoveHandle, "curl_multi_remove_handle") &&
+                                  library.Bind(curl.MultiPerform, "curl_multi_perform") &&
+                                  library.Bind(curl.MultiInfoRead, "curl_multi_info_read") &&
+                                  library.Bind(curl.MultiPoll, "curl_multi_poll") &&
+                                  library.Bind(curl.MultiWakeup, "curl_multi_wakeup") &&
+                                  library.Bind(curl.MultiCleanup, "curl_multi_cleanup");
             if (!complete)
                 failure = library.error();
             return complete ? &curl : nullptr;
@@ -109,8 +109,8 @@ public:
                     Finish(*state, HttpRequest::Result::ConnectionError, "no HTTP library (" + error + ")");
                     return;
                 }
-                _curl->global_init(CURL_GLOBAL_DEFAULT);
-                _multi = _curl->multi_init();
+                _curl->GlobalInit(CURL_GLOBAL_DEFAULT);
+                _multi = _curl->MultiInit();
                 _thread = std::thread([this] { Run(); });
             }
             _incoming.push_back(std::move(state));
@@ -121,34 +121,34 @@ public:
     void Wake() {
         std::lock_guard lock(_lock);
         if (_multi)
-            _curl->multi_wakeup(_multi);
+            _curl->MultiWakeup(_multi);
     }
 
 private:
     void Start(std::shared_ptr<State> state) {
-        CURL* easy = _curl->easy_init();
+        CURL* easy = _curl->EasyInit();
         if (!easy) {
             Finish(*state, HttpRequest::Result::ConnectionError, "cannot create a transfer");
             return;
         }
-        _curl->easy_setopt(easy, CURLOPT_URL, state->Url.c_str());
-        _curl->easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-        _curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        _curl->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Millis(state->Options.ConnectTimeoutSeconds));
-        _curl->easy_setopt(easy, CURLOPT_TIMEOUT_MS, Millis(state->Options.TotalTimeoutSeconds));
-        _curl->easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
-                         static_cast<curl_off_t>(state->Options.MaxBodyBytes));
-        _curl->easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        _curl->easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        _curl->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        _curl->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        _curl->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        _curl->easy_setopt(easy, CURLOPT_MAXREDIRS, 3L);
-        _curl->easy_setopt(easy, CURLOPT_USERAGENT, "Rotorfall");
-        _curl->easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
-        _curl->easy_setopt(easy, CURLOPT_WRITEDATA, state.get());
-        if (_curl->multi_add_handle(_multi, easy) != CURLM_OK) {
-            _curl->easy_cleanup(easy);
+        _curl->EasySetopt(easy, CURLOPT_URL, state->Url.c_str());
+        _curl->EasySetopt(easy, CURLOPT_HTTPGET, 1L);
+        _curl->EasySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+        _curl->EasySetopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Millis(state->Options.ConnectTimeoutSeconds));
+        _curl->EasySetopt(easy, CURLOPT_TIMEOUT_MS, Millis(state->Options.TotalTimeoutSeconds));
+        _curl->EasySetopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                          static_cast<curl_off_t>(state->Options.MaxBodyBytes));
+        _curl->EasySetopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        _curl->EasySetopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        _curl->EasySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        _curl->EasySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        _curl->EasySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        _curl->EasySetopt(easy, CURLOPT_MAXREDIRS, 3L);
+        _curl->EasySetopt(easy, CURLOPT_USERAGENT, "Rotorfall");
+        _curl->EasySetopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
+        _curl->EasySetopt(easy, CURLOPT_WRITEDATA, state.get());
+        if (_curl->MultiAddHandle(_multi, easy) != CURLM_OK) {
+            _curl->EasyCleanup(easy);
             Finish(*state, HttpRequest::Result::ConnectionError, "cannot start the transfer");
             return;
         }
@@ -161,13 +161,13 @@ private:
             return;
         State& state = *it->second;
         long status = 0;
-        _curl->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        _curl->EasyGetinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         state.Status = status;
         if (state.Overflowed || code == CURLE_FILESIZE_EXCEEDED)
             Finish(state, HttpRequest::Result::TooLarge,
                    "the response is larger than " + std::to_string(state.Options.MaxBodyBytes) + " bytes");
         else if (code != CURLE_OK)
-            Finish(state, HttpRequest::Result::ConnectionError, _curl->easy_strerror(code));
+            Finish(state, HttpRequest::Result::ConnectionError, _curl->EasyStrerror(code));
         else if (status >= 200 && status < 300)
             Finish(state, HttpRequest::Result::Success, "");
         else
@@ -176,8 +176,8 @@ private:
     }
 
     void Drop(std::map<CURL*, std::shared_ptr<State>>::iterator it) {
-        _curl->multi_remove_handle(_multi, it->first);
-        _curl->easy_cleanup(it->first);
+        _curl->MultiRemoveHandle(_multi, it->first);
+        _curl->EasyCleanup(it->first);
         _active.erase(it);
     }
 
@@ -204,17 +204,17 @@ private:
             if (stop)
                 break;
             int running = 0;
-            _curl->multi_perform(_multi, &running);
+            _curl->MultiPerform(_multi, &running);
             int left = 0;
-            while (CURLMsg* msg = _curl->multi_info_read(_multi, &left))
+            while (CURLMsg* msg = _curl->MultiInfoRead(_multi, &left))
                 if (msg->msg == CURLMSG_DONE)
                     Complete(msg->easy_handle, msg->data.result);
-            _curl->multi_poll(_multi, nullptr, 0, 100, nullptr);
+            _curl->MultiPoll(_multi, nullptr, 0, 100, nullptr);
         }
         std::lock_guard lock(_lock);
         for (auto& state : _incoming) Finish(*state, HttpRequest::Result::Aborted, "aborted");
         _incoming.clear();
-        _curl->multi_cleanup(_multi);
+        _curl->MultiCleanup(_multi);
         _multi = nullptr;
     }
 
