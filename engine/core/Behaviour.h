@@ -8,6 +8,10 @@
 //   Update, LateUpdate every frame
 //   OnDisable   each time it stops being enabled and active (routines stop when the object deactivates)
 //   OnDestroy   once, when destroyed, if it had awoken
+// Within a phase, behaviours run in the order they were added. A phase calls only the behaviours
+// whose type overrides its hook (BehaviourHooks.h).
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -100,7 +104,11 @@ private:
     bool _enabledNotified = false;  // OnEnable ran and OnDisable has not since
     bool _started = false;
     bool _destroyed = false;
-    int _registryIndex = -1;
+    bool _startPending = false;  // awake, waiting for its Start
+    uint64_t _serial = 0;        // the order it was added in, across the whole program
+    // Where the main loop's lists hold it (World keeps them): every behaviour, then those whose type
+    // has a FixedUpdate, an Update, a LateUpdate; -1 where it is not listed.
+    std::array<int, 4> _listSlots{-1, -1, -1, -1};
     std::vector<std::pair<std::string, std::function<void(const MessageArg&)>>> _messages;
 };
 

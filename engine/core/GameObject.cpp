@@ -50,14 +50,14 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return g;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, BehaviourHooks hooks) {
     component->_gameObject = this;
     Component* raw = component.get();
     _components.push_back(std::move(component));
     ForgetLookups();
     ObjectRegistry::Added(raw);
     if (auto* b = dynamic_cast<Behaviour*>(raw)) {
-        World::Register(b);
+        World::Register(b, hooks);
         World::Sync(b);
     }
 }

@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/BehaviourHooks.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
@@ -60,7 +61,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
-        Attach(std::move(owned));
+        Attach(std::move(owned), HooksOf<T>());
         return raw;
     }
     // The first component that is a T. Answers are remembered per type until a component is added
@@ -121,7 +122,8 @@ private:
     friend class ObjectRegistry;
     friend class SceneOrder;
     explicit GameObject(std::string name);
-    void Attach(std::unique_ptr<Component> component);
+    // `hooks`: the frame hooks of the component's type, when it is a behaviour.
+    void Attach(std::unique_ptr<Component> component, BehaviourHooks hooks);
     // One remembered answer of GetComponent: the type's key and the component found (or null).
     struct Lookup {
         const void* key;

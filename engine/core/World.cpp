@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 
 #include "engine/core/Log.h"
@@ -13,8 +14,66 @@
 namespace engine {
 
 namespace {
-std::vector<Behaviour*> g_behaviours;
-bool g_behavioursHaveHoles = false;
+
+// Behaviours in the order they were added. Destruction leaves a hole (null) that the end of the
+// frame closes, so a phase walking the list never sees it shift under it.
+class BehaviourList {
+public:
+    explicit BehaviourList(size_t slot) : _slot(slot) {}
+    void Add(Behaviour* b, std::array<int, 4>& slots) {
+        slots[_slot] = static_cast<int>(_items.size());
+        _items.push_back(b);
+    }
+    void Remove(Behaviour* b, std::array<int, 4>& slots) {
+        const int i = slots[_slot];
+        if (i >= 0 && i < static_cast<int>(_items.size()) && _items[static_cast<size_t>(i)] == b) {
+            _items[static_cast<size_t>(i)] = nullptr;
+            _holes = true;
+        }
+        slots[_slot] = -1;
+    }
+    template <class SlotsOf>
+    void Compact(SlotsOf&& slotsOf) {
+        if (!_holes)
+            return;
+        std::erase(_items, nullptr);
+        for (size_t i = 0; i < _items.size(); ++i) slotsOf(_items[i])[_slot] = static_cast<int>(i);
+        _holes = false;
+    }
+    size_t size() const { return _items.size(); }
+    Behaviour* operator[](size_t i) const { return _items[i]; }
+    const std::vector<Behaviour*>& items() const { return _items; }
+
+private:
+    size_t _slot;
+    std::vector<Behaviour*> _items;
+    bool _holes = false;
+};
+
+// Every behaviour; then, per phase, only those whose type overrides its hook (a phase that called
+// every behaviour's empty hook would cost the size of the scene, most of it pooled and idle).
+BehaviourList g_behaviours(0);
+BehaviourList g_fixedUpdates(1);
+BehaviourList g_updates(2);
+BehaviourList g_lateUpdates(3);
+uint64_t g_nextSerial = 0;
+
+// The awake behaviours that have not started, by the order they were added (not the order they
+// woke), as a walk of every behaviour would meet them.
+struct PendingStart {
+    uint64_t serial;
+    Behaviour* behaviour;  // null once started or destroyed
+};
+std::vector<PendingStart> g_pendingStart;
+bool g_pendingStartHoles = false;
+// Bumped when a behaviour is put anywhere but at the end, so a pass in progress finds its place again.
+uint64_t g_pendingStartInserts = 0;
+
+auto PendingStartAt(uint64_t serial) {
+    return std::lower_bound(g_pendingStart.begin(), g_pendingStart.end(), serial,
+                            [](const PendingStart& p, uint64_t s) { return p.serial < s; });
+}
+
 std::vector<Ref<Behaviour>> g_pendingSync;
 
 struct DelayedDestroy {
@@ -70,6 +129,13 @@ void World::SyncNow(Behaviour* b) {
     if (!g->activeInHierarchy()) return;
     if (!b->_awoken) {
         b->_awoken = true;
+        b->_startPending = true;
+        if (g_pendingStart.empty() || g_pendingStart.back().serial < b->_serial) {
+            g_pendingStart.push_back({b->_serial, b});
+        } else {
+            g_pendingStart.insert(PendingStartAt(b->_serial), {b->_serial, b});
+            ++g_pendingStartInserts;
+        }
         b->Awake();
     }
     if (b->_enabled && !b->_enabledNotified && !b->_destroyed && g->activeInHierarchy()) {
@@ -80,29 +146,38 @@ void World::SyncNow(Behaviour* b) {
 
 // -- lifecycle bookkeeping ---------------------------------------------------------------------
 
-void World::Register(Behaviour* b) {
-    b->_registryIndex = static_cast<int>(g_behaviours.size());
-    g_behaviours.push_back(b);
+void World::Register(Behaviour* b, BehaviourHooks hooks) {
+    b->_serial = g_nextSerial++;
+    g_behaviours.Add(b, b->_listSlots);
+    if (hooks.fixedUpdate)
+        g_fixedUpdates.Add(b, b->_listSlots);
+    if (hooks.update)
+        g_updates.Add(b, b->_listSlots);
+    if (hooks.lateUpdate)
+        g_lateUpdates.Add(b, b->_listSlots);
 }
 
 void World::Unregister(Behaviour* b) {
-    if (b->_registryIndex >= 0 && b->_registryIndex < static_cast<int>(g_behaviours.size()) &&
-        g_behaviours[b->_registryIndex] == b) {
-        g_behaviours[b->_registryIndex] = nullptr;
-        g_behavioursHaveHoles = true;
+    for (BehaviourList* list : {&g_behaviours, &g_fixedUpdates, &g_updates, &g_lateUpdates})
+        list->Remove(b, b->_listSlots);
+    if (b->_startPending) {
+        auto it = PendingStartAt(b->_serial);
+        if (it != g_pendingStart.end() && it->behaviour == b) {
+            it->behaviour = nullptr;
+            g_pendingStartHoles = true;
+        }
+        b->_startPending = false;
     }
-    b->_registryIndex = -1;
 }
 
 void World::CompactBehaviours() {
-    if (!g_behavioursHaveHoles) return;
-    std::erase(g_behaviours, nullptr);
-    for (size_t i = 0; i < g_behaviours.size(); ++i) g_behaviours[i]->_registryIndex = static_cast<int>(i);
-    g_behavioursHaveHoles = false;
+    for (BehaviourList* list : {&g_behaviours, &g_fixedUpdates, &g_updates, &g_lateUpdates})
+        list->Compact([](Behaviour* b) -> std::array<int, 4>& { return b->_listSlots; });
 }
 
 size_t World::BehaviourCount() {
-    return static_cast<size_t>(std::count_if(g_behaviours.begin(), g_behaviours.end(), [](auto* b) { return b; }));
+    const auto& all = g_behaviours.items();
+    return static_cast<size_t>(std::count_if(all.begin(), all.end(), [](auto* b) { return b; }));
 }
 
 void World::Sync(Behaviour* b) {
@@ -297,37 +372,57 @@ void World::ProcessDestroys() {
 
 // -- frame phases ------------------------------------------------------------------------------
 
+// Each phase calls the behaviours in the order they were added; those added during a pass wait for
+// the next one.
 void World::RunFixedUpdate() {
-    size_t n = g_behaviours.size();
+    const size_t n = g_fixedUpdates.size();
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = g_behaviours[i];
+        Behaviour* b = g_fixedUpdates[i];
         if (b && b->_started && b->isActiveAndEnabled()) b->FixedUpdate();
     }
 }
 
 void World::RunStart() {
-    size_t n = g_behaviours.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = g_behaviours[i];
-        if (b && !b->_started && b->_awoken && b->isActiveAndEnabled()) {
-            b->_started = true;
-            b->Start();
+    // A Start may wake more behaviours: those added before this pass began and after the one starting
+    // start in it too, as a walk of every behaviour would reach them.
+    const uint64_t limit = g_nextSerial;
+    size_t i = 0;
+    while (i < g_pendingStart.size() && g_pendingStart[i].serial < limit) {
+        Behaviour* b = g_pendingStart[i].behaviour;
+        if (!b || !b->isActiveAndEnabled()) {
+            ++i;
+            continue;
         }
+        const uint64_t serial = g_pendingStart[i].serial;
+        const uint64_t inserts = g_pendingStartInserts;
+        g_pendingStart[i].behaviour = nullptr;
+        g_pendingStartHoles = true;
+        b->_startPending = false;
+        b->_started = true;
+        b->Start();
+        if (inserts == g_pendingStartInserts)
+            ++i;
+        else
+            i = static_cast<size_t>(PendingStartAt(serial + 1) - g_pendingStart.begin());
+    }
+    if (g_pendingStartHoles) {
+        std::erase_if(g_pendingStart, [](const PendingStart& p) { return !p.behaviour; });
+        g_pendingStartHoles = false;
     }
 }
 
 void World::RunUpdate() {
-    size_t n = g_behaviours.size();
+    const size_t n = g_updates.size();
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = g_behaviours[i];
+        Behaviour* b = g_updates[i];
         if (b && b->_started && b->isActiveAndEnabled()) b->Update();
     }
 }
 
 void World::RunLateUpdate() {
-    size_t n = g_behaviours.size();
+    const size_t n = g_lateUpdates.size();
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = g_behaviours[i];
+        Behaviour* b = g_lateUpdates[i];
         if (b && b->_started && b->isActiveAndEnabled()) b->LateUpdate();
     }
 }
@@ -335,7 +430,7 @@ void World::RunLateUpdate() {
 void World::BroadcastApplicationPause(bool paused) {
     Application::isFocused = !paused;
     std::vector<Ref<Behaviour>> list;
-    for (Behaviour* b : g_behaviours)
+    for (Behaviour* b : g_behaviours.items())
         if (b && b->_awoken) list.emplace_back(b);
     for (auto& r : list)
         if (r) r->OnApplicationPause(paused);

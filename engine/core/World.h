@@ -57,7 +57,7 @@ public:
     static void BroadcastApplicationPause(bool paused);
 
     // Internal: lifecycle bookkeeping used by GameObject and Behaviour.
-    static void Register(Behaviour* b);
+    static void Register(Behaviour* b, BehaviourHooks hooks);
     static void Unregister(Behaviour* b);
     static void Sync(Behaviour* b);
     static void SyncTree(GameObject* g);

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,72 @@ TEST_F(LifecycleTest, DestroyInsideUpdateIsSafeAndFindSkipsInactive) {
     EXPECT_EQ(FindObjectOfType<Recorder>(), nullptr);
     EXPECT_NE(FindObjectOfType<Recorder>(true), nullptr);
     EXPECT_EQ(FindObjectsOfType<Recorder>(true).size(), 1u);
+}
+
+// Types that reach a hook other than by a plain public override, beside ones that have none.
+struct LateOnly : Behaviour {
+    void LateUpdate() override { g_log.push_back("late.LateUpdate"); }
+};
+struct UpdateFromBase : Behaviour {
+    void Update() override { g_log.push_back(name() + ".Update"); }
+};
+struct InheritsUpdate : UpdateFromBase {};
+class PrivateHooks : public Behaviour {
+    void FixedUpdate() override { g_log.push_back("private.FixedUpdate"); }
+    void Update() override { g_log.push_back("private.Update"); }
+};
+struct NoHooks : Behaviour {};
+
+TEST_F(LifecycleTest, EachPhaseCallsTheBehavioursWithThatHookInTheOrderTheyWereAdded) {
+    GameObject* g = GameObject::Create("g");
+    g->AddComponent<NoHooks>();
+    g->AddComponent<PrivateHooks>();
+    g->AddComponent<LateOnly>();
+    g->AddComponent<Recorder>("r")->logFrames = true;
+    g->AddComponent<InheritsUpdate>();
+    g->AddComponent<NoHooks>();
+    Frames(1);
+    Take();
+    Frames(1);  // a fixed step is due
+    EXPECT_EQ(Take(), (Log{"private.FixedUpdate", "r.FixedUpdate", "private.Update", "r.Update", "g.Update",
+                           "late.LateUpdate", "r.LateUpdate"}));
+    EXPECT_EQ(World::BehaviourCount(), 6u);
+}
+
+TEST_F(LifecycleTest, StartPassReachesBehavioursWokenAfterTheCurrentOneAndAddedBeforeThePass) {
+    struct Starter : Behaviour {
+        std::string tag;
+        std::function<void()> onStart;
+        void Start() override {
+            g_log.push_back(tag + ".Start");
+            if (onStart)
+                onStart();
+        }
+    };
+    auto add = [](const std::string& tag, bool active) {
+        GameObject* g = GameObject::Create(tag);
+        g->SetActive(active);
+        auto* s = g->AddComponent<Starter>();
+        s->tag = tag;
+        return s;
+    };
+    Starter* a = add("a", true);
+    Starter* b = add("b", false);
+    Starter* c = add("c", true);
+    Starter* d = add("d", false);
+    // a wakes d (added after a): d starts in this pass. c wakes b (added before c) and makes e: both
+    // wait for the next frame.
+    a->onStart = [&] { d->gameObject()->SetActive(true); };
+    c->onStart = [&] {
+        b->gameObject()->SetActive(true);
+        add("e", true);
+    };
+    Frames(1);
+    EXPECT_EQ(Take(), (Log{"a.Start", "c.Start", "d.Start"}));
+    Frames(1);
+    EXPECT_EQ(Take(), (Log{"b.Start", "e.Start"}));
+    Frames(1);
+    EXPECT_EQ(Take(), Log{});
 }
 
 TEST_F(LifecycleTest, PathLookup) {
