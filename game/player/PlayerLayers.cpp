@@ -12,6 +12,7 @@ void Register() {
     engine::Physics::IgnoreLayerCollision(Bullet, Bullet);
     engine::Physics::IgnoreLayerCollision(Bullet, Player);
     engine::Physics::IgnoreLayerCollision(Bullet, FirstPerson);
+    engine::Physics::IgnoreLayerCollision(Player, Helicopter);
 }
 
 }  // namespace PlayerLayers

@@ -28,9 +28,6 @@ namespace HelicopterTemplate {
 
 namespace {
 
-// Layer 2 is skipped by default ray casts, so the airframe's trigger never stops the player's shots.
-constexpr int IgnoreRaycastLayer = 2;
-
 template <class T>
 T* Ensure(GameObject& object) {
     if (T* existing = object.GetComponent<T>())
@@ -185,7 +182,7 @@ HellicopterController* Build(GameObject& helicopter) {
     trigger->SetTrigger(true);
     trigger->SetSize({3.0f, 3.5f, 9.0f});
     trigger->SetCenter({0, 0, -2.0f});
-    helicopter.SetLayer(IgnoreRaycastLayer);
+    helicopter.SetLayer(PlayerLayers::Helicopter);
 
     BuildModel(root);
     GameObject* target = GameObject::Create("TargetPoint", root);
