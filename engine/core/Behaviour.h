@@ -95,6 +95,8 @@ public:
     bool HandleMessage(std::string_view name, const MessageArg& arg);
 
     bool started() const { return _started; }
+    // Whether its type overrides a collision or trigger hook (the others are not called with reports).
+    bool hearsContacts() const { return _hearsContacts; }
 
 private:
     friend class World;
@@ -105,6 +107,7 @@ private:
     bool _started = false;
     bool _destroyed = false;
     bool _startPending = false;  // awake, waiting for its Start
+    bool _hearsContacts = true;
     uint64_t _serial = 0;        // the order it was added in, across the whole program
     // Where the main loop's lists hold it (World keeps them): every behaviour, then those whose type
     // has a FixedUpdate, an Update, a LateUpdate; -1 where it is not listed.

@@ -112,6 +112,9 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& children() const { return _children; }
     GameObject* parentObject() const { return _parent; }
 
+    // How many of its behaviours hear collision and trigger reports.
+    int contactListeners() const { return _contactListeners; }
+
     // Calls every handler registered under `name` on this object's behaviours.
     void SendMessage(std::string_view name, const MessageArg& arg) const;
 
@@ -153,6 +156,7 @@ private:
     GameObject* _parent = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
     mutable std::vector<Lookup> _lookups;
+    int _contactListeners = 0;
     std::vector<std::unique_ptr<GameObject>> _children;
     ObjectList* _tagList = nullptr;  // the registry's list of its tag
     // Its index among its siblings, as SceneOrder last counted it.

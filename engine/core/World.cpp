@@ -148,6 +148,9 @@ void World::SyncNow(Behaviour* b) {
 
 void World::Register(Behaviour* b, BehaviourHooks hooks) {
     b->_serial = g_nextSerial++;
+    b->_hearsContacts = hooks.contacts;
+    if (hooks.contacts)
+        ++b->gameObject()->_contactListeners;
     g_behaviours.Add(b, b->_listSlots);
     if (hooks.fixedUpdate)
         g_fixedUpdates.Add(b, b->_listSlots);
@@ -158,6 +161,8 @@ void World::Register(Behaviour* b, BehaviourHooks hooks) {
 }
 
 void World::Unregister(Behaviour* b) {
+    if (b->_listSlots[0] >= 0 && b->_hearsContacts)
+        --b->gameObject()->_contactListeners;
     for (BehaviourList* list : {&g_behaviours, &g_fixedUpdates, &g_updates, &g_lateUpdates})
         list->Remove(b, b->_listSlots);
     if (b->_startPending) {

@@ -989,10 +989,13 @@ void WorldImpl::Send(const PendingEvent& ev, const Ref<Collider>& selfRef, const
     Collider* other = otherRef.Get();
     if (!self || !other || !self->isActiveAndEnabled())
         return;
+    // Most objects in contact hear nothing of it (the ground, a pedestrian walking over a crossing).
+    if (self->gameObject()->contactListeners() == 0)
+        return;
     std::vector<Ref<Behaviour>>& targets = targetScratch;
     targets.clear();
     for (auto& c : self->gameObject()->components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->hearsContacts())
             targets.emplace_back(b);
     Collision& collision = collisionScratch;
     collision.contacts.clear();

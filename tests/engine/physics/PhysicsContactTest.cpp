@@ -207,6 +207,32 @@ TEST_F(PhysicsContactTest, TriggersReportEnterStayExitToBothSidesWhenABodyIsInvo
     }
 }
 
+TEST_F(PhysicsContactTest, ReportsReachListenersAddedAndRemovedDuringATouch) {
+    struct Quiet : Behaviour {};  // hears nothing, so never counts as a listener
+    GameObject* gate = Box("Gate", {0, 0, 0}, {2, 2, 2});
+    gate->GetComponent<Collider>()->SetTrigger(true);
+    gate->AddComponent<Quiet>();
+    GameObject* mover = GameObject::Create("Mover");
+    mover->AddComponent<SphereCollider>(0.5f);
+    mover->AddComponent<Rigidbody>()->SetKinematic(true);
+    Frames(6);
+    EXPECT_TRUE(g_log.empty());
+
+    auto* first = gate->AddComponent<Recorder>();
+    Frames(6);
+    EXPECT_EQ(Distinct("Gate"), std::vector<std::string>{"Gate.TriggerStay:Mover"});
+    Destroy(first);
+    Frames(1);
+    g_log.clear();
+    Frames(6);
+    EXPECT_TRUE(g_log.empty());
+
+    gate->AddComponent<Recorder>();
+    mover->transform()->SetPosition({5, 0, 0});
+    Frames(6);
+    EXPECT_EQ(Distinct("Gate"), std::vector<std::string>{"Gate.TriggerExit:Mover"});
+}
+
 struct IgnoreCase {
     const char* name;
     std::function<void(GameObject* ground, GameObject* ball)> setUp;
