@@ -46,13 +46,17 @@ struct EnemyDeath {
 
 class GameSession {
 public:
-    // Drops its handler from the event when it goes (a listener keeps one per event as a field).
+    // Drops its handler from the event when it goes (a listener keeps one per event as a field); an
+    // event already destroyed with its owner, as when a scene is torn down, is left alone.
     class Subscription {
     public:
         Subscription() = default;
         template <class... Args>
         Subscription(engine::Event<Args...>& event, typename engine::Event<Args...>::Handler handler)
-            : _drop([&event, id = event.Subscribe(std::move(handler))] { event.Unsubscribe(id); }) {}
+            : _drop([&event, alive = event.lifetime(), id = event.Subscribe(std::move(handler))] {
+                  if (!alive.expired())
+                      event.Unsubscribe(id);
+              }) {}
         Subscription(Subscription&& other) noexcept : _drop(std::exchange(other._drop, {})) {}
         Subscription& operator=(Subscription&& other) noexcept {
             if (this != &other) {

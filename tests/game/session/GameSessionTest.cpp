@@ -1,7 +1,9 @@
 // The session's events: who hears them, for how long, and what a currency change tells its listeners.
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <cstddef>
+#include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -46,6 +48,23 @@ TEST_F(GameSessionTest, AListenerHearsUntilItsSubscriptionGoes) {
     stale.reset();
     session.LevelLost.Invoke();
     EXPECT_EQ(heard, 2);
+}
+
+TEST_F(GameSessionTest, ASubscriptionThatOutlivesItsEventLeavesItsPlaceAlone) {
+    // Objects of a scene go in no set order: a listener may outlive the object whose event it heard.
+    // The event built in the same place afterwards numbers its handlers from one again.
+    alignas(engine::Event<>) std::byte place[sizeof(engine::Event<>)];
+    auto* event = new (place) engine::Event<>;
+    auto late = std::make_unique<GameSession::Subscription>(GameSession::Listen(*event, [] {}));
+    event->~Event();
+    event = new (place) engine::Event<>;
+    int heard = 0;
+    const engine::Event<>::Id id = event->Subscribe([&] { ++heard; });
+    ASSERT_EQ(id, 1);
+    late.reset();
+    event->Invoke();
+    event->~Event();
+    EXPECT_EQ(heard, 1);
 }
 
 TEST_F(GameSessionTest, ACurrencyChangeIsSavedAndRedrawsOnlyItsOwnBalance) {
