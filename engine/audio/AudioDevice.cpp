@@ -36,28 +36,19 @@ struct MixerLibrary {
 
     // Opened once; null when SDL_mixer or one of its functions is missing, with `error` saying why.
     static const MixerLibrary* Load(std::string& error) {
-        static std::string failure;
-        static const MixerLibrary* loaded = []() -> const MixerLibrary* {
-            SharedLibrary library("libSDL2_mixer-2.0.so.0");
-            static MixerLibrary mix;
-            const bool complete =
-                library.Bind(mix.OpenAudio, "Mix_OpenAudio") &&
-                library.Bind(mix.QuerySpec, "Mix_QuerySpec") &&
-                library.Bind(mix.AllocateChannels, "Mix_AllocateChannels") &&
-                library.Bind(mix.CloseAudio, "Mix_CloseAudio") &&
-                library.Bind(mix.QuickLoadRaw, "Mix_QuickLoad_RAW") &&
-                library.Bind(mix.FreeChunk, "Mix_FreeChunk") &&
-                library.Bind(mix.PlayChannelTimed, "Mix_PlayChannelTimed") &&
-                library.Bind(mix.HaltChannel, "Mix_HaltChannel") &&
-                library.Bind(mix.Playing, "Mix_Playing") && library.Bind(mix.GetChunk, "Mix_GetChunk") &&
-                library.Bind(mix.Volume, "Mix_Volume") && library.Bind(mix.Pause, "Mix_Pause") &&
-                library.Bind(mix.Resume, "Mix_Resume");
-            if (!complete)
-                failure = library.error();
-            return complete ? &mix : nullptr;
-        }();
-        error = failure;
-        return loaded;
+        return SharedLibrary::OpenOnce<MixerLibrary>(
+            "libSDL2_mixer-2.0.so.0",
+            [](SharedLibrary& l, MixerLibrary& t) {
+                return l.Bind(t.OpenAudio, "Mix_OpenAudio") && l.Bind(t.QuerySpec, "Mix_QuerySpec") &&
+                       l.Bind(t.AllocateChannels, "Mix_AllocateChannels") &&
+                       l.Bind(t.CloseAudio, "Mix_CloseAudio") &&
+                       l.Bind(t.QuickLoadRaw, "Mix_QuickLoad_RAW") && l.Bind(t.FreeChunk, "Mix_FreeChunk") &&
+                       l.Bind(t.PlayChannelTimed, "Mix_PlayChannelTimed") &&
+                       l.Bind(t.HaltChannel, "Mix_HaltChannel") && l.Bind(t.Playing, "Mix_Playing") &&
+                       l.Bind(t.GetChunk, "Mix_GetChunk") && l.Bind(t.Volume, "Mix_Volume") &&
+                       l.Bind(t.Pause, "Mix_Pause") && l.Bind(t.Resume, "Mix_Resume");
+            },
+            error);
     }
 };
 

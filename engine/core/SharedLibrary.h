@@ -25,6 +25,25 @@ public:
         return function != nullptr;
     }
 
+    // Opens the library the first time it is asked for and fills a table of its functions with
+    // `bindAll(library, table)`, which binds each and says whether all were found; later calls give the
+    // same answer. Null when the library or one of its functions is missing, with `error` saying why.
+    // Each call site has a table (and a lambda) of its own, hence a load of its own.
+    template <class Table, class BindAll>
+    static const Table* OpenOnce(const char* soname, BindAll bindAll, std::string& error) {
+        static std::string failure;
+        static const Table* opened = [&]() -> const Table* {
+            SharedLibrary library(soname);
+            static Table table;
+            if (bindAll(library, table))
+                return &table;
+            failure = library.error();
+            return nullptr;
+        }();
+        error = failure;
+        return opened;
+    }
+
 private:
     void* Find(const char* name);
 

@@ -56,30 +56,22 @@ struct Curl {
 
     // Opened once; null when libcurl or one of its functions is missing, with `error` saying why.
     static const Curl* Load(std::string& error) {
-        static std::string failure;
-        static const Curl* loaded = []() -> const Curl* {
-            SharedLibrary library("libcurl.so.4");
-            static Curl curl;
-            const bool complete = library.Bind(curl.GlobalInit, "curl_global_init") &&
-                                  library.Bind(curl.EasyInit, "curl_easy_init") &&
-                                  library.Bind(curl.EasySetopt, "curl_easy_setopt") &&
-                                  library.Bind(curl.EasyGetinfo, "curl_easy_getinfo") &&
-                                  library.Bind(curl.EasyStrerror, "curl_easy_strerror") &&
-                                  library.Bind(curl.EasyCleanup, "curl_easy_cleanup") &&
-                                  library.Bind(curl.MultiInit, "curl_multi_init") &&
-                                  library.Bind(curl.MultiAddHandle, "curl_multi_add_handle") &&
-                                  library.Bind(curl.MultiRemoveHandle, "curl_multi_remove_handle") &&
-                                  library.Bind(curl.MultiPerform, "curl_multi_perform") &&
-                                  library.Bind(curl.MultiInfoRead, "curl_multi_info_read") &&
-                                  library.Bind(curl.MultiPoll, "curl_multi_poll") &&
-                                  library.Bind(curl.MultiWakeup, "curl_multi_wakeup") &&
-                                  library.Bind(curl.MultiCleanup, "curl_multi_cleanup");
-            if (!complete)
-                failure = library.error();
-            return complete ? &curl : nullptr;
-        }();
-        error = failure;
-        return loaded;
+        return SharedLibrary::OpenOnce<Curl>(
+            "libcurl.so.4",
+            [](SharedLibrary& l, Curl& t) {
+                return l.Bind(t.GlobalInit, "curl_global_init") && l.Bind(t.EasyInit, "curl_easy_init") &&
+                       l.Bind(t.EasySetopt, "curl_easy_setopt") &&
+                       l.Bind(t.EasyGetinfo, "curl_easy_getinfo") &&
+                       l.Bind(t.EasyStrerror, "curl_easy_strerror") &&
+                       l.Bind(t.EasyCleanup, "curl_easy_cleanup") && l.Bind(t.MultiInit, "curl_multi_init") &&
+                       l.Bind(t.MultiAddHandle, "curl_multi_add_handle") &&
+                       l.Bind(t.MultiRemoveHandle, "curl_multi_remove_handle") &&
+                       l.Bind(t.MultiPerform, "curl_multi_perform") &&
+                       l.Bind(t.MultiInfoRead, "curl_multi_info_read") &&
+                       l.Bind(t.MultiPoll, "curl_multi_poll") && l.Bind(t.MultiWakeup, "curl_multi_wakeup") &&
+                       l.Bind(t.MultiCleanup, "curl_multi_cleanup");
+            },
+            error);
     }
 };
 

@@ -29,5 +29,40 @@ TEST(SharedLibraryTest, FindsFunctionsByNameAndSaysWhatIsMissing) {
     EXPECT_EQ(length, nullptr);
 }
 
+struct LengthTable {
+    decltype(&std::strlen) Length = nullptr;
+};
+
+TEST(SharedLibraryTest, OpensOnceAndGivesTheSameAnswerAfter) {
+    int binds = 0;
+    auto open = [&](std::string& error) {
+        return SharedLibrary::OpenOnce<LengthTable>(
+            "libc.so.6",
+            [&](SharedLibrary& l, LengthTable& t) {
+                ++binds;
+                return l.Bind(t.Length, "strlen");
+            },
+            error);
+    };
+    std::string error;
+    const LengthTable* first = open(error);
+    ASSERT_NE(first, nullptr) << error;
+    EXPECT_EQ(first->Length("rotor"), 5u);
+    EXPECT_EQ(open(error), first);
+    EXPECT_EQ(binds, 1);
+
+    struct MissingTable {
+        decltype(&std::strlen) Length = nullptr;
+    };
+    for (int i = 0; i < 2; ++i) {
+        std::string why;
+        EXPECT_EQ(SharedLibrary::OpenOnce<MissingTable>(
+                      "libno-such-library.so.9",
+                      [](SharedLibrary& l, MissingTable& t) { return l.Bind(t.Length, "strlen"); }, why),
+                  nullptr);
+        EXPECT_NE(why.find("libno-such-library.so.9"), std::string::npos) << why;
+    }
+}
+
 }  // namespace
 }  // namespace engine
