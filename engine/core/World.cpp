@@ -379,12 +379,17 @@ void World::ProcessDestroys() {
 
 // Each phase calls the behaviours in the order they were added; those added during a pass wait for
 // the next one.
-void World::RunFixedUpdate() {
-    const size_t n = g_fixedUpdates.size();
+void World::RunHook(const std::vector<Behaviour*>& list, void (Behaviour::*hook)()) {
+    const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = g_fixedUpdates[i];
-        if (b && b->_started && b->isActiveAndEnabled()) b->FixedUpdate();
+        Behaviour* b = list[i];
+        if (b && b->_started && b->isActiveAndEnabled())
+            (b->*hook)();
     }
+}
+
+void World::RunFixedUpdate() {
+    RunHook(g_fixedUpdates.items(), &Behaviour::FixedUpdate);
 }
 
 void World::RunStart() {
@@ -417,19 +422,11 @@ void World::RunStart() {
 }
 
 void World::RunUpdate() {
-    const size_t n = g_updates.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = g_updates[i];
-        if (b && b->_started && b->isActiveAndEnabled()) b->Update();
-    }
+    RunHook(g_updates.items(), &Behaviour::Update);
 }
 
 void World::RunLateUpdate() {
-    const size_t n = g_lateUpdates.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = g_lateUpdates[i];
-        if (b && b->_started && b->isActiveAndEnabled()) b->LateUpdate();
-    }
+    RunHook(g_lateUpdates.items(), &Behaviour::LateUpdate);
 }
 
 void World::BroadcastApplicationPause(bool paused) {

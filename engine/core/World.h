@@ -71,6 +71,8 @@ public:
     static bool Batching() { return _batchDepth > 0; }
 
 private:
+    // Calls `hook` on each started, active and enabled behaviour of a phase's list.
+    static void RunHook(const std::vector<Behaviour*>& list, void (Behaviour::*hook)());
     static void SyncNow(Behaviour* b);
     static void CollectDeactivated(GameObject* o, std::vector<GameObject*>& out);
     static bool Walk(GameObject* g, bool includeInactive, const std::function<bool(GameObject*)>& fn);
