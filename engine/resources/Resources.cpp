@@ -95,10 +95,17 @@ std::optional<std::string> Resources::NormalizeName(std::string_view name) {
     return out;
 }
 
-bool Resources::Register(std::string_view path, PrefabRef prefab) {
+// The registry's key for a template path, or nothing (logged) for a path it refuses.
+std::optional<std::string> Resources::TemplateKey(std::string_view path) {
     auto key = NormalizeName(path);
-    if (!key) {
+    if (!key)
         Log::Error("Resources: rejected template path '{}'", Log::Printable(path, 80));
+    return key;
+}
+
+bool Resources::Register(std::string_view path, PrefabRef prefab) {
+    auto key = TemplateKey(path);
+    if (!key) {
         return false;
     }
     if (!prefab) {
@@ -110,9 +117,8 @@ bool Resources::Register(std::string_view path, PrefabRef prefab) {
 }
 
 bool Resources::RegisterLater(std::string_view path, std::function<PrefabRef()> make) {
-    auto key = NormalizeName(path);
+    auto key = TemplateKey(path);
     if (!key) {
-        Log::Error("Resources: rejected template path '{}'", Log::Printable(path, 80));
         return false;
     }
     if (!make) {
@@ -124,9 +130,8 @@ bool Resources::RegisterLater(std::string_view path, std::function<PrefabRef()> 
 }
 
 PrefabRef Resources::Load(std::string_view path) {
-    auto key = NormalizeName(path);
+    auto key = TemplateKey(path);
     if (!key) {
-        Log::Error("Resources: rejected template path '{}'", Log::Printable(path, 80));
         return nullptr;
     }
     auto it = Registry().find(*key);

@@ -48,6 +48,9 @@ public:
     static std::filesystem::path ContentRoot();
     // The text of content/levels/<name>.json.
     static std::optional<std::string> LoadLevelText(std::string_view name);
+
+private:
+    static std::optional<std::string> TemplateKey(std::string_view path);
 };
 
 }  // namespace engine
