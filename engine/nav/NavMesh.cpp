@@ -43,6 +43,10 @@ void NavMesh::SetBuildCacheFolder(std::optional<std::filesystem::path> folder) {
     nav_detail::SetCacheFolder(std::move(folder));
 }
 
+void NavMesh::SetBakedFolder(std::optional<std::filesystem::path> folder) {
+    nav_detail::SetBakedFolder(std::move(folder));
+}
+
 void NavMesh::MarkChanged(const Bounds& region) {
     if (NavMeshWorld* world = World())
         world->MarkChanged(region);

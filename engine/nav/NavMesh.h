@@ -38,6 +38,10 @@ public:
     // by the first build of that level in a later run; none (the default) keeps them in memory only.
     // A damaged file, or one of another build, is logged as an error and the mesh built again.
     static void SetBuildCacheFolder(std::optional<std::filesystem::path> folder);
+    // Where the meshes baked with the game's content are read from, after the cache folder and before
+    // a build; nothing is written there. A level whose geometry or build changed since the bake finds
+    // no file of its own and is built; a damaged file is logged as an error, like a cached one.
+    static void SetBakedFolder(std::optional<std::filesystem::path> folder);
 
     // The geometry in `region` changed (a static collider was removed or moved): the active scene's
     // mesh is built again there, tiles touching the region only, before the crowd's next step.

@@ -577,6 +577,11 @@ std::optional<std::filesystem::path>& CacheFolder() {
     return folder;
 }
 
+std::optional<std::filesystem::path>& BakedFolder() {
+    static std::optional<std::filesystem::path> folder;
+    return folder;
+}
+
 // Images of the meshes built last in this run, newest first: a level loaded again (a retry, the
 // next round of the same level) joins its tiles instead of building them.
 constexpr size_t kKeptImages = 4;
@@ -637,14 +642,18 @@ BuildResult BuildTiled(const BuildInput& in, const NavMeshBuildSettings& s) {
         result.source = MeshSource::Kept;
         return result;
     }
+    // Files next: the cache folder's meshes of earlier runs, then those baked with the content.
     const std::optional<std::filesystem::path>& folder = CacheFolder();
-    const std::filesystem::path file = folder ? CacheFile(*folder, key) : std::filesystem::path{};
-    if (folder) {
+    for (const auto& [from, source] :
+         {std::pair{&folder, MeshSource::File}, {&BakedFolder(), MeshSource::Baked}}) {
+        if (!*from)
+            continue;
+        const std::filesystem::path file = CacheFile(**from, key);
         if (std::shared_ptr<const MeshImage> image = ReadImage(file, key)) {
             BuildResult result = Assemble(*image);
             if (result.mesh && result.refused == 0) {
                 keep(image);
-                result.source = MeshSource::File;
+                result.source = source;
                 return result;
             }
             Log::Error("navigation cache: Detour refused {} tiles of '{}'; building the mesh again",
@@ -656,7 +665,7 @@ BuildResult BuildTiled(const BuildInput& in, const NavMeshBuildSettings& s) {
         return {};
     keep(image);
     if (folder)
-        WriteImage(file, key, *image);
+        WriteImage(CacheFile(*folder, key), key, *image);
     return Assemble(*image);
 }
 
@@ -666,6 +675,10 @@ void ClearBuildCache() {
 
 void SetCacheFolder(std::optional<std::filesystem::path> folder) {
     CacheFolder() = std::move(folder);
+}
+
+void SetBakedFolder(std::optional<std::filesystem::path> folder) {
+    BakedFolder() = std::move(folder);
 }
 
 std::vector<TileCoord> TilesTouching(const NavMeshBuildSettings& s, const TileGrid& grid, const Vector3& min,

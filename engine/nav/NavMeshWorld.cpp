@@ -387,9 +387,10 @@ bool NavMeshWorld::Build(Scene& scene, const NavMeshBuildSettings& settings) {
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     Log::Info("navigation mesh of '{}': {} tiles, {} polygons from {} boxes and {} triangles in {:.1f} ms{}",
               scene.name(), n.tiles, n.polygons, input.solids.size(), input.triangleCount(), ms,
-              result.source == MeshSource::Kept   ? ", joined from the tiles of an earlier build"
-              : result.source == MeshSource::File ? ", read from the cache folder"
-                                                  : "");
+              result.source == MeshSource::Kept    ? ", joined from the tiles of an earlier build"
+              : result.source == MeshSource::File  ? ", read from the cache folder"
+              : result.source == MeshSource::Baked ? ", read from the baked meshes"
+                                                   : "");
     return true;
 }
 

@@ -55,16 +55,23 @@ bool NameChar(char c) {
            c == '-' || c == '/';
 }
 
+// <executable dir>/../<name>, when that folder exists.
+std::optional<std::filesystem::path> BesideExecutable(const char* name) {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        return std::nullopt;
+    std::filesystem::path beside = exe.parent_path() / ".." / name;
+    if (!std::filesystem::is_directory(beside, ec))
+        return std::nullopt;
+    return beside.lexically_normal();
+}
+
 std::filesystem::path FindContentRoot() {
     if (const char* env = std::getenv("RF_CONTENT_DIR"); env && *env)
         return env;
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        std::filesystem::path beside = exe.parent_path() / ".." / "content";
-        if (std::filesystem::is_directory(beside, ec))
-            return beside.lexically_normal();
-    }
+    if (std::optional<std::filesystem::path> beside = BesideExecutable("content"))
+        return *beside;
     return RF_SOURCE_CONTENT_DIR;
 }
 
@@ -181,6 +188,10 @@ void Resources::ResetContentRoot() {
 std::filesystem::path Resources::ContentRoot() {
     auto& root = ContentRootOverride();
     return root ? *root : FindContentRoot();
+}
+
+std::optional<std::filesystem::path> Resources::BakedRoot() {
+    return BesideExecutable("baked");
 }
 
 std::optional<std::string> Resources::LoadLevelText(std::string_view name) {

@@ -10,6 +10,10 @@
 // content root is RF_CONTENT_DIR when set, else <executable dir>/../content when it exists, else the
 // source tree's content folder; the app may set it instead.
 //
+// What the build makes from the content for the game to read (the levels' navigation meshes) is in the
+// baked folder, <executable dir>/../baked: the build tree's own beside its executable, or an installed
+// game's beside its content.
+//
 // A name is accepted only if it stays inside its folder: no "..", no absolute path, nothing but
 // letters, digits, '_', '-' and '/'. A rejected or missing name is a logged error and yields nothing.
 #include <filesystem>
@@ -46,6 +50,8 @@ public:
     // Forgets a root set by the app, so the next use finds it again (tests).
     static void ResetContentRoot();
     static std::filesystem::path ContentRoot();
+    // The baked folder, when there is one.
+    static std::optional<std::filesystem::path> BakedRoot();
     // The text of content/levels/<name>.json.
     static std::optional<std::string> LoadLevelText(std::string_view name);
 

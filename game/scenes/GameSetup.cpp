@@ -26,6 +26,7 @@
 #include "game/player/PlayerDriverEntries.h"
 #include "game/scenes/BuildSettings.h"
 #include "game/scenes/LevelTemplates.h"
+#include "game/scenes/NavMeshBake.h"
 #include "game/scenes/OnScreenReport.h"
 #include "game/scenes/SceneBuilders.h"
 #include "game/scenes/ShowcaseScene.h"
@@ -177,7 +178,7 @@ void FillDriverHooks(engine::DriverHooks& hooks) {
 
 }  // namespace
 
-void Register(const engine::AppOptions& options) {
+LevelTemplates::Report RegisterScenesAndTemplates(const engine::AppOptions& options) {
     engine::SceneManager::RegisterScene(FirstScene, SceneBuilders::BuildSplashScene);
     engine::SceneManager::RegisterScene(std::string(Constants::MenuScene), SceneBuilders::BuildMenuScene);
     engine::SceneManager::RegisterScene(std::string(Constants::LoadingScene),
@@ -189,11 +190,19 @@ void Register(const engine::AppOptions& options) {
     GiantTemplate::RegisterAll();
     CarTemplate::RegisterAll();
     ShooterTemplate::Register();
-    LevelTemplates::RegisterAll();
+    return LevelTemplates::RegisterAll();
+}
+
+void Register(const engine::AppOptions& options) {
+    RegisterScenesAndTemplates(options);
     OpenEventLog(options);
-    // Each level's navigation mesh is built on its first load and read from here on the next.
+    // A level's navigation mesh comes from the meshes the build baked for the shipped levels; one
+    // the bake does not hold (a level changed since) is built on its first load and read from the
+    // data folder on the next.
     if (const std::optional<std::filesystem::path> folder = engine::DataFolder(options.dataDir))
         engine::NavMesh::SetBuildCacheFolder(*folder / "navmesh");
+    if (const std::optional<std::filesystem::path> baked = engine::Resources::BakedRoot())
+        engine::NavMesh::SetBakedFolder(*baked / NavMeshBake::Folder);
     RegisterDriverEntries();
     ItemIcons::Register();
     PlayerDriverEntries::Register();

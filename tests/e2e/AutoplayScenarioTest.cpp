@@ -1,6 +1,6 @@
 // The bot plays the real executable under the automation driver: a fresh player's first Rescue level
 // won by the bot and lost without it, the first kill-all level won by the bot, and the first boss
-// level won by the bot and lost without it.
+// level won by the bot and lost without it; each level's navigation mesh read from those the build baked.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,6 +22,15 @@ json WaitPopup(DriverProcess& game, const std::string& popup) {
     return game.SendJson({{"op", "waitPopup"}, {"target", popup}, {"show", true}, {"timeout", LevelTimeout}});
 }
 
+// The level's navigation mesh came baked with the build: the game wrote none of its own into the
+// player's data folder.
+void ExpectNoMeshBuilt(const std::filesystem::path& dir) {
+    std::error_code error;
+    EXPECT_TRUE(!std::filesystem::exists(dir / "navmesh", error) ||
+                std::filesystem::is_empty(dir / "navmesh", error))
+        << "a level's mesh was built: the baked meshes are missing or out of date";
+}
+
 // The first event of that name, or null.
 json EventNamed(const json& events, const std::string& name) {
     for (const json& e : events)
@@ -31,7 +40,8 @@ json EventNamed(const json& events, const std::string& name) {
 }
 
 TEST(AutoplayScenarioTest, TheBotWinsTheFirstRescueLevelAndThePrizeIsPaid) {
-    DriverProcess game(DriverProcess::FreshDir("autoplaywin"));
+    const auto dir = DriverProcess::FreshDir("autoplaywin");
+    DriverProcess game(dir);
     ASSERT_TRUE(test::StartLevel(game));
     EXPECT_EQ(game.Send(R"({"op":"autoplay","on":true,"accuracy":1})")["ok"], true);
     json won = WaitPopup(game, "PopupWin");
@@ -51,6 +61,7 @@ TEST(AutoplayScenarioTest, TheBotWinsTheFirstRescueLevelAndThePrizeIsPaid) {
     ASSERT_FALSE(win.is_null());
     EXPECT_EQ(win["params"], json::parse(R"([["LevelWinRescue",1]])")) << win.dump();
     EXPECT_EQ(game.Finish(), 0);
+    ExpectNoMeshBuilt(dir);
 }
 
 TEST(AutoplayScenarioTest, WithoutTheBotTheGirlIsCaughtAndTheLevelLost) {
@@ -88,6 +99,7 @@ TEST(AutoplayScenarioTest, TheBotWinsTheFirstKillAllLevel) {
     game.Send(R"({"op":"wait","seconds":5})");
     EXPECT_EQ(Record(game)["GameData"]["MaxLevelRescue"], 5);
     EXPECT_EQ(game.Finish(), 0);
+    ExpectNoMeshBuilt(dir);
 }
 
 // A record at the tenth map of the first mission: the boss level.
@@ -136,6 +148,7 @@ TEST(AutoplayScenarioTest, TheBotShootsTheBossesGunsOffThenTheBodyAndWinsTheBoss
     ASSERT_FALSE(win.is_null());
     EXPECT_EQ(win["params"], json::parse(R"([["LevelWinRescue",10]])")) << win.dump();
     EXPECT_EQ(game.Finish(), 0);
+    ExpectNoMeshBuilt(dir);
 }
 
 TEST(AutoplayScenarioTest, WithoutTheBotTheBossDestroysTheHelicopterAndTheLevelIsLost) {

@@ -54,9 +54,9 @@ struct TileData {
     int size = 0;
 };
 
-// Where a mesh came from: built now, joined from the tiles of a build earlier in this run, or read
-// from the folder of built meshes.
-enum class MeshSource { Built, Kept, File };
+// Where a mesh came from: built now, joined from the tiles of a build earlier in this run, read from
+// the folder of built meshes, or read from the meshes baked with the content.
+enum class MeshSource { Built, Kept, File, Baked };
 
 struct BuildResult {
     std::unique_ptr<dtNavMesh, MeshDeleter> mesh;
@@ -89,12 +89,15 @@ MeshImage BuildImage(const BuildInput& input, const NavMeshBuildSettings& settin
 // The Detour mesh of an image; no mesh when Detour refuses its parameters.
 BuildResult Assemble(const MeshImage& image);
 // The mesh of `input`: joined from the image of an earlier build with the same key, kept from this
-// run or read from the cache folder, else built (and then written to the cache folder).
+// run or read from the cache folder or the baked folder (in that order), else built (and then written
+// to the cache folder).
 BuildResult BuildTiled(const BuildInput& input, const NavMeshBuildSettings& settings);
 // Forgets the images kept from earlier builds of this run.
 void ClearBuildCache();
 // The folder built meshes are written to and read from; none keeps them in memory only.
 void SetCacheFolder(std::optional<std::filesystem::path> folder);
+// The folder of meshes baked with the content: read, never written.
+void SetBakedFolder(std::optional<std::filesystem::path> folder);
 
 // The cache file of the mesh with this key in `folder`.
 std::filesystem::path CacheFile(const std::filesystem::path& folder, uint64_t key);

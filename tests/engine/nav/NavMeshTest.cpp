@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -274,6 +275,69 @@ TEST_F(NavTest, TheCacheFolderGivesALaterRunTheSameMeshAndADamagedFileIsReported
         EXPECT_EQ(readFile(), good) << "written again";
     }
     NavMesh::SetBuildCacheFolder(std::nullopt);
+}
+
+std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Meshes baked with the content are read after the cache folder's and never written: geometry that
+// changed since the bake finds no baked file and is built (into the cache folder only), and a
+// damaged baked file is reported and the mesh built.
+TEST_F(NavTest, TheBakedFolderIsReadAfterTheCacheFolderAndNeverWritten) {
+    struct Folders {
+        ~Folders() {
+            NavMesh::SetBuildCacheFolder(std::nullopt);
+            NavMesh::SetBakedFolder(std::nullopt);
+        }
+    } reset;
+    prefs_test::TempDir baked, cache;
+    Ground(120);
+    GameObject* building = Building({20, 0, 20}, {8, 10, 8});
+    NavMeshBuildSettings s;
+    s.cellSize = 0.25f;
+    auto build = [&] {
+        NavMesh::ForgetEarlierBuilds();  // as a new run would start
+        return nav_detail::BuildTiled(nav_detail::Gather(SceneManager::GetActiveScene(), s), s);
+    };
+    // The bake is a build that writes its mesh.
+    NavMesh::SetBuildCacheFolder(baked.Path());
+    const auto built = TileBytes(*build().mesh);
+    const std::vector<std::filesystem::path> bakedFiles = FilesIn(baked.Path());
+    ASSERT_EQ(bakedFiles.size(), 1u);
+    NavMesh::SetBuildCacheFolder(cache.Path());
+    NavMesh::SetBakedFolder(baked.Path());
+    {
+        const nav_detail::BuildResult read = build();
+        EXPECT_EQ(read.source, nav_detail::MeshSource::Baked);
+        ASSERT_NE(read.mesh, nullptr);
+        EXPECT_EQ(TileBytes(*read.mesh), built);
+        EXPECT_TRUE(FilesIn(cache.Path()).empty()) << "a baked mesh is not copied into the cache";
+    }
+    const std::filesystem::path cached = cache.Path() / bakedFiles[0].filename();
+    std::filesystem::copy_file(bakedFiles[0], cached);
+    EXPECT_EQ(build().source, nav_detail::MeshSource::File);
+    std::filesystem::remove(cached);
+
+    building->transform()->SetPosition({30, 5, 30});
+    EXPECT_EQ(build().source, nav_detail::MeshSource::Built);
+    EXPECT_EQ(FilesIn(baked.Path()), bakedFiles);
+    EXPECT_EQ(FilesIn(cache.Path()).size(), 1u);
+    building->transform()->SetPosition({20, 5, 20});
+
+    NavMesh::SetBuildCacheFolder(std::nullopt);
+    const auto size = std::filesystem::file_size(bakedFiles[0]);
+    std::filesystem::resize_file(bakedFiles[0], size / 2);
+    prefs_test::LogCapture log;
+    const nav_detail::BuildResult rebuilt = build();
+    EXPECT_EQ(rebuilt.source, nav_detail::MeshSource::Built);
+    EXPECT_TRUE(log.HasError({"damaged", bakedFiles[0].filename().string()})) << log.Errors();
+    ASSERT_NE(rebuilt.mesh, nullptr);
+    EXPECT_EQ(TileBytes(*rebuilt.mesh), built);
+    EXPECT_EQ(std::filesystem::file_size(bakedFiles[0]), size / 2) << "the baked file is left as it is";
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 // piece of state that outlives a scene back at a fresh process's: the session (no listeners), a
 // first-run save record on an in-memory store (or the test's own store, left empty), an in-memory
 // event log, no templates and no sound clips, the engine's physics and render settings, normal
-// time, no navigation meshes kept or cached on disk, no input or pointers held, and the stand-in outside
-// services with the game's ad, remote configuration, HTTP and social start-ups unconfigured. Dropping it does
-// the same cleaning after the test, so no test resets these by hand and none sees what the last one left. A
-// fixture gets it by deriving from test::GameTest (GameTest.h), or holds its own when it starts on a store of
-// its own.
+// time, no navigation meshes kept, cached on disk or baked, no input or pointers held, and the stand-in
+// outside services with the game's ad, remote configuration, HTTP and social start-ups unconfigured. Dropping
+// it does the same cleaning after the test, so no test resets these by hand and none sees what the last one
+// left. A fixture gets it by deriving from test::GameTest (GameTest.h), or holds its own when it starts on a
+// store of its own.
 #include <memory>
 #include <optional>
 
@@ -67,6 +67,7 @@ private:
         engine::Resources::Clear();
         engine::AudioClip::ClearRegistry();
         engine::NavMesh::SetBuildCacheFolder(std::nullopt);
+        engine::NavMesh::SetBakedFolder(std::nullopt);
         engine::NavMesh::ForgetEarlierBuilds();
         engine::Physics::ResetSettings();
         engine::RenderSettings::Reset();
