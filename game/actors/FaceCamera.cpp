@@ -1,6 +1,7 @@
 #include "game/actors/FaceCamera.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Window.h"
 #include "game/player/PlayerCameraManager.h"
 
 namespace FaceCamera {
@@ -13,7 +14,8 @@ engine::Transform* PlayerCamera() {
 }
 
 void Face(engine::Transform* t, const engine::Transform* camera) {
-    if (!t || !camera)
+    // Without a window no picture is made, and a label's turn is only ever seen in one.
+    if (!t || !camera || !engine::Window::Current())
         return;
     t->LookAt(t->position() + camera->forward());
 }

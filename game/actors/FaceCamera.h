@@ -9,7 +9,8 @@ namespace FaceCamera {
 // The player camera's transform, or nothing before the game scene has one.
 engine::Transform* PlayerCamera();
 
-// Turns `t` to look at its own position plus the camera's forward vector.
+// Turns `t` to look at its own position plus the camera's forward vector; nothing in a run without a
+// window, which draws no label.
 void Face(engine::Transform* t, const engine::Transform* camera);
 
 }  // namespace FaceCamera
