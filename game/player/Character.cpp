@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/Window.h"
 #include "game/models/WeaponModels.h"
 #include "game/player/AnimatorCalls.h"
 #include "game/player/CharacterAnimationEventHandler.h"
@@ -216,7 +217,9 @@ void Character::LateUpdate() {
         equippedWeaponScope->GetOffsetAimingRotation(), aimingAlpha, k);
     boneWeapon->SetLocalPosition(boneWeapon->localPosition() + offset.location);
     boneWeapon->SetLocalEulerAngles(boneWeapon->localEulerAngles() + offset.rotation);
-    if (characterKinematics) {
+    // The arms hold nothing and touch nothing: their pose on the grips is only ever seen, so a run
+    // without a window leaves them as animated.
+    if (characterKinematics && engine::Window::Current()) {
         characterKinematics->Compute(AnimatorCalls::GetFloat(arms, HashConstraintAlphaLeft),
                                      AnimatorCalls::GetFloat(arms, HashConstraintAlphaRight));
     }
