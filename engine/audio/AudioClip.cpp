@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -25,12 +26,18 @@ void Clamp(std::vector<float>& samples) {
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int frequency)
-    : _name(std::move(name)), _samples(std::move(samples)), _frequency(std::max(1, frequency)) {
+    : _name(std::move(name)),
+      _samples(std::move(samples)),
+      _sampleCount(_samples.size()),
+      _frequency(std::max(1, frequency)) {
     Clamp(_samples);
 }
 
-AudioClip::AudioClip(std::string name, Maker make, int frequency)
-    : _name(std::move(name)), _make(std::move(make)), _frequency(std::max(1, frequency)) {}
+AudioClip::AudioClip(std::string name, size_t sampleCount, Maker make, int frequency)
+    : _name(std::move(name)),
+      _make(std::move(make)),
+      _sampleCount(sampleCount),
+      _frequency(std::max(1, frequency)) {}
 
 const std::vector<float>& AudioClip::Samples() const {
     // Once, even if the mixer's thread and the main thread ask together.
@@ -38,6 +45,11 @@ const std::vector<float>& AudioClip::Samples() const {
         if (!_make)
             return;
         _samples = _make();
+        if (_samples.size() != _sampleCount) {
+            Log::Error("audio: clip '{}' was made {} samples long where {} were stated; taken as {}", _name,
+                       _samples.size(), _sampleCount, _sampleCount);
+            _samples.resize(_sampleCount, 0.0f);
+        }
         Clamp(_samples);
         _make = nullptr;
     });
@@ -67,8 +79,8 @@ AudioClipPtr AudioClip::Register(std::string name, std::span<const int16_t> samp
     return Register(std::move(name), FromInt16(samples), frequency);
 }
 
-AudioClipPtr AudioClip::RegisterMadeOnUse(std::string name, Maker make, int frequency) {
-    AudioClipPtr clip(new AudioClip(name, std::move(make), frequency));
+AudioClipPtr AudioClip::RegisterMadeOnUse(std::string name, size_t sampleCount, Maker make, int frequency) {
+    AudioClipPtr clip(new AudioClip(name, sampleCount, std::move(make), frequency));
     Registry()[std::move(name)] = clip;
     return clip;
 }

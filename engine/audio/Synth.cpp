@@ -210,9 +210,7 @@ void Declick(std::vector<float>& samples, float seconds) {
 std::vector<float> Melody(std::span<const Note> notes, float bpm, Wave wave, const Envelope& envelope,
                           float amplitude) {
     const float beat = 60.0f / bpm;
-    float beats = 0;
-    for (const Note& n : notes) beats += n.beats;
-    std::vector<float> out(static_cast<size_t>(Samples(beats * beat)));
+    std::vector<float> out(MelodySamples(notes, bpm));
     float at = 0;
     for (const Note& n : notes) {
         if (n.midi >= 0) {
@@ -226,9 +224,19 @@ std::vector<float> Melody(std::span<const Note> notes, float bpm, Wave wave, con
     return out;
 }
 
+size_t MelodySamples(std::span<const Note> notes, float bpm) {
+    float beats = 0;
+    for (const Note& n : notes) beats += n.beats;
+    return static_cast<size_t>(Samples(beats * (60.0f / bpm)));
+}
+
+size_t DrumsSamples(std::string_view pattern, float bpm, float stepBeats) {
+    return static_cast<size_t>(Samples(stepBeats * 60.0f / bpm * static_cast<float>(pattern.size())));
+}
+
 std::vector<float> Drums(std::string_view pattern, float bpm, float stepBeats, float amplitude) {
     const float step = stepBeats * 60.0f / bpm;
-    std::vector<float> out(static_cast<size_t>(Samples(step * static_cast<float>(pattern.size()))));
+    std::vector<float> out(DrumsSamples(pattern, bpm, stepBeats));
     if (out.empty())
         return out;
 
@@ -276,7 +284,7 @@ std::vector<float> RenderLoop(const MusicLoop& loop) {
     LowPass(bass, loop.bassCutoff);
     std::vector<float> drums = Drums(loop.drums, loop.bpm, 0.5f, 1.0f);
 
-    const size_t length = std::max({lead.size(), bass.size(), drums.size()});
+    const size_t length = LoopSamples(loop);
     std::vector<float> out(length, 0.0f);
     for (auto [part, gain] :
          {std::pair{&lead, loop.leadGain}, {&bass, loop.bassGain}, {&drums, loop.drumGain}}) {
@@ -290,6 +298,11 @@ std::vector<float> RenderLoop(const MusicLoop& loop) {
     }
     Normalize(out, 0.6f);
     return out;
+}
+
+size_t LoopSamples(const MusicLoop& loop) {
+    return std::max({MelodySamples(loop.lead, loop.bpm), MelodySamples(loop.bass, loop.bpm),
+                     DrumsSamples(loop.drums, loop.bpm, 0.5f)});
 }
 
 }  // namespace engine::Synth

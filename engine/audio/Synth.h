@@ -54,12 +54,15 @@ struct Note {
     float beats = 1;
 };
 
-// Each note sounds for most of its length with `envelope`; the result is exactly the notes' beats long.
+// Each note sounds for most of its length with `envelope`; the result is exactly the notes' beats long,
+// MelodySamples long.
 std::vector<float> Melody(std::span<const Note> notes, float bpm, Wave wave, const Envelope& envelope,
                           float amplitude = 0.5f);
+size_t MelodySamples(std::span<const Note> notes, float bpm);
 // One character per step of `stepBeats`: 'k' kick, 's' snare, 'h' closed hat, 'o' open hat, '.' rest.
 // Tails that run past the end wrap round, so the pattern loops without a seam.
 std::vector<float> Drums(std::string_view pattern, float bpm, float stepBeats = 0.5f, float amplitude = 0.5f);
+size_t DrumsSamples(std::string_view pattern, float bpm, float stepBeats = 0.5f);
 
 struct MusicLoop {
     float bpm = 120;
@@ -72,5 +75,7 @@ struct MusicLoop {
 
 // As long as its longest part, seamless when repeated, normalised to a comfortable music level.
 std::vector<float> RenderLoop(const MusicLoop& loop);
+// The length RenderLoop gives `loop`, without rendering it.
+size_t LoopSamples(const MusicLoop& loop);
 
 }  // namespace engine::Synth

@@ -9,7 +9,7 @@ int SynthBank::Register(const std::vector<Recipe>& recipes) {
     for (const Recipe& recipe : recipes) {
         if (AudioClip::Find(recipe.name))
             continue;
-        AudioClip::RegisterMadeOnUse(recipe.name, recipe.make);
+        AudioClip::RegisterMadeOnUse(recipe.name, recipe.samples, recipe.make);
         ++registered;
     }
     return registered;

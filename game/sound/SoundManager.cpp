@@ -144,8 +144,8 @@ void SoundManager::UseDefaultClips() {
         (name.starts_with("mfx_") ? musics : sounds).push_back(std::move(clip));
     }
     // With a window open the clips are made now, in the loading frame, so that no frame of play pays
-    // for a clip's first use (a playing clip needs its length, which needs its samples, even where
-    // nothing is heard); a headless run still makes none.
+    // for a clip's first use; a headless run makes none (it plays them silently, which needs their
+    // lengths only, and every recipe states its length).
     if (engine::Window::Current()) {
         for (const auto& clip : sounds) clip->samples();
         for (const auto& clip : musics) clip->samples();

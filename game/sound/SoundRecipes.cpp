@@ -137,26 +137,44 @@ Sound Bell(float hz, float seconds, float halfLife) {
     return s;
 }
 
+size_t Length(float seconds) {
+    return static_cast<size_t>(Samples(seconds));
+}
+
+// How long Arpeggio makes `notes` notes of `noteSeconds`: the last one starts where the others end
+// and rings for two notes' time.
+size_t ArpeggioLength(int notes, float noteSeconds) {
+    float at = 0;
+    for (int i = 1; i < notes; ++i) at += noteSeconds;
+    return Length(at) + Length(noteSeconds * 2.0f);
+}
+
+Recipe Music(std::string name, const MusicLoop& loop) {
+    return {std::move(name), LoopSamples(loop), [loop] { return RenderLoop(loop); }};
+}
+
 }  // namespace
 
 const std::vector<Recipe>& All() {
     static const std::vector<Recipe> recipes = [] {
         std::vector<Recipe> r;
         // Interface.
-        r.push_back({"sfx_click", [] { return Click(1800, 0.05f, 3); }});
-        r.push_back({"sfx_popup_show", [] {
+        r.push_back({"sfx_click", Length(0.05f), [] { return Click(1800, 0.05f, 3); }});
+        r.push_back({"sfx_popup_show", Length(0.16f), [] {
                          Sound s = Chirp(420, 900, 0.16f, Wave::Sine, 0.6f);
                          MixInto(s, Chirp(630, 1350, 0.16f, Wave::Triangle, 0.2f));
                          ApplyEnvelope(s, {0.01f, 0.05f, 0.6f, 0.08f});
                          return Finish(s, 0.55f);
                      }});
         r.push_back(
-            {"sfx_equip", [] {
+            {"sfx_equip", Length(0.05f) + Length(0.04f) + Length(0.08f), [] {
                  return Finish(Concat({Click(2400, 0.05f, 5), Silence(0.04f), Click(1500, 0.08f, 6)}), 0.7f);
              }});
-        r.push_back({"sfx_rotor_loop", [] { return Rotor(2.0f, 9.0f, 71); }});
-        r.push_back({"sfx_coin", [] { return Arpeggio({83, 88}, 0.07f, Wave::Square, 0.45f); }});
-        r.push_back({"sfx_prize_open", [] {
+        r.push_back({"sfx_rotor_loop", Length(2.0f), [] { return Rotor(2.0f, 9.0f, 71); }});
+        r.push_back({"sfx_coin", ArpeggioLength(2, 0.07f), [] {
+                         return Arpeggio({83, 88}, 0.07f, Wave::Square, 0.45f);
+                     }});
+        r.push_back({"sfx_prize_open", std::max(ArpeggioLength(5, 0.08f), Length(0.3f) + Length(0.5f)), [] {
                          Sound s = Arpeggio({72, 76, 79, 84, 88}, 0.08f, Wave::Triangle, 0.6f);
                          Sound sparkle = Noise(0.5f, 0.15f, 21);
                          HighPass(sparkle, 7000);
@@ -165,7 +183,7 @@ const std::vector<Recipe>& All() {
                          return Finish(s, 0.65f);
                      }});
         // The player.
-        r.push_back({"sfx_death", [] {
+        r.push_back({"sfx_death", std::max(ArpeggioLength(4, 0.22f), Length(1.2f)), [] {
                          Sound s = Arpeggio({67, 63, 60, 55}, 0.22f, Wave::Square, 0.5f);
                          LowPass(s, 2000);
                          Sound rumble = Noise(1.2f, 0.5f, 31);
@@ -174,74 +192,74 @@ const std::vector<Recipe>& All() {
                          MixInto(s, rumble);
                          return Finish(s, 0.7f);
                      }});
-        r.push_back({"sfx_grenade", [] {
+        r.push_back({"sfx_grenade", Length(0.04f) + Length(0.06f) + Length(0.3f), [] {
                          return Finish(
                              Concat({Click(3200, 0.04f, 41), Silence(0.06f), Whoosh(200, 600, 0.3f, 42)}),
                              0.65f);
                      }});
-        r.push_back({"sfx_grenade_throw", [] { return Whoosh(180, 520, 0.35f, 43); }});
-        r.push_back({"sfx_melee", [] { return Whoosh(900, 300, 0.18f, 44); }});
+        r.push_back({"sfx_grenade_throw", Length(0.35f), [] { return Whoosh(180, 520, 0.35f, 43); }});
+        r.push_back({"sfx_melee", Length(0.18f), [] { return Whoosh(900, 300, 0.18f, 44); }});
         // Guns.
-        r.push_back({"sfx_gun_pistol", [] { return Shot(220, 0.22f, 3500, 0.04f, 51); }});
-        r.push_back({"sfx_gun_rifle", [] { return Shot(180, 0.18f, 5000, 0.03f, 52); }});
-        r.push_back({"sfx_gun_shotgun", [] { return Shot(120, 0.45f, 2500, 0.08f, 53); }});
-        r.push_back({"sfx_gun_sniper", [] {
+        r.push_back({"sfx_gun_pistol", Length(0.22f), [] { return Shot(220, 0.22f, 3500, 0.04f, 51); }});
+        r.push_back({"sfx_gun_rifle", Length(0.18f), [] { return Shot(180, 0.18f, 5000, 0.03f, 52); }});
+        r.push_back({"sfx_gun_shotgun", Length(0.45f), [] { return Shot(120, 0.45f, 2500, 0.08f, 53); }});
+        r.push_back({"sfx_gun_sniper", Length(0.12f) + Length(0.7f), [] {
                          Sound s = Shot(150, 0.7f, 4500, 0.09f, 54);
                          Sound echo = Shot(150, 0.7f, 1500, 0.12f, 55);
                          MixInto(s, echo, 0.12f, 0.35f);
                          return Finish(s, 0.9f);
                      }});
-        r.push_back({"sfx_gun_rocket", [] {
+        r.push_back({"sfx_gun_rocket", Length(0.5f), [] {
                          Sound s = Whoosh(300, 120, 0.5f, 56);
                          MixInto(s, Shot(90, 0.4f, 1800, 0.1f, 57), 0.0f, 0.8f);
                          return Finish(s, 0.85f);
                      }});
-        r.push_back({"sfx_gun_empty", [] { return Click(2600, 0.04f, 58); }});
+        r.push_back({"sfx_gun_empty", Length(0.04f), [] { return Click(2600, 0.04f, 58); }});
         r.push_back(
-            {"sfx_gun_reload", [] {
+            {"sfx_gun_reload", Length(0.07f) + Length(0.25f) + Length(0.09f), [] {
                  return Finish(Concat({Click(900, 0.07f, 59), Silence(0.25f), Click(1400, 0.09f, 60)}), 0.7f);
              }});
-        r.push_back({"sfx_gun_bolt", [] {
+        r.push_back({"sfx_gun_bolt", Length(0.06f) + Length(0.12f) + Length(0.06f), [] {
                          return Finish(
                              Concat({Click(1100, 0.06f, 61), Silence(0.12f), Click(1700, 0.06f, 62)}), 0.7f);
                      }});
-        r.push_back({"sfx_gun_holster", [] { return Whoosh(500, 250, 0.2f, 63); }});
+        r.push_back({"sfx_gun_holster", Length(0.2f), [] { return Whoosh(500, 250, 0.2f, 63); }});
         for (int i = 0; i < 3; ++i)
             r.push_back(
-                {"sfx_impact_" + std::to_string(i),
+                {"sfx_impact_" + std::to_string(i), Length(0.12f),
                  [i] { return Shot(400.0f + 150.0f * static_cast<float>(i), 0.12f, 6000, 0.02f, 70u + i); }});
         // Zombies and giants.
         for (int i = 0; i < 5; ++i)
-            r.push_back({"sfx_hurt_" + std::to_string(i), [i] {
+            r.push_back({"sfx_hurt_" + std::to_string(i), Length(0.18f + 0.02f * static_cast<float>(i)), [i] {
                              const float pitch = 1.0f + 0.09f * static_cast<float>(i);
                              return Voice(210 * pitch, 140 * pitch, 0.18f + 0.02f * static_cast<float>(i),
                                           80u + i);
                          }});
         for (int i = 0; i < 7; ++i)
-            r.push_back({"sfx_man_death_" + std::to_string(i), [i] {
-                             const float pitch = 0.85f + 0.06f * static_cast<float>(i);
-                             return Voice(190 * pitch, 65 * pitch, 0.5f + 0.03f * static_cast<float>(i),
-                                          90u + i);
-                         }});
-        r.push_back({"sfx_giant_death", [] {
+            r.push_back(
+                {"sfx_man_death_" + std::to_string(i), Length(0.5f + 0.03f * static_cast<float>(i)), [i] {
+                     const float pitch = 0.85f + 0.06f * static_cast<float>(i);
+                     return Voice(190 * pitch, 65 * pitch, 0.5f + 0.03f * static_cast<float>(i), 90u + i);
+                 }});
+        r.push_back({"sfx_giant_death", std::max(Length(1.3f), Length(0.35f) + Length(0.8f)), [] {
                          Sound s = Voice(95, 32, 1.3f, 99);
                          MixInto(s, Explosion(0.8f, 500, 60, 98), 0.35f, 0.6f);
                          return Finish(s, 0.85f);
                      }});
         // Explosions.
-        r.push_back({"sfx_explosion_small", [] { return Explosion(0.45f, 2200, 110, 101); }});
-        r.push_back({"sfx_explosion_medium", [] { return Explosion(0.9f, 1400, 85, 102); }});
-        r.push_back({"sfx_explosion_big", [] { return Explosion(1.6f, 900, 60, 103); }});
+        r.push_back({"sfx_explosion_small", Length(0.45f), [] { return Explosion(0.45f, 2200, 110, 101); }});
+        r.push_back({"sfx_explosion_medium", Length(0.9f), [] { return Explosion(0.9f, 1400, 85, 102); }});
+        r.push_back({"sfx_explosion_big", Length(1.6f), [] { return Explosion(1.6f, 900, 60, 103); }});
 
         // Street life: the cannon's dial and shot, the shell's burst, the level crossing and its trains.
-        r.push_back({"sfx_cannon_tick", [] { return Click(1250, 0.06f, 111); }});
-        r.push_back({"sfx_cannon_shot", [] {
+        r.push_back({"sfx_cannon_tick", Length(0.06f), [] { return Click(1250, 0.06f, 111); }});
+        r.push_back({"sfx_cannon_shot", std::max(Length(1.1f), Length(0.18f) + Length(0.7f)), [] {
                          Sound s = Shot(70, 1.1f, 1600, 0.16f, 112);
                          MixInto(s, Shot(70, 0.7f, 700, 0.2f, 113), 0.18f, 0.3f);
                          return Finish(s, 0.9f);
                      }});
-        r.push_back({"sfx_shell_burst", [] { return Explosion(0.8f, 2600, 130, 114); }});
-        r.push_back({"sfx_crossing_bell_loop", [] {
+        r.push_back({"sfx_shell_burst", Length(0.8f), [] { return Explosion(0.8f, 2600, 130, 114); }});
+        r.push_back({"sfx_crossing_bell_loop", Length(1.0f), [] {
                          // Two strokes a second; each stroke's ring wraps round, so it loops cleanly.
                          Sound s = Silence(1.0f);
                          const Sound stroke = Bell(1046, 0.9f, 0.09f);
@@ -251,7 +269,7 @@ const std::vector<Recipe>& All() {
                          Normalize(s, 0.6f);
                          return s;
                      }});
-        r.push_back({"sfx_train_rumble_loop", [] {
+        r.push_back({"sfx_train_rumble_loop", Length(2.0f), [] {
                          // A low roll of wheels on rails and the clack of each bogie over a joint.
                          Sound roll = Noise(2.3f, 0.8f, 115);
                          LowPass(roll, 220);
@@ -268,7 +286,7 @@ const std::vector<Recipe>& All() {
                          Normalize(s, 0.6f);
                          return s;
                      }});
-        r.push_back({"sfx_train_horn", [] {
+        r.push_back({"sfx_train_horn", Length(1.3f), [] {
                          const float notes[] = {277.2f, 349.2f, 415.3f};
                          Sound s = Chord(notes, 1.3f, Wave::Saw, 0.8f);
                          LowPass(s, 1800);
@@ -278,72 +296,68 @@ const std::vector<Recipe>& All() {
                      }});
 
         // Music: one loop per cue, each with its own key, tempo and colour.
-        r.push_back({"mfx_menu", [] {
-                         MusicLoop m;
-                         m.bpm = 100;
-                         m.lead = {{76, 1}, {79, 1}, {81, 2}, {79, 1}, {76, 1}, {74, 2},
-                                   {72, 1}, {74, 1}, {76, 1}, {79, 1}, {74, 4}};
-                         m.bass = {{48, 4}, {45, 4}, {41, 4}, {43, 4}};
-                         m.drums = "k...h...s...h...";
-                         m.leadWave = Wave::Triangle;
-                         m.drumGain = 0.3f;
-                         return RenderLoop(m);
-                     }});
-        r.push_back({"mfx_hostage", [] {
-                         MusicLoop m;
-                         m.bpm = 118;
-                         m.lead = {{69, 0.5f}, {72, 0.5f}, {76, 1},    {74, 0.5f}, {72, 0.5f},
-                                   {71, 1},    {69, 0.5f}, {72, 0.5f}, {76, 0.5f}, {79, 0.5f},
-                                   {77, 2},    {76, 1},    {74, 0.5f}, {72, 0.5f}, {71, 1},
-                                   {69, 0.5f}, {71, 0.5f}, {72, 1},    {71, 1},    {69, 2}};
-                         for (int root : {45, 41, 48, 40})
-                             for (int i = 0; i < 8; ++i) m.bass.push_back({i % 2 ? root + 12 : root, 0.5f});
-                         m.drums = "k.h.s.h.k.k.s.h.";
-                         m.leadWave = Wave::Square;
-                         m.leadCutoff = 2500;
-                         return RenderLoop(m);
-                     }});
-        r.push_back({"mfx_ace", [] {
-                         MusicLoop m;
-                         m.bpm = 132;
-                         m.lead = {{64, 0.5f}, {67, 0.5f}, {71, 0.5f}, {74, 0.5f}, {76, 1},    {74, 0.5f},
-                                   {71, 0.5f}, {72, 1},    {71, 0.5f}, {67, 0.5f}, {69, 2},    {64, 0.5f},
-                                   {67, 0.5f}, {71, 0.5f}, {76, 0.5f}, {79, 1},    {78, 0.5f}, {76, 0.5f},
-                                   {74, 1},    {71, 1},    {64, 2}};
-                         for (int root : {40, 40, 36, 38})
-                             for (int i = 0; i < 8; ++i) m.bass.push_back({root, 0.5f});
-                         m.drums = "k.hhs.hhk.hhs.hk";
-                         m.leadWave = Wave::Saw;
-                         m.leadCutoff = 3000;
-                         m.leadGain = 0.4f;
-                         return RenderLoop(m);
-                     }});
-        r.push_back(
-            {"mfx_boss", [] {
-                 MusicLoop m;
-                 m.bpm = 92;
-                 m.lead = {{62, 2}, {65, 2}, {64, 1}, {62, 1}, {61, 2}, {62, 2}, {69, 2}, {68, 2}, {65, 2}};
-                 for (int root : {38, 38, 34, 37})
-                     for (int i = 0; i < 4; ++i) m.bass.push_back({root, 1});
-                 m.drums = "k.k.s..kk.k.s.o.";
-                 m.leadWave = Wave::Square;
-                 m.leadCutoff = 1800;
-                 m.bassGain = 0.5f;
-                 m.drumGain = 0.55f;
-                 return RenderLoop(m);
-             }});
-        r.push_back({"mfx_kill_all", [] {
-                         MusicLoop m;
-                         m.bpm = 150;
-                         for (int chord : {67, 70, 65, 62})
-                             for (int step : {0, 3, 7, 12, 7, 3, 0, 7})
-                                 m.lead.push_back({chord + step, 0.5f});
-                         for (int root : {43, 46, 41, 38})
-                             for (int i = 0; i < 4; ++i) m.bass.push_back({root, 1});
-                         m.drums = "k.hsk.hsk.hskkhs";
-                         m.leadWave = Wave::Triangle;
-                         return RenderLoop(m);
-                     }});
+        r.push_back(Music("mfx_menu", [] {
+            MusicLoop m;
+            m.bpm = 100;
+            m.lead = {{76, 1}, {79, 1}, {81, 2}, {79, 1}, {76, 1}, {74, 2},
+                      {72, 1}, {74, 1}, {76, 1}, {79, 1}, {74, 4}};
+            m.bass = {{48, 4}, {45, 4}, {41, 4}, {43, 4}};
+            m.drums = "k...h...s...h...";
+            m.leadWave = Wave::Triangle;
+            m.drumGain = 0.3f;
+            return m;
+        }()));
+        r.push_back(Music("mfx_hostage", [] {
+            MusicLoop m;
+            m.bpm = 118;
+            m.lead = {{69, 0.5f}, {72, 0.5f}, {76, 1},    {74, 0.5f}, {72, 0.5f}, {71, 1},    {69, 0.5f},
+                      {72, 0.5f}, {76, 0.5f}, {79, 0.5f}, {77, 2},    {76, 1},    {74, 0.5f}, {72, 0.5f},
+                      {71, 1},    {69, 0.5f}, {71, 0.5f}, {72, 1},    {71, 1},    {69, 2}};
+            for (int root : {45, 41, 48, 40})
+                for (int i = 0; i < 8; ++i) m.bass.push_back({i % 2 ? root + 12 : root, 0.5f});
+            m.drums = "k.h.s.h.k.k.s.h.";
+            m.leadWave = Wave::Square;
+            m.leadCutoff = 2500;
+            return m;
+        }()));
+        r.push_back(Music("mfx_ace", [] {
+            MusicLoop m;
+            m.bpm = 132;
+            m.lead = {{64, 0.5f}, {67, 0.5f}, {71, 0.5f}, {74, 0.5f}, {76, 1},    {74, 0.5f}, {71, 0.5f},
+                      {72, 1},    {71, 0.5f}, {67, 0.5f}, {69, 2},    {64, 0.5f}, {67, 0.5f}, {71, 0.5f},
+                      {76, 0.5f}, {79, 1},    {78, 0.5f}, {76, 0.5f}, {74, 1},    {71, 1},    {64, 2}};
+            for (int root : {40, 40, 36, 38})
+                for (int i = 0; i < 8; ++i) m.bass.push_back({root, 0.5f});
+            m.drums = "k.hhs.hhk.hhs.hk";
+            m.leadWave = Wave::Saw;
+            m.leadCutoff = 3000;
+            m.leadGain = 0.4f;
+            return m;
+        }()));
+        r.push_back(Music("mfx_boss", [] {
+            MusicLoop m;
+            m.bpm = 92;
+            m.lead = {{62, 2}, {65, 2}, {64, 1}, {62, 1}, {61, 2}, {62, 2}, {69, 2}, {68, 2}, {65, 2}};
+            for (int root : {38, 38, 34, 37})
+                for (int i = 0; i < 4; ++i) m.bass.push_back({root, 1});
+            m.drums = "k.k.s..kk.k.s.o.";
+            m.leadWave = Wave::Square;
+            m.leadCutoff = 1800;
+            m.bassGain = 0.5f;
+            m.drumGain = 0.55f;
+            return m;
+        }()));
+        r.push_back(Music("mfx_kill_all", [] {
+            MusicLoop m;
+            m.bpm = 150;
+            for (int chord : {67, 70, 65, 62})
+                for (int step : {0, 3, 7, 12, 7, 3, 0, 7}) m.lead.push_back({chord + step, 0.5f});
+            for (int root : {43, 46, 41, 38})
+                for (int i = 0; i < 4; ++i) m.bass.push_back({root, 1});
+            m.drums = "k.hsk.hsk.hskkhs";
+            m.leadWave = Wave::Triangle;
+            return m;
+        }()));
         return r;
     }();
     return recipes;

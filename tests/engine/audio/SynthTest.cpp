@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SynthBank.h"
+#include "tests/engine/prefs/PrefsTestSupport.h"
 
 namespace engine {
 namespace {
@@ -91,28 +92,47 @@ protected:
     void TearDown() override { AudioClip::ClearRegistry(); }
 };
 
-TEST_F(SynthBankTest, AClipIsMadeTheFirstTimeItIsAskedForAndOnlyThen) {
+// Its length is stated with the recipe, so only the samples themselves make a clip: a silent run,
+// which reads lengths only, makes none.
+TEST_F(SynthBankTest, AClipIsMadeTheFirstTimeItsSamplesAreAskedForAndOnlyThen) {
     int made = 0;
-    const std::vector<SynthBank::Recipe> recipes = {
-        {"beep", [&] {
-             ++made;
-             return Tone(440, 0.5f, Wave::Sine, 0.5f);
-         }}};
+    const std::vector<SynthBank::Recipe> recipes = {{"beep", static_cast<size_t>(Samples(0.5f)), [&] {
+                                                         ++made;
+                                                         return Tone(440, 0.5f, Wave::Sine, 0.5f);
+                                                     }}};
     EXPECT_EQ(SynthBank::Register(recipes), 1);
     AudioClipPtr clip = AudioClip::Find("beep");
     ASSERT_NE(clip, nullptr);
+    EXPECT_NEAR(clip->length(), 0.5f, 1e-3f);
+    EXPECT_EQ(clip->sampleCount(), static_cast<size_t>(Samples(0.5f)));
     EXPECT_FALSE(clip->isMade());
     EXPECT_EQ(made, 0);
-    EXPECT_NEAR(clip->length(), 0.5f, 1e-3f);
-    EXPECT_TRUE(clip->isMade());
     EXPECT_NEAR(Peak(clip->samples()), 0.5f, 1e-3f);
+    EXPECT_TRUE(clip->isMade());
     EXPECT_EQ(made, 1);
+    clip->samples();
+    EXPECT_EQ(made, 1);
+}
+
+// A recipe whose clip comes out of another length than it stated is a fault of the recipe: logged,
+// and the clip kept at the stated length, which is what was reported before it was made.
+TEST_F(SynthBankTest, AClipMadeAtAnotherLengthThanStatedIsLoggedAndKeptAtTheStatedOne) {
+    const std::vector<SynthBank::Recipe> recipes = {{"short", 8, [] { return std::vector<float>(5, 0.5f); }},
+                                                    {"long", 3, [] { return std::vector<float>(5, 0.5f); }}};
+    SynthBank::Register(recipes);
+    prefs_test::LogCapture log;
+    const auto shortClip = AudioClip::Find("short")->samples();
+    EXPECT_EQ(std::vector<float>(shortClip.begin(), shortClip.end()),
+              (std::vector<float>{0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0, 0, 0}));
+    EXPECT_EQ(AudioClip::Find("long")->samples().size(), 3u);
+    EXPECT_TRUE(log.HasError({"'short'", "5 samples", "8 were stated"})) << log.Errors();
+    EXPECT_TRUE(log.HasError({"'long'", "5 samples", "3 were stated"})) << log.Errors();
 }
 
 TEST_F(SynthBankTest, RegisteringAgainKeepsWhatIsThere) {
     AudioClipPtr own = AudioClip::Register("click", std::vector<float>(100, 0.1f));
-    const std::vector<SynthBank::Recipe> recipes = {{"click", [] { return std::vector<float>(5, 0.5f); }},
-                                                    {"clack", [] { return std::vector<float>(5, 0.5f); }}};
+    const std::vector<SynthBank::Recipe> recipes = {{"click", 5, [] { return std::vector<float>(5, 0.5f); }},
+                                                    {"clack", 5, [] { return std::vector<float>(5, 0.5f); }}};
     EXPECT_EQ(SynthBank::Register(recipes), 1);
     EXPECT_EQ(AudioClip::Find("click"), own);
     EXPECT_EQ(AudioClip::Find("click")->sampleCount(), 100u);

@@ -11,8 +11,10 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -409,9 +411,12 @@ TEST_F(StreetSound, TheBellRingsWhileTheBarriersAreDownAndTheTrainRumblesWhileIt
     ASSERT_NE(rumble, nullptr);
     const float fade = bell->FadeSeconds + 0.05f;
     float sinceChange = 0;
-    bool open = true, everRang = false;
+    bool open = true, everRang = false, hornSounded = false;
     for (int i = 0; i < 12 * 60; ++i) {
         Frames(1);
+        for (const engine::AudioSource* player : engine::FindObjectsOfType<engine::AudioSource>())
+            hornSounded = hornSounded || (player->isPlaying() && player->clip() &&
+                                          player->clip()->name() == "sfx_train_horn");
         const bool nowOpen = controller->levelCrossings[0]->IsOpen();
         sinceChange = nowOpen == open ? sinceChange + 1.0f / 60.0f : 0.0f;
         open = nowOpen;
@@ -426,7 +431,7 @@ TEST_F(StreetSound, TheBellRingsWhileTheBarriersAreDownAndTheTrainRumblesWhileIt
     EXPECT_TRUE(everRang);
     EXPECT_FALSE(railway->IsRunning());
     EXPECT_FALSE(rumble->IsAudible());  // faded out after the train
-    EXPECT_TRUE(engine::AudioClip::Find("sfx_train_horn")->isMade());
+    EXPECT_TRUE(hornSounded);
 }
 
 // With the sound switch off a train passes and a cannon charges, fires and bursts in silence: no

@@ -109,10 +109,22 @@ TEST_F(SoundRecipesTest, NoTwoClipsSoundTheSame) {
         }
 }
 
-// A run that plays no sound pays nothing for the recipes.
-TEST_F(SoundRecipesTest, RegisteringSynthesisesNothingUntilAClipIsPlayed) {
+// A run that plays no sound, or plays it silently (it needs the clips' lengths only), pays nothing
+// for the recipes.
+TEST_F(SoundRecipesTest, RegisteringAndReadingLengthsSynthesisesNothing) {
     SoundRecipes::Register();
-    for (const std::string& name : SoundRecipes::Names()) EXPECT_FALSE(AudioClip::Find(name)->isMade()) << name;
+    for (const std::string& name : SoundRecipes::Names()) {
+        const AudioClipPtr clip = AudioClip::Find(name);
+        EXPECT_GT(clip->length(), 0.0f) << name;
+        EXPECT_FALSE(clip->isMade()) << name;
+    }
+}
+
+// The stated length is the one the recipe makes, to the sample: a silent run times each sound as a
+// run that plays it does.
+TEST_F(SoundRecipesTest, EveryRecipeStatesTheLengthItMakes) {
+    for (const engine::SynthBank::Recipe& recipe : SoundRecipes::All())
+        EXPECT_EQ(recipe.make().size(), recipe.samples) << recipe.name;
 }
 
 }  // namespace
