@@ -33,6 +33,11 @@ constexpr btScalar kEnterDistance = 0.001f;
 constexpr btScalar kStayDistance = 0.02f;
 constexpr btScalar kMaxRayLength = 1e7f;
 constexpr btScalar kMaxSweepLength = 1e5f;
+// How far the broadphase fattens a moving body's box on each side (Bullet's own is 5 cm). A body is
+// filed again in the tree, and its new neighbours sought, only when it leaves its fattened box: at
+// 5 cm a running zombie does so every step, at half a metre every seventh or so. Queries and contacts
+// test the bodies' own shapes, so a fatter box only adds candidates that those tests then turn away.
+constexpr btScalar kBroadphaseMargin = 0.5f;
 
 uint64_t PairKey(int a, int b) {
     if (a > b)
@@ -205,6 +210,7 @@ WorldImpl::WorldImpl(PhysicsWorld* owner_)
     dispatcher.setNearCallback(&NearCallback);
     // Static colliders keep their boxes until they are moved (Push updates them then).
     world.setForceUpdateAllAabbs(false);
+    gDbvtMargin = kBroadphaseMargin;
     gravity = Physics::gravity();
     world.setGravity(ToBt(gravity));
 }
