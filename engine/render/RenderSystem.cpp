@@ -114,7 +114,7 @@ struct RenderSystem::Impl {
     };
     // Lit variants by the features compiled in, each built the first time a draw needs it.
     static constexpr int LitPoints = 1, LitWorldUv = 2, LitRim = 4, LitUnlit = 8, LitFog = 16,
-                         LitTextured = 32, LitVariants = 64;
+                         LitTextured = 32, LitTwoSided = 64, LitVariants = 128;
     LitProgram lit[LitVariants];
     bool litFailed[LitVariants] = {};
     bool litReady[LitVariants] = {};
@@ -264,7 +264,8 @@ const RenderSystem::Impl::LitProgram* RenderSystem::Impl::Lit(int variant) {
                                                     {LitRim, Shaders::LitRim},
                                                     {LitUnlit, Shaders::LitUnlit},
                                                     {LitFog, Shaders::LitFog},
-                                                    {LitTextured, Shaders::LitTextured}};
+                                                    {LitTextured, Shaders::LitTextured},
+                                                    {LitTwoSided, Shaders::LitTwoSided}};
     for (const auto& [bit, define] : features)
         if (variant & bit) {
             defines += define;
@@ -296,6 +297,8 @@ int RenderSystem::Impl::Variant(const Material& m) {
         v |= LitRim;
     if (m.shader() != ShaderKind::Lit)
         v |= LitUnlit;
+    else if (m.doubleSided())
+        v |= LitTwoSided;  // the sun's light is picked per pixel by the side seen
     if (RenderSettings::fog && RenderSettings::fogDensity > 0)
         v |= LitFog;
     // A material without a texture would sample the white one: the same picture, a fetch per pixel.

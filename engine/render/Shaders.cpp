@@ -8,10 +8,22 @@ const char* const LitRim = "#define RIM\n";
 const char* const LitUnlit = "#define UNLIT\n";
 const char* const LitFog = "#define FOG\n";
 const char* const LitTextured = "#define TEXTURED\n";
+const char* const LitTwoSided = "#define TWO_SIDED\n";
+
+// At the head of both lit stages: what the features imply. The sun's light goes into the vertex
+// colour wherever one light serves the whole of a face, so that a pixel only multiplies the texture by
+// it; the world position is carried only for what needs it per pixel.
+#define RF_LIT_COMMON                                                        \
+    "#if !defined(UNLIT) && !defined(POINT_LIGHTS) && !defined(TWO_SIDED)\n" \
+    "#define VERTEX_LIGHT\n"                                                 \
+    "#endif\n"                                                               \
+    "#if defined(RIM) || defined(POINT_LIGHTS)\n"                            \
+    "#define WORLD_POSITION\n"                                               \
+    "#endif\n"
 
 // Whatever is the same over a face is worked out here, once per vertex instead of once per pixel:
 // the faces are flat, so the sun's light and the world-space mapping are exact at the vertices.
-const char* const LitVertex = R"(
+const char* const LitVertex = RF_LIT_COMMON R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -27,16 +39,35 @@ uniform vec3 uSunDirection;
 // World-space texture mapping: tiles per metre on facades (x) and on surfaces facing up or down (y;
 // 0 there samples the tile's corner, a plain texel).
 uniform vec2 uWorldUv;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform float uFogDensity;
+#ifdef WORLD_POSITION
 out vec3 vWorld;
+#endif
 out vec3 vNormal;
 out vec2 vUv;
+// The vertex colour, lit by the sun where VERTEX_LIGHT says so.
 out vec4 vColor;
+#if !defined(UNLIT) && !defined(VERTEX_LIGHT)
 // The sun's diffuse term for the front face (x) and the back face (y) of a double-sided surface.
 out vec2 vSun;
+#endif
+#ifdef FOG
+// From the eye to the point, in units of the fog's reach: the fog's exponent is its squared length.
+// Linear in the position, so it interpolates exactly.
+out vec3 vFog;
+#endif
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
+#ifdef WORLD_POSITION
     vWorld = world.xyz;
+#endif
+#ifdef FOG
+    vFog = (world.xyz - uCameraPosition) * uFogDensity;
+#endif
     // Normals by the inverse transpose of a rotation-and-scale matrix without the inverse: M n / s^2,
     // s the column lengths (exact for transforms without shear).
     mat3 m = mat3(model);
@@ -44,30 +75,41 @@ void main() {
     vec3 n = normalize(m * (aNormal / max(s2, vec3(1e-12))));
     vNormal = n;
     float sun = dot(n, -uSunDirection);
-    vSun = vec2(max(sun, 0.0), max(-sun, 0.0));
 #ifdef WORLD_UV
     // The plane of the normal's dominant axis: facades map (horizontal, height), roofs (x, z).
     vec3 a = abs(n);
     if (a.y >= max(a.x, a.z))
-        vUv = vWorld.xz * uWorldUv.y;
+        vUv = world.xz * uWorldUv.y;
     else
-        vUv = (a.x > a.z ? vWorld.zy : vWorld.xy) * uWorldUv.x;
+        vUv = (a.x > a.z ? world.zy : world.xy) * uWorldUv.x;
 #else
     vUv = aUv;
 #endif
     vColor = aColor * iTint * uColor;
+#ifdef VERTEX_LIGHT
+    vColor.rgb *= uAmbient + uSunColor * max(sun, 0.0);
+#elif !defined(UNLIT)
+    vSun = vec2(max(sun, 0.0), max(-sun, 0.0));
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
 // Each feature is compiled in only where a draw needs it: a software rasteriser runs every branch
 // for every pixel, so a feature switched off by a uniform would still cost its full price.
-const char* const LitFragment = R"(
+const char* const LitFragment = RF_LIT_COMMON R"(
+#ifdef WORLD_POSITION
 in vec3 vWorld;
+#endif
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+#if !defined(UNLIT) && !defined(VERTEX_LIGHT)
 in vec2 vSun;
+#endif
+#ifdef FOG
+in vec3 vFog;
+#endif
 uniform sampler2D uTexture;
 uniform vec3 uEmission;
 // A rim of light along the silhouette (rgb, strength in a): edges seen side-on glow, so a figure
@@ -77,7 +119,6 @@ uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
-uniform float uFogDensity;
 uniform int uPointCount;
 uniform vec4 uPointPosition[8];
 uniform vec3 uPointColor[8];
@@ -93,7 +134,9 @@ void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
 #endif
-#ifndef UNLIT
+#ifdef VERTEX_LIGHT
+    c += uEmission;
+#elif !defined(UNLIT)
     vec3 light = uAmbient + uSunColor * (gl_FrontFacing ? vSun.x : vSun.y);
 #ifdef POINT_LIGHTS
     for (int i = 0; i < 8; ++i) {
@@ -108,15 +151,13 @@ void main() {
 #else
     c += uEmission;
 #endif
-#if defined(FOG) || defined(RIM)
-    vec3 toEye = uCameraPosition - vWorld;
-    float eyeDistance2 = dot(toEye, toEye);
-#endif
 #ifdef FOG
     // Exponential-squared fog: exp(-(density * distance)^2) needs no square root.
-    c = mix(uFogColor, c, exp(-uFogDensity * uFogDensity * eyeDistance2));
+    c = mix(uFogColor, c, exp(-dot(vFog, vFog)));
 #endif
 #ifdef RIM
+    vec3 toEye = uCameraPosition - vWorld;
+    float eyeDistance2 = dot(toEye, toEye);
     float edge = 1.0 - clamp(dot(n, toEye) * inversesqrt(max(eyeDistance2, 1e-8)), 0.0, 1.0);
     c = mix(c, uRim.rgb, uRim.a * edge);
 #endif

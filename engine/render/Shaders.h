@@ -13,6 +13,7 @@ extern const char* const LitRim;          // the silhouette's rim of light
 extern const char* const LitUnlit;        // no light: colour, texture and emission only
 extern const char* const LitFog;          // distance fog
 extern const char* const LitTextured;     // the main texture (without it, no fetch at all)
+extern const char* const LitTwoSided;     // both sides of a surface seen (the sun's light per pixel)
 extern const char* const SkyVertex;
 extern const char* const SkyFragment;
 extern const char* const QuadVertex;

@@ -25,6 +25,15 @@ void CompileAll(bool es) {
     ASSERT_NE(full, 0u);
     for (const char* uniform : {"uWorldUv", "uPointCount", "uRim", "uFogDensity", "uTexture"})
         EXPECT_NE(glGetUniformLocation(full, uniform), -1) << uniform;
+    // Lit by the sun per vertex (one-sided) and per pixel (two-sided): the facade's two cases.
+    for (const char* sides : {"", Shaders::LitTwoSided}) {
+        const std::string facade =
+            std::string(sides) + Shaders::LitWorldUv + Shaders::LitFog + Shaders::LitTextured;
+        EXPECT_NE(GlDevice::CompileProgram("lit+facade", (facade + Shaders::LitVertex).c_str(),
+                                           (facade + Shaders::LitFragment).c_str(), es),
+                  0u)
+            << sides;
+    }
     const std::string unlit = std::string(Shaders::LitUnlit) + Shaders::LitFog;
     const unsigned plain = GlDevice::CompileProgram("lit+unlit", (unlit + Shaders::LitVertex).c_str(),
                                                     (unlit + Shaders::LitFragment).c_str(), es);
