@@ -244,12 +244,9 @@ EnemyBase* AutoplayBot::PickTarget(const engine::Transform& eye, bool& inSight) 
     const PlayerRotation* look = engine::FindObjectOfType<PlayerRotation>();
     const bool guarding = Guarding();
 
-    // The best in sight, and the best of all (where to look while nothing is in sight).
-    struct Pick {
-        EnemyBase* enemy = nullptr;
-        float score = engine::Mathf::Infinity;
-        float current = engine::Mathf::Infinity;  // the score of the target already held
-    } seen, any;
+    // Every enemy that could be picked, in the order they are found, with its score (lower first).
+    std::vector<Candidate>& candidates = _candidates;
+    candidates.clear();
     for (EnemyBase* enemy : engine::FindObjectsOfType<EnemyBase>()) {
         if (!Alive(enemy))
             continue;
@@ -271,18 +268,45 @@ EnemyBase* AutoplayBot::PickTarget(const engine::Transform& eye, bool& inSight) 
                                             : NearestGoal(goals, enemy->transform()->position());
         if (guarding && score > GuardRange)
             continue;
-        const bool visible = InSight(eye.position(), *enemy, aim.point);
-        for (Pick* pick : {&any, visible ? &seen : nullptr}) {
-            if (!pick)
-                continue;
-            if (enemy == _target.Get())
-                pick->current = score;
-            if (score < pick->score) {
-                pick->score = score;
-                pick->enemy = enemy;
-            }
+        candidates.push_back({enemy, score, aim.point});
+    }
+
+    // The best in sight, and the best of all (where to look while nothing is in sight); each the
+    // first found of the lowest score.
+    struct Pick {
+        EnemyBase* enemy = nullptr;
+        float score = engine::Mathf::Infinity;
+        float current = engine::Mathf::Infinity;  // the score of the target already held
+    } seen, any;
+    const Candidate* held = nullptr;
+    for (const Candidate& c : candidates) {
+        if (c.enemy == _target.Get())
+            held = &c;
+        if (c.score < any.score) {
+            any.score = c.score;
+            any.enemy = c.enemy;
         }
     }
+    if (held)
+        any.current = held->score;
+    // Sight takes a ray, so it is asked in order of score until an enemy is seen, and of the target
+    // held, whose score decides whether it is kept.
+    std::vector<const Candidate*>& order = _order;
+    order.clear();
+    for (const Candidate& c : candidates)
+        if (c.score < engine::Mathf::Infinity)
+            order.push_back(&c);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Candidate* a, const Candidate* b) { return a->score < b->score; });
+    for (const Candidate* c : order) {
+        if (InSight(eye.position(), *c->enemy, c->aim)) {
+            seen.enemy = c->enemy;
+            seen.score = c->score;
+            break;
+        }
+    }
+    if (held && seen.enemy && (held->enemy == seen.enemy || InSight(eye.position(), *held->enemy, held->aim)))
+        seen.current = held->score;
     const Pick& pick = seen.enemy ? seen : any;
     inSight = seen.enemy != nullptr;
     // Between aiming shooters (negative scores) a fuller dial takes over sooner.

@@ -15,6 +15,7 @@
 // ButtonAiming and ButtonGrenade.
 #include <random>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/FrameHooks.h"
 #include "engine/core/Math.h"
@@ -57,6 +58,11 @@ private:
         engine::Vector3 point;
         float radius = 0.3f;
     };
+    struct Candidate {
+        EnemyBase* enemy = nullptr;
+        float score = 0;
+        engine::Vector3 aim;
+    };
 
     void Play(Character& player);
     // The boss fight, while a boss is in the level: whether it took the frame.
@@ -89,5 +95,8 @@ private:
     Track _bossTrack;
     engine::Ref<Character> _player;
     std::unordered_map<int, Track> _tracks;
+    // PickTarget's lists, kept from frame to frame rather than made anew.
+    std::vector<Candidate> _candidates;
+    std::vector<const Candidate*> _order;
     std::mt19937 _rng{0x5eed};
 };
