@@ -12,13 +12,13 @@ const char* const LitTwoSided = "#define TWO_SIDED\n";
 
 // At the head of both lit stages: what the features imply. The sun's light goes into the vertex
 // colour wherever one light serves the whole of a face, so that a pixel only multiplies the texture by
-// it; the world position is carried only for what needs it per pixel.
+// it; the eye vector is carried only for what needs it per pixel.
 #define RF_LIT_COMMON                                                        \
     "#if !defined(UNLIT) && !defined(POINT_LIGHTS) && !defined(TWO_SIDED)\n" \
     "#define VERTEX_LIGHT\n"                                                 \
     "#endif\n"                                                               \
-    "#if defined(RIM) || defined(POINT_LIGHTS)\n"                            \
-    "#define WORLD_POSITION\n"                                               \
+    "#if defined(FOG) || defined(RIM) || defined(POINT_LIGHTS)\n"            \
+    "#define EYE_VECTOR\n"                                                   \
     "#endif\n"
 
 // Whatever is the same over a face is worked out here, once per vertex instead of once per pixel:
@@ -42,9 +42,10 @@ uniform vec2 uWorldUv;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
-uniform float uFogDensity;
-#ifdef WORLD_POSITION
-out vec3 vWorld;
+#ifdef EYE_VECTOR
+// From the eye to the point: linear in the position, so it interpolates exactly, and it gives the
+// fog its distance, the rim its view direction and point lights the pixel's place.
+out vec3 vEye;
 #endif
 out vec3 vNormal;
 out vec2 vUv;
@@ -54,19 +55,11 @@ out vec4 vColor;
 // The sun's diffuse term for the front face (x) and the back face (y) of a double-sided surface.
 out vec2 vSun;
 #endif
-#ifdef FOG
-// From the eye to the point, in units of the fog's reach: the fog's exponent is its squared length.
-// Linear in the position, so it interpolates exactly.
-out vec3 vFog;
-#endif
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
-#ifdef WORLD_POSITION
-    vWorld = world.xyz;
-#endif
-#ifdef FOG
-    vFog = (world.xyz - uCameraPosition) * uFogDensity;
+#ifdef EYE_VECTOR
+    vEye = world.xyz - uCameraPosition;
 #endif
     // Normals by the inverse transpose of a rotation-and-scale matrix without the inverse: M n / s^2,
     // s the column lengths (exact for transforms without shear).
@@ -98,17 +91,14 @@ void main() {
 // Each feature is compiled in only where a draw needs it: a software rasteriser runs every branch
 // for every pixel, so a feature switched off by a uniform would still cost its full price.
 const char* const LitFragment = RF_LIT_COMMON R"(
-#ifdef WORLD_POSITION
-in vec3 vWorld;
+#ifdef EYE_VECTOR
+in vec3 vEye;
 #endif
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 #if !defined(UNLIT) && !defined(VERTEX_LIGHT)
 in vec2 vSun;
-#endif
-#ifdef FOG
-in vec3 vFog;
 #endif
 uniform sampler2D uTexture;
 uniform vec3 uEmission;
@@ -119,6 +109,7 @@ uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
+uniform float uFogDensity;
 uniform int uPointCount;
 uniform vec4 uPointPosition[8];
 uniform vec3 uPointColor[8];
@@ -130,6 +121,9 @@ void main() {
     vec4 base = vColor;
 #endif
     vec3 c = base.rgb;
+#ifdef EYE_VECTOR
+    float eyeDistance2 = dot(vEye, vEye);
+#endif
 #if defined(RIM) || defined(POINT_LIGHTS)
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
@@ -139,9 +133,10 @@ void main() {
 #elif !defined(UNLIT)
     vec3 light = uAmbient + uSunColor * (gl_FrontFacing ? vSun.x : vSun.y);
 #ifdef POINT_LIGHTS
+    vec3 world = uCameraPosition + vEye;
     for (int i = 0; i < 8; ++i) {
         if (i >= uPointCount) break;
-        vec3 d = uPointPosition[i].xyz - vWorld;
+        vec3 d = uPointPosition[i].xyz - world;
         float dist = length(d);
         float fall = clamp(1.0 - dist / uPointPosition[i].w, 0.0, 1.0);
         light += uPointColor[i] * fall * fall * max(dot(n, d / max(dist, 1e-4)), 0.0);
@@ -153,12 +148,10 @@ void main() {
 #endif
 #ifdef FOG
     // Exponential-squared fog: exp(-(density * distance)^2) needs no square root.
-    c = mix(uFogColor, c, exp(-dot(vFog, vFog)));
+    c = mix(uFogColor, c, exp(-uFogDensity * uFogDensity * eyeDistance2));
 #endif
 #ifdef RIM
-    vec3 toEye = uCameraPosition - vWorld;
-    float eyeDistance2 = dot(toEye, toEye);
-    float edge = 1.0 - clamp(dot(n, toEye) * inversesqrt(max(eyeDistance2, 1e-8)), 0.0, 1.0);
+    float edge = 1.0 - clamp(-dot(n, vEye) * inversesqrt(max(eyeDistance2, 1e-8)), 0.0, 1.0);
     c = mix(c, uRim.rgb, uRim.a * edge);
 #endif
     oColor = vec4(c, base.a);
