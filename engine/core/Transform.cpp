@@ -11,9 +11,88 @@
 
 namespace engine {
 
+namespace {
+
+// The transforms changed that some follower has not read yet: null where one was destroyed or listed
+// again further on. Left to the end of the program, so that objects torn down last still find it.
+struct ChangeList {
+    std::vector<Transform*> items;
+    unsigned long long base = 0;    // list position of items[0]
+    unsigned long long readTo = 0;  // how far the last reader read: the furthest any follower has
+    std::vector<Transform::ChangeFollower*> followers;
+};
+
+ChangeList& Changes() {
+    static ChangeList& list = *new ChangeList;
+    return list;
+}
+
+}  // namespace
+
+// A transform already listed where no follower has read yet is left there; one listed where some
+// follower has read is listed again at the end for the others, and its old place is emptied.
 void Transform::MarkDirty() {
     ++_version;
     ++_changeCount;
+    ListChange();
+}
+
+void Transform::ListChange() {
+    ChangeList& c = Changes();
+    if (c.followers.empty() || _listedAt > c.readTo)
+        return;
+    if (_listedAt > c.base)
+        c.items[static_cast<size_t>(_listedAt - 1 - c.base)] = nullptr;
+    c.items.push_back(this);
+    _listedAt = c.base + c.items.size();
+}
+
+Transform::~Transform() {
+    ChangeList& c = Changes();
+    if (_listedAt > c.base)
+        c.items[static_cast<size_t>(_listedAt - 1 - c.base)] = nullptr;
+}
+
+// Drops the entries every follower has read (one that has not read yet polls everything first).
+void Transform::TrimChanges() {
+    ChangeList& c = Changes();
+    unsigned long long least = c.base + c.items.size();
+    for (const ChangeFollower* f : c.followers)
+        if (f->_started)
+            least = std::min(least, f->_read);
+    const size_t drop = static_cast<size_t>(least - c.base);
+    if (drop == 0)
+        return;
+    for (size_t i = 0; i < drop; ++i)
+        if (c.items[i])
+            c.items[i]->_listedAt = 0;
+    c.items.erase(c.items.begin(), c.items.begin() + static_cast<std::ptrdiff_t>(drop));
+    c.base = least;
+}
+
+Transform::ChangeFollower::ChangeFollower() {
+    Changes().followers.push_back(this);
+}
+
+Transform::ChangeFollower::~ChangeFollower() {
+    ChangeList& c = Changes();
+    std::erase(c.followers, this);
+    TrimChanges();
+}
+
+bool Transform::ChangeFollower::Read(std::vector<const Transform*>& out) {
+    ChangeList& c = Changes();
+    const unsigned long long end = c.base + c.items.size();
+    const bool started = _started;
+    if (started)
+        for (unsigned long long i = _read; i < end; ++i)
+            if (const Transform* t = c.items[static_cast<size_t>(i - c.base)])
+                out.push_back(t);
+    _started = true;
+    _read = end;
+    c.readTo = end;
+    TrimChanges();
+    return started;
 }
 
 // The sum of the own counters up the chain: any change of this transform or an ancestor raises it.
@@ -255,6 +334,7 @@ void Transform::SetSiblingIndex(int index) {
     SceneOrder::Shifted();
     ObjectRegistry::Moved(self);
     ++_version;
+    ListChange();
 }
 
 void Transform::SetAsLastSibling() {

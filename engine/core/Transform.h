@@ -4,6 +4,7 @@
 // (see version()), so a change costs the same however many objects hang below, and a child that
 // nobody reads is never touched.
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -74,9 +75,33 @@ public:
     // Bumped whenever an object changes parent: lets a layout cache know its tree kept its shape.
     static unsigned long long parentChangeCount() { return _parentChangeCount; }
 
+    // Tells a cache which transforms changed since it last asked, so that it need not poll the
+    // version of everything it follows (the physics world its bodies). While followers exist, the
+    // transforms changed are kept in one list, each once, until every follower has read them.
+    class ChangeFollower {
+    public:
+        ChangeFollower();
+        ~ChangeFollower();
+        ChangeFollower(const ChangeFollower&) = delete;
+        ChangeFollower& operator=(const ChangeFollower&) = delete;
+        // Appends to `out` each transform changed since the last call, once (a change of an
+        // ancestor is not listed for its children: the caller follows the chain), and returns true;
+        // on the first call it returns false, and the caller polls everything instead.
+        bool Read(std::vector<const Transform*>& out);
+
+    private:
+        friend class Transform;
+        unsigned long long _read = 0;  // how far into the list (counted from its very start) it has read
+        bool _started = false;
+    };
+
+    ~Transform() override;
+
 private:
     friend class GameObject;
     void MarkDirty();
+    // Puts it on the list of changed transforms for the followers (see ChangeFollower).
+    void ListChange();
     // Brings the cached world values of this transform and its ancestors up to date.
     void Refresh() const;
 
@@ -89,6 +114,10 @@ private:
     mutable unsigned _cachedVersion = 0;  // version() when _world and _worldRotation were made
     static inline unsigned long long _changeCount = 0;
     static inline unsigned long long _parentChangeCount = 0;
+    // Where this transform stands in the list of changed ones (counted from the list's very start),
+    // plus one; 0 when it is not there.
+    unsigned long long _listedAt = 0;
+    static void TrimChanges();
 };
 
 }  // namespace engine

@@ -337,6 +337,7 @@ void WorldImpl::Park(Entry& e) {
         b->parked = true;
         MoveBody(bodies, parkedBodies, b);
         layersDirty = true;
+        bodiesByTransformDirty = true;
         e.parked.push_back(b);
     }
     e.bodies.clear();
@@ -388,6 +389,7 @@ void WorldImpl::Unpark(Entry& e) {
         b->parked = false;
         MoveBody(parkedBodies, bodies, b);
         layersDirty = true;
+        bodiesByTransformDirty = true;
         b->depth = Depth(b->transform);
         btCollisionObject* co = b->object3d.get();
         const btTransform pose = ObjectPose(b->transform) * b->offset;
@@ -587,6 +589,7 @@ void WorldImpl::BuildStatic(Entry& e, Collider* c, bool trigger, Rigidbody* ride
     e.bodies.push_back(b.get());
     bodies.push_back(std::move(b));
     layersDirty = true;
+    bodiesByTransformDirty = true;
 }
 
 void WorldImpl::BuildRigid(Entry& e, Rigidbody* rb, const std::vector<Collider*>& solids) {
@@ -703,6 +706,7 @@ void WorldImpl::BuildRigid(Entry& e, Rigidbody* rb, const std::vector<Collider*>
     e.bodies.push_back(b.get());
     bodies.push_back(std::move(b));
     layersDirty = true;
+    bodiesByTransformDirty = true;
 }
 
 void WorldImpl::Rebuild(Entry& e) {
@@ -826,15 +830,50 @@ void WorldImpl::Sync() {
         }
         if (pass == 1)
             break;
-        for (size_t i = 0; i < bodies.size(); ++i) {
-            Body* b = bodies[i].get();
-            if (b->transform->version() != b->syncedVersion)
-                Push(b);
-        }
+        PushMoved();
     }
     if (jointsDirty)
         RebuildJoints();
     syncedChangeCount = Transform::changeCount();
+}
+
+void WorldImpl::IndexBodiesByTransform() {
+    bodiesByTransform.clear();
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        Body* b = bodies[i].get();
+        for (const Transform* t = b->transform; t; t = t->parent()) bodiesByTransform.push_back({t, i, b});
+    }
+    std::sort(bodiesByTransform.begin(), bodiesByTransform.end(), [](const Follower& x, const Follower& y) {
+        return x.transform != y.transform ? std::less<>()(x.transform, y.transform) : x.slot < y.slot;
+    });
+    bodiesByTransformDirty = false;
+    indexedParentChanges = Transform::parentChangeCount();
+}
+
+// The bodies are pushed in the order of the list of bodies in play, as a walk of that whole list
+// would push them: the order Bullet meets new pairs in, and so solves contacts in, stays the same.
+void WorldImpl::PushMoved() {
+    changedScratch.clear();
+    const bool listed = changes.Read(changedScratch);
+    pushScratch.clear();
+    if (!listed) {
+        for (size_t i = 0; i < bodies.size(); ++i) pushScratch.emplace_back(i, bodies[i].get());
+    } else {
+        if (bodiesByTransformDirty || indexedParentChanges != Transform::parentChangeCount())
+            IndexBodiesByTransform();
+        for (const Transform* t : changedScratch) {
+            auto it = std::lower_bound(
+                bodiesByTransform.begin(), bodiesByTransform.end(), t,
+                [](const Follower& f, const Transform* key) { return std::less<>()(f.transform, key); });
+            for (; it != bodiesByTransform.end() && it->transform == t; ++it)
+                pushScratch.emplace_back(it->slot, it->body);
+        }
+        std::sort(pushScratch.begin(), pushScratch.end());
+        pushScratch.erase(std::unique(pushScratch.begin(), pushScratch.end()), pushScratch.end());
+    }
+    for (const auto& [slot, b] : pushScratch)
+        if (b->transform->version() != b->syncedVersion)
+            Push(b);
 }
 
 size_t WorldImpl::CountOnLayers(uint32_t mask) {

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/DebugLine.h"
@@ -208,6 +209,20 @@ struct WorldImpl {
     std::array<std::vector<Body*>, 32> byLayer;
     bool layersDirty = true;
     unsigned long long indexedLayerChanges = 0;
+    // The transforms changed since the last sync, and for each transform the bodies in play whose
+    // pose hangs on it (its own and every one below it), sorted by transform: a sync visits only the
+    // bodies a change can have moved. Rebuilt when bodies come or go or any object changes parent.
+    Transform::ChangeFollower changes;
+    std::vector<const Transform*> changedScratch;
+    struct Follower {
+        const Transform* transform;
+        size_t slot;  // the body's place in the list of bodies in play
+        Body* body;
+    };
+    std::vector<Follower> bodiesByTransform;
+    bool bodiesByTransformDirty = true;
+    unsigned long long indexedParentChanges = 0;
+    std::vector<std::pair<size_t, Body*>> pushScratch;
     Vector3 gravity{0, -9.81f, 0};
 
     // The pairs touching after the last step, sorted by key: the first touchingCount entries (the
@@ -239,6 +254,9 @@ struct WorldImpl {
 
     // Per step and query.
     void Sync();
+    // Pushes the bodies whose transform or an ancestor's changed since they were last pushed.
+    void PushMoved();
+    void IndexBodiesByTransform();
     // How many bodies in play are on the layers of `mask` (the index brought up to date first).
     size_t CountOnLayers(uint32_t mask);
     void Push(Body* b);

@@ -134,6 +134,49 @@ TEST_F(TransformTest, VersionsChangeWithEveryAncestorAndNeverComeBack) {
 
 // GetComponent remembers its answers: a component added after an empty answer, and one destroyed
 // after it was found, are seen at the next call.
+// A follower hears each changed transform once per read, never one destroyed since, and a follower
+// that has not read as far as another still hears what the other has already read.
+TEST_F(TransformTest, AChangeFollowerHearsEachChangedTransformOncePerRead) {
+    Transform* a = GameObject::Create("A")->transform();
+    Transform* b = GameObject::Create("B")->transform();
+    GameObject* c = GameObject::Create("C");
+    Transform* child = GameObject::Create("Child", a)->transform();
+    Transform::ChangeFollower first;
+    std::vector<const Transform*> heard;
+    EXPECT_FALSE(first.Read(heard)) << "a first read cannot tell: poll everything";
+
+    a->SetPosition({1, 0, 0});
+    a->SetEulerAngles({0, 90, 0});
+    b->SetLocalScale({2, 2, 2});
+    c->transform()->SetPosition({0, 1, 0});
+    DestroyImmediate(c);
+    child->SetSiblingIndex(0);  // alone among its siblings: no change
+    ASSERT_TRUE(first.Read(heard));
+    std::vector<const Transform*> expected{a, b};
+    std::sort(heard.begin(), heard.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(heard, expected)
+        << "each once, the destroyed one left out, the child not listed for its parent";
+    heard.clear();
+    ASSERT_TRUE(first.Read(heard));
+    EXPECT_TRUE(heard.empty());
+
+    Transform::ChangeFollower second;
+    EXPECT_FALSE(second.Read(heard));
+    a->SetPosition({2, 0, 0});
+    ASSERT_TRUE(first.Read(heard));
+    b->SetPosition({3, 0, 0});
+    a->SetPosition({4, 0, 0});
+    heard.clear();
+    ASSERT_TRUE(second.Read(heard));
+    std::sort(heard.begin(), heard.end());
+    EXPECT_EQ(heard, expected) << "the slower follower hears a once although the other read it between";
+    heard.clear();
+    ASSERT_TRUE(first.Read(heard));
+    std::sort(heard.begin(), heard.end());
+    EXPECT_EQ(heard, expected);
+}
+
 TEST_F(TransformTest, GetComponentFollowsComponentsComingAndGoing) {
     struct Tag final : Component {};
     struct Base : Component {};

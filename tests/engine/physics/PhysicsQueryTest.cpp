@@ -239,6 +239,33 @@ TEST_F(PhysicsTest, QueriesSeeCollidersMovedEarlierInTheSameFrame) {
     EXPECT_FALSE(Physics::Raycast(Vector3{0, 0, -10}, Vector3::forward(), hit));
 }
 
+// A query finds a collider where its chain of parents puts it now: after it changed parent, after
+// its new grandparent moved, and not moved by the parent it left.
+TEST_F(PhysicsTest, QueriesFollowAColliderToItsNewParentsAndNotItsOldOnes) {
+    GameObject* oldParent = GameObject::Create("Old");
+    GameObject* grandparent = GameObject::Create("Grandparent");
+    GameObject* newParent = GameObject::Create("New", grandparent->transform());
+    newParent->transform()->SetLocalPosition({0, 0, 5});
+    GameObject* wall = Box("Wall", {0, 0, 10});
+    wall->transform()->SetParent(oldParent->transform());
+    Frames(1);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3{}, Vector3::forward(), hit));
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-4f);
+
+    wall->transform()->SetParent(newParent->transform(), false);  // local (0, 0, 10) under z = 5
+    ASSERT_TRUE(Physics::Raycast(Vector3{}, Vector3::forward(), hit));
+    EXPECT_NEAR(hit.distance, 14.5f, 1e-4f);
+    Frames(1);
+    grandparent->transform()->SetPosition({0, 0, 3});
+    ASSERT_TRUE(Physics::Raycast(Vector3{}, Vector3::forward(), hit));
+    EXPECT_NEAR(hit.distance, 17.5f, 1e-4f);
+    oldParent->transform()->SetPosition({0, 0, -50});
+    Frames(1);
+    ASSERT_TRUE(Physics::Raycast(Vector3{}, Vector3::forward(), hit));
+    EXPECT_NEAR(hit.distance, 17.5f, 1e-4f);
+}
+
 TEST_F(PhysicsTest, RaycastAllListsEveryHitNearestFirst) {
     Box("Far", {0, 0, 9});
     Box("Near", {0, 0, 3});
