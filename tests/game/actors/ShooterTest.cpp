@@ -175,8 +175,10 @@ TEST_F(Shooter, KillingTheLastShooterAFrameBeforeHisDialFillsPreventsTheShot) {
     while ((1.0f - dial->Progress()) * dial->TimeShoot() > Frame) Frames(1);
     ASSERT_FALSE(dial->IsCanShoot());
     Kill(shooter);
-    GameSeconds(6.0f);
+    // A dead enemy leaves the scene two seconds after it falls: ask him before that.
+    GameSeconds(1.5f);
     EXPECT_FALSE(shooter->IsShoot());
+    GameSeconds(4.5f);
     EXPECT_FALSE(GameManager::Player->IsDeath());
     EXPECT_TRUE(Won()) << "the only group is dead";
 }
