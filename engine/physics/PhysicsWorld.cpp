@@ -336,8 +336,7 @@ void WorldImpl::Park(Entry& e) {
             b->rigidbody->_parkedIn = owner;
         b->parked = true;
         MoveBody(bodies, parkedBodies, b);
-        layersDirty = true;
-        bodiesByTransformDirty = true;
+        ++bodiesChanged;
         e.parked.push_back(b);
     }
     e.bodies.clear();
@@ -388,8 +387,7 @@ void WorldImpl::Unpark(Entry& e) {
     for (Body* b : e.parked) {
         b->parked = false;
         MoveBody(parkedBodies, bodies, b);
-        layersDirty = true;
-        bodiesByTransformDirty = true;
+        ++bodiesChanged;
         b->depth = Depth(b->transform);
         btCollisionObject* co = b->object3d.get();
         const btTransform pose = ObjectPose(b->transform) * b->offset;
@@ -588,8 +586,7 @@ void WorldImpl::BuildStatic(Entry& e, Collider* c, bool trigger, Rigidbody* ride
     b->object3d->forceActivationState(rider ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     e.bodies.push_back(b.get());
     bodies.push_back(std::move(b));
-    layersDirty = true;
-    bodiesByTransformDirty = true;
+    ++bodiesChanged;
 }
 
 void WorldImpl::BuildRigid(Entry& e, Rigidbody* rb, const std::vector<Collider*>& solids) {
@@ -705,8 +702,7 @@ void WorldImpl::BuildRigid(Entry& e, Rigidbody* rb, const std::vector<Collider*>
     jointsDirty = true;
     e.bodies.push_back(b.get());
     bodies.push_back(std::move(b));
-    layersDirty = true;
-    bodiesByTransformDirty = true;
+    ++bodiesChanged;
 }
 
 void WorldImpl::Rebuild(Entry& e) {
@@ -846,7 +842,7 @@ void WorldImpl::IndexBodiesByTransform() {
     std::sort(bodiesByTransform.begin(), bodiesByTransform.end(), [](const Follower& x, const Follower& y) {
         return x.transform != y.transform ? std::less<>()(x.transform, y.transform) : x.slot < y.slot;
     });
-    bodiesByTransformDirty = false;
+    indexedTransformBodies = bodiesChanged;
     indexedParentChanges = Transform::parentChangeCount();
 }
 
@@ -859,7 +855,7 @@ void WorldImpl::PushMoved() {
     if (!listed) {
         for (size_t i = 0; i < bodies.size(); ++i) pushScratch.emplace_back(i, bodies[i].get());
     } else {
-        if (bodiesByTransformDirty || indexedParentChanges != Transform::parentChangeCount())
+        if (indexedTransformBodies != bodiesChanged || indexedParentChanges != Transform::parentChangeCount())
             IndexBodiesByTransform();
         for (const Transform* t : changedScratch) {
             auto it = std::lower_bound(
@@ -877,14 +873,14 @@ void WorldImpl::PushMoved() {
 }
 
 size_t WorldImpl::CountOnLayers(uint32_t mask) {
-    if (layersDirty || indexedLayerChanges != GameObject::layerChangeCount()) {
+    if (indexedLayerBodies != bodiesChanged || indexedLayerChanges != GameObject::layerChangeCount()) {
         for (auto& list : byLayer) list.clear();
         for (auto& b : bodies) {
             const int l = b->object->layer();
             if (l >= 0 && l < static_cast<int>(byLayer.size()))
                 byLayer[static_cast<size_t>(l)].push_back(b.get());
         }
-        layersDirty = false;
+        indexedLayerBodies = bodiesChanged;
         indexedLayerChanges = GameObject::layerChangeCount();
     }
     size_t n = 0;

@@ -205,9 +205,12 @@ struct WorldImpl {
     std::vector<std::unique_ptr<JointRecord>> joints;
     bool jointsDirty = false;
     unsigned long long syncedChangeCount = ~0ull;
+    // Raised whenever a body comes into play or leaves it; each index below keeps the count it was
+    // built at.
+    unsigned long long bodiesChanged = 1;
     // The bodies in play by their object's layer, rebuilt when bodies come or go or any layer changes.
     std::array<std::vector<Body*>, 32> byLayer;
-    bool layersDirty = true;
+    unsigned long long indexedLayerBodies = 0;
     unsigned long long indexedLayerChanges = 0;
     // The transforms changed since the last sync, and for each transform the bodies in play whose
     // pose hangs on it (its own and every one below it), sorted by transform: a sync visits only the
@@ -220,7 +223,7 @@ struct WorldImpl {
         Body* body;
     };
     std::vector<Follower> bodiesByTransform;
-    bool bodiesByTransformDirty = true;
+    unsigned long long indexedTransformBodies = 0;
     unsigned long long indexedParentChanges = 0;
     std::vector<std::pair<size_t, Body*>> pushScratch;
     Vector3 gravity{0, -9.81f, 0};
