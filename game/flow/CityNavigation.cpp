@@ -1,7 +1,5 @@
 #include "game/flow/CityNavigation.h"
 
-#include <chrono>
-
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -20,13 +18,9 @@ engine::NavMeshBuildSettings CityNavigation::Settings() {
 
 void CityNavigation::Awake() {
     MonoBase::Awake();
-    const auto start = std::chrono::steady_clock::now();
+    // The navigation world logs where the mesh came from and how long it took.
     _built = engine::NavMesh::Build(*gameObject()->scene(), Settings());
-    const auto ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    if (_built)
-        engine::Log::Info("city: navigation mesh built in {:.1f} ms", ms);
-    else
+    if (!_built)
         engine::Log::Error("city '{}': no walkable ground for the navigation mesh", gameObject()->name());
 }
 
