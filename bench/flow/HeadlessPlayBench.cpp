@@ -24,7 +24,9 @@
 #include "engine/loop/EngineServices.h"
 #include "engine/loop/GameLoop.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshHit.h"
+#include "engine/nav/NavMeshWorld.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/resources/Resources.h"
 #include "game/actors/EnemyController.h"
@@ -175,6 +177,13 @@ void BM_FrameVsCrowd(benchmark::State& state) {
     for (size_t i = 0; i < crowd.size(); ++i)
         moved += engine::Vector3::Distance(crowd[i]->position(), before[i]);
     state.counters["zombies"] = placed;
+    // How many of them the crowd steers in full (those nearest the player's eye).
+    const engine::NavMeshWorld* navigation = engine::NavMesh::World();
+    state.counters["fully_steered"] =
+        static_cast<double>(std::count_if(crowd.begin(), crowd.end(), [&](engine::Transform* t) {
+            const auto* agent = t->gameObject()->GetComponent<engine::NavMeshAgent>();
+            return navigation && agent && navigation->fullySteered(*agent);
+        }));
     // Every behaviour is visited by each phase of the frame whether it has work there or not.
     state.counters["behaviours_each"] =
         static_cast<double>(engine::World::BehaviourCount() - behavioursBefore) / std::max(placed, 1);

@@ -100,6 +100,7 @@ private:
     bool _hasDestination = false;
     bool _arrived = false;
     bool _warnedOffMesh = false;
+    bool _distant = false;  // beyond the crowd's full-steering budget: separation only
     Vector3 _destination;  // as asked
     Vector3 _target;       // the mesh point heading for
     unsigned _writtenVersion = 0;

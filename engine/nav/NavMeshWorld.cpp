@@ -23,6 +23,10 @@ namespace {
 // How far agents look for neighbours and walls, in agent radii. The library's demo uses 12; a
 // crowd converging on one girl stays just as smooth at 8 for a third less steering work.
 constexpr float kQueryRangeRadii = 8.0f;
+// Agents steered by separation alone only need to know who is about to touch them.
+constexpr float kDistantQueryRangeRadii = 4.0f;
+// How often a crowd over its full-steering budget is ranked again by distance to the focus.
+constexpr float kRankInterval = 0.25f;
 constexpr float kPathOptimizationRadii = 30.0f;
 // A destination that moved less than this slides the end of the current path instead of planning
 // anew, so that agents chasing a moving target each frame do not flood the planner.
@@ -85,11 +89,11 @@ dtCrowdAgentParams NavImpl::ParamsOf(const NavMeshAgent* a) {
     p.height = a->_height;
     p.maxAcceleration = a->_acceleration;
     p.maxSpeed = a->_stopped ? 0.0f : a->_speed;
-    p.collisionQueryRange = a->_radius * kQueryRangeRadii;
+    p.collisionQueryRange = a->_radius * (a->_distant ? kDistantQueryRangeRadii : kQueryRangeRadii);
     p.pathOptimizationRange = a->_radius * kPathOptimizationRadii;
     p.separationWeight = 2.0f;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_TOPO;
-    if (a->_avoidance != ObstacleAvoidanceType::None)
+    if (a->_avoidance != ObstacleAvoidanceType::None && !a->_distant)
         p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     p.obstacleAvoidanceType = static_cast<unsigned char>(a->_avoidance);
     p.queryFilterType = static_cast<unsigned char>(FilterFor(a->_areaMask));
@@ -247,8 +251,45 @@ void NavImpl::Step(float dt) {
     }
     if (dt <= 0)
         return;
+    RankByFocus(dt);
     crowd->update(dt, nullptr);
     WriteBack(dt);
+}
+
+void NavImpl::RankByFocus(float dt) {
+    const size_t budget = NavMeshWorld::FullSteeringAgents;
+    if (!hasFocus || agents.size() <= budget) {
+        if (anyDistant)
+            for (NavMeshAgent* a : agents)
+                if (a->_distant) {
+                    a->_distant = false;
+                    PushParams(a);
+                }
+        anyDistant = false;
+        return;
+    }
+    untilRanked -= dt;
+    if (anyDistant && untilRanked > 0)
+        return;
+    untilRanked = kRankInterval;
+    ranking.clear();
+    for (NavMeshAgent* a : agents)
+        if (const dtCrowdAgent* ag = AgentOf(a)) {
+            const float dx = ag->npos[0] - focus.x, dz = ag->npos[2] - focus.z;
+            ranking.emplace_back(dx * dx + dz * dz, a);
+        }
+    if (ranking.size() > budget)
+        std::nth_element(ranking.begin(), ranking.begin() + static_cast<std::ptrdiff_t>(budget),
+                         ranking.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (size_t i = 0; i < ranking.size(); ++i) {
+        NavMeshAgent* a = ranking[i].second;
+        const bool distant = i >= budget;
+        if (a->_distant != distant) {
+            a->_distant = distant;
+            PushParams(a);
+        }
+    }
+    anyDistant = true;
 }
 
 void NavImpl::WriteBack(float dt) {
@@ -345,6 +386,15 @@ int NavMeshWorld::RebuildChanged() {
 
 void NavMeshWorld::Step(float dt) {
     _impl->Step(dt);
+}
+
+void NavMeshWorld::SetFocus(const Vector3& point) {
+    _impl->focus = point;
+    _impl->hasFocus = true;
+}
+
+bool NavMeshWorld::fullySteered(const NavMeshAgent& agent) const {
+    return agent._world == this && agent._index >= 0 && !agent._distant;
 }
 
 bool NavMeshWorld::Build(Scene& scene, const NavMeshBuildSettings& settings) {
@@ -532,6 +582,7 @@ void NavMeshWorld::Remove(NavMeshAgent* agent) {
     _impl->Unplace(agent);
     std::erase(_impl->agents, agent);
     agent->_world = nullptr;
+    agent->_distant = false;
 }
 
 }  // namespace engine

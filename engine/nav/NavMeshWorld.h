@@ -56,6 +56,17 @@ public:
     // Steps the crowd by `dt` as OnAfterUpdate does (benchmarks, tests).
     void Step(float dt);
 
+    // How many agents the crowd steers in full: each samples velocities around its neighbours and the
+    // walls. Past this many, only that many nearest the focus do; the others, too far away for their
+    // footwork to be seen, keep apart by separation alone and look for neighbours over a shorter
+    // range. No level of the game sends a fifth of this many enemies.
+    static constexpr int FullSteeringAgents = 128;
+    // Where the player watches from, set each frame by whoever holds the view. Without one every
+    // agent is steered in full.
+    void SetFocus(const Vector3& point);
+    // Whether `agent` is steered in full (false for an agent not in this crowd).
+    bool fullySteered(const NavMeshAgent& agent) const;
+
     // The Detour objects, for benchmarks that compare against the raw library.
     dtNavMesh* nativeMesh();
     dtCrowd* nativeCrowd();

@@ -2,8 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavMeshWorld.h"
 #include "engine/render/Window.h"
 #include "game/models/WeaponModels.h"
 #include "game/player/AnimatorCalls.h"
@@ -122,6 +124,10 @@ void Character::RefreshWeaponSetup() {
 
 void Character::Update() {
     running = holdingButtonRun && CanRun();
+    // A crowd too big to steer in full spends its care on the zombies nearest the player's eye.
+    if (cameraWorld)
+        if (auto* navigation = gameObject()->scene()->GetService<engine::NavMeshWorld>())
+            navigation->SetFocus(cameraWorld->transform()->position());
 
     if (equippedWeaponScope) {
         if (latches.aiming && !wasAiming)

@@ -71,6 +71,14 @@ struct NavImpl {
     };
     Destination lastDestination;
 
+    // The player's point of view, once given: in a crowd above its full-steering budget, the agents
+    // nearest it are steered in full, the rest more cheaply (NavMeshAgent::_distant).
+    bool hasFocus = false;
+    Vector3 focus;
+    float untilRanked = 0;  // seconds until the agents are ranked by distance to the focus again
+    bool anyDistant = false;
+    std::vector<std::pair<float, NavMeshAgent*>> ranking;  // reused between rankings
+
     bool MakeCrowd(int capacity);
     // The mesh point nearest to `point` for a destination, as findNearestPoly finds it.
     dtPolyRef NearestDestination(const Vector3& point, int filter, float* nearest);
@@ -79,6 +87,8 @@ struct NavImpl {
     bool Request(NavMeshAgent* a);
     void PushParams(NavMeshAgent* a);
     void Step(float dt);
+    // Chooses which agents are steered in full (every one, unless the crowd is over its budget).
+    void RankByFocus(float dt);
     void WriteBack(float dt);
     int FilterFor(int areaMask);
     dtCrowdAgent* AgentOf(const NavMeshAgent* a) const;

@@ -195,6 +195,54 @@ TEST_F(NavTest, ACrowdLargerThanItsFirstCapacityKeepsEveryAgent) {
     EXPECT_EQ(NavMesh::World()->agentCount(), 300u);
 }
 
+// Past its budget the crowd steers in full only the agents nearest the focus; the rest still walk
+// their paths apart. Without a focus, or back within the budget, every agent is steered in full.
+TEST_F(NavTest, ACrowdOverItsBudgetSteersInFullTheAgentsNearestTheFocus) {
+    Ground(80);
+    ASSERT_TRUE(Bake());
+    constexpr int budget = NavMeshWorld::FullSteeringAgents;
+    std::vector<NavMeshAgent*> agents;
+    for (int i = 0; i < budget + 20; ++i) {
+        agents.push_back(Agent("Z", {-30.0f + (i % 12) * 2.5f, 0, -20.0f + (i / 12) * 2.5f}));
+        agents.back()->SetDestination({30, 0, 30});
+    }
+    NavMeshWorld* world = NavMesh::World();
+    auto fully = [&] {
+        return std::count_if(agents.begin(), agents.end(),
+                             [&](NavMeshAgent* a) { return world->fullySteered(*a); });
+    };
+    Frames(1);
+    EXPECT_EQ(fully(), budget + 20) << "no focus: every agent in full";
+
+    const Vector3 focus{-40, 0, -30};
+    world->SetFocus(focus);
+    std::vector<Vector3> before;
+    for (NavMeshAgent* a : agents) before.push_back(a->transform()->position());
+    Seconds(1);
+    EXPECT_EQ(fully(), budget);
+    float farthestFull = 0, nearestCheap = 1e9f;
+    for (size_t i = 0; i < agents.size(); ++i) {
+        const float d = Vector3::Distance(agents[i]->transform()->position(), focus);
+        if (world->fullySteered(*agents[i]))
+            farthestFull = std::max(farthestFull, d);
+        else
+            nearestCheap = std::min(nearestCheap, d);
+        EXPECT_GT(Vector3::Distance(agents[i]->transform()->position(), before[i]), 1.0f) << i;
+    }
+    EXPECT_LE(farthestFull, nearestCheap);
+    float closest = 1e9f;
+    for (size_t i = 0; i < agents.size(); ++i)
+        for (size_t j = i + 1; j < agents.size(); ++j)
+            closest = std::min(closest, Vector3::Distance(agents[i]->transform()->position(),
+                                                          agents[j]->transform()->position()));
+    EXPECT_GT(closest, 0.6f);  // two radii of 0.5, some give
+
+    for (int i = 0; i < 20; ++i) agents[static_cast<size_t>(i)]->SetEnabled(false);
+    agents.erase(agents.begin(), agents.begin() + 20);
+    Frames(1);
+    EXPECT_EQ(fully(), budget) << "back within the budget: every agent in full";
+}
+
 }  // namespace
 }  // namespace engine
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 
+#include "engine/nav/NavMeshWorld.h"
 #include "game/flow/LevelFile.h"
 
 namespace {
@@ -282,6 +283,9 @@ TEST(LevelFileTest, TextThatIsNotJsonOrAFileThatIsMissing) {
     EXPECT_EQ(r.Failure->Message, "does not exist");
 }
 
+// Also: no level holds more walkers than the crowd steers in full (every spawned enemy, every shooter
+// and the boss a level may add, all at once), so a crowd's cheaper steering for far agents never
+// plays a part in the game's own levels.
 TEST(LevelFileTest, EveryLevelOfTheGameReads) {
     const std::filesystem::path folder =
         std::filesystem::path(std::getenv("RF_SOURCE_DIR")) / "content" / "levels";
@@ -292,6 +296,11 @@ TEST(LevelFileTest, EveryLevelOfTheGameReads) {
         ++files;
         LevelFile::Result r = LevelFile::Read(entry.path());
         EXPECT_TRUE(r) << r.Failure->ToString();
+        if (!r)
+            continue;
+        size_t walkers = r.Level->Shooters.size() + 1;
+        for (const SpawnerData& s : r.Level->Spawners) walkers += static_cast<size_t>(s.NumberSpawn);
+        EXPECT_LE(walkers, static_cast<size_t>(engine::NavMeshWorld::FullSteeringAgents)) << entry.path();
     }
     EXPECT_GE(files, 2);
 }
