@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -158,9 +159,12 @@ std::vector<Vector3> StartPoints(int n, uint64_t seed) {
 constexpr int kTicksPerRun = 600;  // ten seconds of running before the crowd is scattered again
 constexpr float kTick = 1.0f / 60.0f;
 
+// `focus` 1: the crowd is watched from its target, as the player's rig does in play, so past its
+// full-steering budget the agents farther from it steer by separation alone.
 void BM_CrowdUpdate(benchmark::State& state) {
     CityScene& c = City();
     const int n = static_cast<int>(state.range(0));
+    const bool watched = state.range(1) != 0;
     std::vector<Ref<GameObject>> objects;
     std::vector<NavMeshAgent*> agents;
     uint64_t seed = 1;
@@ -178,6 +182,10 @@ void BM_CrowdUpdate(benchmark::State& state) {
     }
     scatter();
     NavMeshWorld* w = NavMesh::World();
+    if (watched)
+        w->SetFocus(c.target);
+    else
+        w->ClearFocus();
     int tick = 0;
     for (auto _ : state) {
         w->Step(kTick);
@@ -187,10 +195,16 @@ void BM_CrowdUpdate(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
+    state.counters["fully_steered"] = static_cast<double>(
+        std::count_if(agents.begin(), agents.end(), [&](NavMeshAgent* a) { return w->fullySteered(*a); }));
+    w->ClearFocus();
     for (auto& o : objects) DestroyImmediate(o.Get());
     state.counters["agents"] = n;
 }
-BENCHMARK(BM_CrowdUpdate)->ArgName("agents")->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrowdUpdate)
+    ->ArgNames({"agents", "focus"})
+    ->ArgsProduct({{100, 200, 500, 1000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // The bare library: dtCrowd on the same mesh doing the engine crowd's work: the same agents
 // (radius 0.5, height 2, speed 3.5), neighbours searched within 8 radii, the same steering options

@@ -393,6 +393,10 @@ void NavMeshWorld::SetFocus(const Vector3& point) {
     _impl->hasFocus = true;
 }
 
+void NavMeshWorld::ClearFocus() {
+    _impl->hasFocus = false;
+}
+
 bool NavMeshWorld::fullySteered(const NavMeshAgent& agent) const {
     return agent._world == this && agent._index >= 0 && !agent._distant;
 }

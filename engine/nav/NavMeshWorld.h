@@ -64,6 +64,8 @@ public:
     // Where the player watches from, set each frame by whoever holds the view. Without one every
     // agent is steered in full.
     void SetFocus(const Vector3& point);
+    // Every agent steered in full again from the next step.
+    void ClearFocus();
     // Whether `agent` is steered in full (false for an agent not in this crowd).
     bool fullySteered(const NavMeshAgent& agent) const;
 

@@ -241,6 +241,12 @@ TEST_F(NavTest, ACrowdOverItsBudgetSteersInFullTheAgentsNearestTheFocus) {
     agents.erase(agents.begin(), agents.begin() + 20);
     Frames(1);
     EXPECT_EQ(fully(), budget) << "back within the budget: every agent in full";
+    for (int i = 0; i < 20; ++i) agents.push_back(Agent("Z", {-30.0f + i * 2.5f, 0, 20}));
+    Frames(1);
+    EXPECT_EQ(fully(), budget);
+    world->ClearFocus();
+    Frames(1);
+    EXPECT_EQ(fully(), budget + 20) << "focus cleared";
 }
 
 }  // namespace
