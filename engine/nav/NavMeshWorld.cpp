@@ -31,6 +31,10 @@ constexpr float kPathOptimizationRadii = 30.0f;
 // A destination that moved less than this slides the end of the current path instead of planning
 // anew, so that agents chasing a moving target each frame do not flood the planner.
 constexpr float kSlideDistance = 1.5f;
+// An agent steered by separation alone (far from the player) follows its moving destination in
+// steps of this much rather than every frame: a path's end a few footsteps behind a target tens of
+// metres away changes nothing it does.
+constexpr float kDistantFollowStep = 0.5f;
 
 void SetAvoidancePresets(dtCrowd& crowd) {
     // Index = ObstacleAvoidanceType; the library's low / medium / good / high quality presets.
@@ -213,7 +217,7 @@ bool NavImpl::Request(NavMeshAgent* a) {
     bool following = !a->_arrived && ag->targetState != DT_CROWDAGENT_TARGET_NONE &&
                      ag->targetState != DT_CROWDAGENT_TARGET_FAILED &&
                      ag->targetState != DT_CROWDAGENT_TARGET_VELOCITY;
-    if (following && moved < 1e-3f)
+    if (following && moved < (a->_distant ? kDistantFollowStep : 1e-3f))
         return true;
     if (following && ag->targetState == DT_CROWDAGENT_TARGET_VALID && moved < kSlideDistance &&
         ag->corridor.moveTargetPosition(nearest, query.get(), f)) {
