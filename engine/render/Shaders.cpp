@@ -182,10 +182,18 @@ uniform float uExposure;
 layout(location = 0) out vec4 oColor;
 void main() {
     vec3 d = normalize(vDirection);
-    vec3 c = d.y >= 0.0 ? mix(uHorizon, uTop, pow(d.y, 0.6)) : mix(uHorizon, uGround, pow(-d.y, 0.35));
-    float s = dot(d, -uSunDirection);
+    // One power for both halves: a software rasteriser works out both sides of a choice for every
+    // pixel, so the gradient's exponent is chosen instead of its result.
+    bool up = d.y >= 0.0;
+    vec3 c = mix(uHorizon, up ? uTop : uGround, pow(abs(d.y), up ? 0.6 : 0.35));
+    float s = max(dot(d, -uSunDirection), 0.0);
     float disc = smoothstep(1.0 - uSunSize * 0.03, 1.0 - uSunSize * 0.02, s);
-    c += uSunColor * (disc + 0.2 * pow(max(s, 0.0), 48.0));
+    // The glow around the sun, s to the 48th, by squaring (exact, and cheaper than a power).
+    float s4 = s * s;
+    s4 *= s4;
+    float s16 = s4 * s4;
+    s16 *= s16;
+    c += uSunColor * (disc + 0.2 * (s16 * s16 * s16));
     oColor = vec4(c * uExposure, 1.0);
 }
 )";
