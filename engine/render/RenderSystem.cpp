@@ -128,7 +128,7 @@ struct RenderSystem::Impl {
         bool operator==(const WarmKey&) const = default;
     };
     std::vector<WarmKey> warmed;  // in this context
-    GLuint sky = 0, quad = 0;
+    GLuint sky = 0, quad = 0, quadPlain = 0;
     struct Group {
         size_t begin, end;
         float distance;
@@ -140,6 +140,7 @@ struct RenderSystem::Impl {
     struct {
         GLint matrix, texture;
     } quadU{};
+    GLint quadPlainMatrix = -1;
     GLuint emptyVao = 0, instanceVbo = 0;
     size_t instanceBytes = 0;
     GLuint quadVao = 0, quadVbo = 0, quadIbo = 0;
@@ -212,12 +213,14 @@ bool RenderSystem::Impl::Ensure() {
     warmUp = true;
     sky = GlDevice::CompileProgram("sky", Shaders::SkyVertex, Shaders::SkyFragment);
     quad = GlDevice::CompileProgram("quad", Shaders::QuadVertex, Shaders::QuadFragment);
-    if (!sky || !quad)
+    quadPlain = GlDevice::CompileProgram("quad-plain", Shaders::QuadVertex, Shaders::QuadPlainFragment);
+    if (!sky || !quad || !quadPlain)
         return false;
     auto u = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
     skyU = {u(sky, "uInverseViewProjection"), u(sky, "uTop"),      u(sky, "uHorizon"), u(sky, "uGround"),
             u(sky, "uSunDirection"),          u(sky, "uSunColor"), u(sky, "uSunSize"), u(sky, "uExposure")};
     quadU = {u(quad, "uMatrix"), u(quad, "uTexture")};
+    quadPlainMatrix = u(quadPlain, "uMatrix");
     glGenVertexArrays(1, &emptyVao);
     glGenBuffers(1, &instanceVbo);
     glGenVertexArrays(1, &quadVao);
@@ -957,11 +960,17 @@ void RenderSystem::DrawQuads(const QuadVertex* vertices, size_t quadCount, Textu
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<void*>(base + offsetof(QuadVertex, color)));
     im.quadVboCursor += (bytes + 255) & ~size_t(255);
-    glUseProgram(im.quad);
-    glUniformMatrix4fv(im.quadU.matrix, 1, GL_FALSE, matrix.Data());
-    glUniform1i(im.quadU.texture, 0);
-    glActiveTexture(GL_TEXTURE0);
-    (texture ? texture : Texture::White().get())->Bind();
+    // The white texture multiplies by one: such quads take the colour alone, without a fetch.
+    if (!texture || texture == Texture::White().get()) {
+        glUseProgram(im.quadPlain);
+        glUniformMatrix4fv(im.quadPlainMatrix, 1, GL_FALSE, matrix.Data());
+    } else {
+        glUseProgram(im.quad);
+        glUniformMatrix4fv(im.quadU.matrix, 1, GL_FALSE, matrix.Data());
+        glUniform1i(im.quadU.texture, 0);
+        glActiveTexture(GL_TEXTURE0);
+        texture->Bind();
+    }
     glDisable(GL_CULL_FACE);
     if (depth == QuadDepth::Test) {
         glEnable(GL_DEPTH_TEST);

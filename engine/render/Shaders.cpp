@@ -222,4 +222,14 @@ void main() {
 }
 )";
 
+// Quads of one colour (interface panels and bars without a picture): the colour alone, where the
+// textured program would fetch a white texel for every pixel.
+const char* const QuadPlainFragment = R"(
+in vec4 vColor;
+layout(location = 0) out vec4 oColor;
+void main() {
+    oColor = vColor;
+}
+)";
+
 }  // namespace engine::Shaders

@@ -18,6 +18,7 @@ extern const char* const SkyVertex;
 extern const char* const SkyFragment;
 extern const char* const QuadVertex;
 extern const char* const QuadFragment;
+extern const char* const QuadPlainFragment;  // untextured quads: the vertex colour alone
 
 // Point lights a lit draw takes at most (the nearest to the camera).
 inline constexpr int MaxPointLights = 8;
