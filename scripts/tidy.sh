@@ -12,6 +12,12 @@ if ! command -v clang-tidy >/dev/null 2>&1; then
   echo "tidy: clang-tidy is not installed (scripts/deps.sh installs it)" >&2
   exit 1
 fi
+# The build force-includes gcc's precompiled headers, which clang cannot read: clang-tidy gets a copy of
+# the compile commands without them and parses the standard headers itself.
+commands="$build/tidy"
+mkdir -p "$commands"
+sed -E 's| -Winvalid-pch||g; s| -include [^ ]*/cmake_pch\.hxx||g' "$build/compile_commands.json" \
+  >"$commands/compile_commands.json"
 find game sdk app -name '*.cpp' -print0 |
-  xargs -0 -P "$jobs" -n 8 clang-tidy -p "$build" --quiet --extra-arg=-w 2>/dev/null
+  xargs -0 -P "$jobs" -n 8 clang-tidy -p "$commands" --quiet --extra-arg=-w 2>/dev/null
 echo "tidy: names follow the conventions"
