@@ -17,7 +17,8 @@ target_include_directories(rf_options INTERFACE ${PROJECT_SOURCE_DIR})
 # its one. CMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without them (the include lines stay complete:
 # every file still includes what it uses).
 set(RF_PRECOMPILED_STD <algorithm> <array> <chrono> <cmath> <cstdint> <filesystem> <functional> <map>
-    <memory> <optional> <string> <string_view> <unordered_map> <utility> <vector>)
+    <memory> <mutex> <optional> <set> <sstream> <string> <string_view> <thread> <unordered_map> <utility>
+    <variant> <vector>)
 file(WRITE ${PROJECT_BINARY_DIR}/rf_precompiled.cpp "// Carries the shared precompiled headers.\n")
 add_library(rf_precompiled_std OBJECT ${PROJECT_BINARY_DIR}/rf_precompiled.cpp)
 target_link_libraries(rf_precompiled_std PRIVATE rf_options)
