@@ -2,6 +2,11 @@
 
 add_library(rf_options INTERFACE)
 target_compile_options(rf_options INTERFACE -Wall -Wextra -Wno-missing-field-initializers)
+# The game runs threads (navigation builds, the HTTP worker, the sound device), and SDL's own flags
+# define _REENTRANT: every file compiles with -pthread, which defines it too, so the standard headers
+# are the same in every file and one precompiled header serves them all.
+target_compile_options(rf_options INTERFACE -pthread)
+target_link_options(rf_options INTERFACE -pthread)
 if(RF_WERROR)
   target_compile_options(rf_options INTERFACE -Werror)
 endif()
