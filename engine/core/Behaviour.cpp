@@ -14,6 +14,7 @@ Behaviour::~Behaviour() {
 void Behaviour::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    World::RunsChanged(this);
     if (enabled) {
         World::Sync(this);
     } else if (_enabledNotified) {

@@ -157,6 +157,7 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     mutable std::vector<Lookup> _lookups;
     int _contactListeners = 0;
+    int _behaviourCount = 0;  // behaviours the main loop's lists hold
     std::vector<std::unique_ptr<GameObject>> _children;
     ObjectList* _tagList = nullptr;  // the registry's list of its tag
     // Its index among its siblings, as SceneOrder last counted it.

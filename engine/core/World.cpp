@@ -16,37 +16,57 @@ namespace engine {
 namespace {
 
 // Behaviours in the order they were added. Destruction leaves a hole (null) that the end of the
-// frame closes, so a phase walking the list never sees it shift under it.
+// frame closes, so a phase walking the list never sees it shift under it. Beside each one the list
+// keeps whether its hooks run now (started, enabled, active in hierarchy), kept up to date as those
+// change, so that a phase passes over the idle ones (a pooled zombie's ragdoll, say) without reading
+// the behaviour or its object.
 class BehaviourList {
 public:
     explicit BehaviourList(size_t slot) : _slot(slot) {}
-    void Add(Behaviour* b, std::array<int, 4>& slots) {
+    void Add(Behaviour* b, std::array<int, 4>& slots, bool runs) {
         slots[_slot] = static_cast<int>(_items.size());
         _items.push_back(b);
+        _runs.push_back(runs);
     }
     void Remove(Behaviour* b, std::array<int, 4>& slots) {
         const int i = slots[_slot];
         if (i >= 0 && i < static_cast<int>(_items.size()) && _items[static_cast<size_t>(i)] == b) {
             _items[static_cast<size_t>(i)] = nullptr;
+            _runs[static_cast<size_t>(i)] = false;
             _holes = true;
         }
         slots[_slot] = -1;
+    }
+    void SetRuns(const std::array<int, 4>& slots, bool runs) {
+        if (const int i = slots[_slot]; i >= 0)
+            _runs[static_cast<size_t>(i)] = runs;
     }
     template <class SlotsOf>
     void Compact(SlotsOf&& slotsOf) {
         if (!_holes)
             return;
-        std::erase(_items, nullptr);
-        for (size_t i = 0; i < _items.size(); ++i) slotsOf(_items[i])[_slot] = static_cast<int>(i);
+        size_t kept = 0;
+        for (size_t i = 0; i < _items.size(); ++i) {
+            if (!_items[i])
+                continue;
+            _items[kept] = _items[i];
+            _runs[kept] = _runs[i];
+            slotsOf(_items[kept])[_slot] = static_cast<int>(kept);
+            ++kept;
+        }
+        _items.resize(kept);
+        _runs.resize(kept);
         _holes = false;
     }
     size_t size() const { return _items.size(); }
     Behaviour* operator[](size_t i) const { return _items[i]; }
     const std::vector<Behaviour*>& items() const { return _items; }
+    const std::vector<uint8_t>& runs() const { return _runs; }
 
 private:
     size_t _slot;
     std::vector<Behaviour*> _items;
+    std::vector<uint8_t> _runs;
     bool _holes = false;
 };
 
@@ -57,6 +77,10 @@ BehaviourList g_fixedUpdates(1);
 BehaviourList g_updates(2);
 BehaviourList g_lateUpdates(3);
 uint64_t g_nextSerial = 0;
+
+bool Runs(const Behaviour& b) {
+    return b.started() && b.isActiveAndEnabled();
+}
 
 // The awake behaviours that have not started, by the order they were added (not the order they
 // woke), as a walk of every behaviour would meet them.
@@ -151,18 +175,23 @@ void World::Register(Behaviour* b, BehaviourHooks hooks) {
     b->_hearsContacts = hooks.contacts;
     if (hooks.contacts)
         ++b->gameObject()->_contactListeners;
-    g_behaviours.Add(b, b->_listSlots);
+    ++b->gameObject()->_behaviourCount;
+    const bool runs = Runs(*b);
+    g_behaviours.Add(b, b->_listSlots, runs);
     if (hooks.fixedUpdate)
-        g_fixedUpdates.Add(b, b->_listSlots);
+        g_fixedUpdates.Add(b, b->_listSlots, runs);
     if (hooks.update)
-        g_updates.Add(b, b->_listSlots);
+        g_updates.Add(b, b->_listSlots, runs);
     if (hooks.lateUpdate)
-        g_lateUpdates.Add(b, b->_listSlots);
+        g_lateUpdates.Add(b, b->_listSlots, runs);
 }
 
 void World::Unregister(Behaviour* b) {
-    if (b->_listSlots[0] >= 0 && b->_hearsContacts)
-        --b->gameObject()->_contactListeners;
+    if (b->_listSlots[0] >= 0) {
+        --b->gameObject()->_behaviourCount;
+        if (b->_hearsContacts)
+            --b->gameObject()->_contactListeners;
+    }
     for (BehaviourList* list : {&g_behaviours, &g_fixedUpdates, &g_updates, &g_lateUpdates})
         list->Remove(b, b->_listSlots);
     if (b->_startPending) {
@@ -173,6 +202,22 @@ void World::Unregister(Behaviour* b) {
         }
         b->_startPending = false;
     }
+}
+
+void World::RunsChanged(Behaviour* b) {
+    if (b->_listSlots[0] < 0)
+        return;
+    const bool runs = Runs(*b);
+    for (BehaviourList* list : {&g_behaviours, &g_fixedUpdates, &g_updates, &g_lateUpdates})
+        list->SetRuns(b->_listSlots, runs);
+}
+
+void World::ActiveChanged(GameObject* g) {
+    if (g->_behaviourCount == 0)
+        return;
+    for (auto& c : g->_components)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+            RunsChanged(b);
 }
 
 void World::CompactBehaviours() {
@@ -218,6 +263,7 @@ void World::CollectDeactivated(GameObject* o, std::vector<GameObject*>& out) {
     if (!o->_activeInHierarchy) return;
     o->_activeInHierarchy = false;
     ObjectRegistry::ActivationChanged(o);
+    ActiveChanged(o);
     out.push_back(o);
     for (auto& c : o->_children) CollectDeactivated(c.get(), out);
 }
@@ -226,6 +272,7 @@ void World::MarkActiveTree(GameObject* g) {
     if (!g->_activeInHierarchy) {
         g->_activeInHierarchy = true;
         ObjectRegistry::ActivationChanged(g);
+        ActiveChanged(g);
     }
     for (auto& c : g->_children)
         if (c->_activeSelf) MarkActiveTree(c.get());
@@ -379,17 +426,16 @@ void World::ProcessDestroys() {
 
 // Each phase calls the behaviours in the order they were added; those added during a pass wait for
 // the next one.
-void World::RunHook(const std::vector<Behaviour*>& list, void (Behaviour::*hook)()) {
+void World::RunHook(const std::vector<Behaviour*>& list, const std::vector<uint8_t>& runs,
+                    void (Behaviour::*hook)()) {
     const size_t n = list.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = list[i];
-        if (b && b->_started && b->isActiveAndEnabled())
-            (b->*hook)();
-    }
+    for (size_t i = 0; i < n; ++i)
+        if (runs[i])
+            (list[i]->*hook)();
 }
 
 void World::RunFixedUpdate() {
-    RunHook(g_fixedUpdates.items(), &Behaviour::FixedUpdate);
+    RunHook(g_fixedUpdates.items(), g_fixedUpdates.runs(), &Behaviour::FixedUpdate);
 }
 
 void World::RunStart() {
@@ -409,6 +455,7 @@ void World::RunStart() {
         g_pendingStartHoles = true;
         b->_startPending = false;
         b->_started = true;
+        RunsChanged(b);
         b->Start();
         if (inserts == g_pendingStartInserts)
             ++i;
@@ -422,11 +469,11 @@ void World::RunStart() {
 }
 
 void World::RunUpdate() {
-    RunHook(g_updates.items(), &Behaviour::Update);
+    RunHook(g_updates.items(), g_updates.runs(), &Behaviour::Update);
 }
 
 void World::RunLateUpdate() {
-    RunHook(g_lateUpdates.items(), &Behaviour::LateUpdate);
+    RunHook(g_lateUpdates.items(), g_lateUpdates.runs(), &Behaviour::LateUpdate);
 }
 
 void World::BroadcastApplicationPause(bool paused) {

@@ -60,6 +60,9 @@ public:
     static void Register(Behaviour* b, BehaviourHooks hooks);
     static void Unregister(Behaviour* b);
     static void Sync(Behaviour* b);
+    // Whether the phases call `b` (or the behaviours of `g`) may have changed: started, enabled, active.
+    static void RunsChanged(Behaviour* b);
+    static void ActiveChanged(GameObject* g);
     static void SyncTree(GameObject* g);
     static void NotifyDeactivated(GameObject* g);
     static void DestroyNow(GameObject* g);
@@ -71,8 +74,9 @@ public:
     static bool Batching() { return _batchDepth > 0; }
 
 private:
-    // Calls `hook` on each started, active and enabled behaviour of a phase's list.
-    static void RunHook(const std::vector<Behaviour*>& list, void (Behaviour::*hook)());
+    // Calls `hook` on each started, active and enabled behaviour of a phase's list (`runs` says which).
+    static void RunHook(const std::vector<Behaviour*>& list, const std::vector<uint8_t>& runs,
+                        void (Behaviour::*hook)());
     static void SyncNow(Behaviour* b);
     static void CollectDeactivated(GameObject* o, std::vector<GameObject*>& out);
     static bool Walk(GameObject* g, bool includeInactive, const std::function<bool(GameObject*)>& fn);

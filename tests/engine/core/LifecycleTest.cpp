@@ -1,5 +1,6 @@
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -236,6 +237,42 @@ TEST_F(LifecycleTest, StartPassReachesBehavioursWokenAfterTheCurrentOneAndAddedB
     EXPECT_EQ(Take(), (Log{"b.Start", "e.Start"}));
     Frames(1);
     EXPECT_EQ(Take(), Log{});
+}
+
+// A phase decides at each behaviour's turn whether it runs: a hook that switches later behaviours
+// off (through a parent, by disabling, by moving under an inactive parent) or back on is obeyed in
+// the same pass.
+TEST_F(LifecycleTest, AHookThatSwitchesLaterBehavioursOffOrOnIsObeyedInTheSamePass) {
+    struct Switcher : Behaviour {
+        std::function<void()> once;
+        void Update() override {
+            if (once)
+                std::exchange(once, nullptr)();
+        }
+    };
+    auto* switcher = GameObject::Create("switcher")->AddComponent<Switcher>();
+    GameObject* parent = GameObject::Create("parent");
+    auto* a = GameObject::Create("a", parent->transform())->AddComponent<Recorder>("a");
+    auto* b = GameObject::Create("b")->AddComponent<Recorder>("b");
+    auto* c = GameObject::Create("c")->AddComponent<Recorder>("c");
+    auto* d = GameObject::Create("d")->AddComponent<Recorder>("d");
+    GameObject* off = GameObject::Create("off");
+    off->SetActive(false);
+    Frames(1);  // all started; no fixed step yet
+    d->gameObject()->SetActive(false);
+    for (Recorder* r : {a, b, c, d}) r->logFrames = true;
+    Take();
+    switcher->once = [&] {
+        parent->SetActive(false);
+        b->SetEnabled(false);
+        c->transform()->SetParent(off->transform());
+        d->gameObject()->SetActive(true);
+    };
+    Frames(1);  // a fixed step is due
+    EXPECT_EQ(Take(), (Log{"a.FixedUpdate", "b.FixedUpdate", "c.FixedUpdate", "a.OnDisable", "b.OnDisable",
+                           "c.OnDisable", "d.OnEnable", "d.Update", "d.LateUpdate"}));
+    Frames(1);
+    EXPECT_EQ(Take(), (Log{"d.FixedUpdate", "d.Update", "d.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, PathLookup) {
