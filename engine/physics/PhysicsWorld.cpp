@@ -396,8 +396,6 @@ void WorldImpl::Unpark(Entry& e) {
             Rigidbody* rb = b->rigidbody;
             const bool dynamic = b->motion == Motion::Dynamic;
             rigid->setInterpolationWorldTransform(pose);
-            if (b->motionState)
-                b->motionState->setWorldTransform(pose);
             rigid->clearForces();
             const btVector3 v = dynamic ? ToBt(rb->_velocity) * rigid->getLinearFactor() : btVector3(0, 0, 0);
             const btVector3 w =
@@ -651,9 +649,8 @@ void WorldImpl::BuildRigid(Entry& e, Rigidbody* rb, const std::vector<Collider*>
             shape->calculateLocalInertia(mass, inertia);
     }
     btTransform pose = ObjectPose(b->transform) * b->offset;
-    if (!dynamic)
-        b->motionState = std::make_unique<btDefaultMotionState>(pose);
-    btRigidBody::btRigidBodyConstructionInfo info(mass, b->motionState.get(), shape, inertia);
+    // No motion state: a kinematic body's pose is written straight into it (see Push).
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
     info.m_startWorldTransform = pose;
     info.m_friction = 0.6f;
     info.m_restitution = 0.0f;
@@ -797,13 +794,11 @@ void WorldImpl::Push(Body* b) {
     btTransform pose = ObjectPose(b->transform) * b->offset;
     btCollisionObject* co = b->object3d.get();
     co->setWorldTransform(pose);
-    if (btRigidBody* rigid = b->rigid()) {
-        if (b->motionState) {
-            b->motionState->setWorldTransform(pose);
-        } else {
-            rigid->setInterpolationWorldTransform(pose);
-            rigid->activate(true);
-        }
+    // A kinematic body keeps its pose of the last step as the interpolation pose: the step derives
+    // its velocity from the two. A dynamic one is moved there outright.
+    if (btRigidBody* rigid = b->rigid(); rigid && b->motion == Motion::Dynamic) {
+        rigid->setInterpolationWorldTransform(pose);
+        rigid->activate(true);
     }
     UpdatePartPoses(b);
     world.updateSingleAabb(co);

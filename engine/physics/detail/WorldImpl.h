@@ -96,7 +96,6 @@ struct Body {
     std::unique_ptr<btCollisionObject> object3d;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btCollisionShape> placeholder;
-    std::unique_ptr<btDefaultMotionState> motionState;
     std::vector<std::unique_ptr<Part>> parts;
     btTransform offset = btTransform::getIdentity();  // body pose relative to the object pose
     Vector3 builtScale{1, 1, 1};
