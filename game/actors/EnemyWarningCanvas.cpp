@@ -14,7 +14,12 @@ void EnemyWarningCanvas::OnEnable() {
 }
 
 void EnemyWarningCanvas::Update() {
-    const engine::Vector3 centre = transform()->root()->position();
+    // The top of its hierarchy moves only when some object changes parent.
+    if (_rootParentChanges != engine::Transform::parentChangeCount() || !_root) {
+        _root = transform()->root();
+        _rootParentChanges = engine::Transform::parentChangeCount();
+    }
+    const engine::Vector3 centre = _root->position();
     const int found = engine::Physics::OverlapSphereNonAlloc(centre, DangerRadius, _hits, Mask);
     LevelManager* level = LevelManager::Existing();
     GirBase* girl = level ? level->Girl() : nullptr;

@@ -30,6 +30,8 @@ private:
     void ShowIcon(bool show);
 
     engine::Ref<engine::Transform> _cam;
+    engine::Transform* _root = nullptr;  // the top of its hierarchy, which outlives it
+    unsigned long long _rootParentChanges = 0;
     bool _isDanger = false;
     std::vector<engine::Collider*> _hits;
 };
