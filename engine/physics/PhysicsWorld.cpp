@@ -801,8 +801,28 @@ void WorldImpl::Push(Body* b) {
         rigid->activate(true);
     }
     UpdatePartPoses(b);
-    world.updateSingleAabb(co);
+    UpdateAabb(b);
     b->syncedVersion = b->transform->version();
+}
+
+// Bullet refreshes the broadphase box of every active body at the start of each step, in the order
+// of its list of objects, before it looks for pairs; queries read the fattened boxes of the tree. So
+// a kinematic body that moved within its fattened box is left for the step to refresh: moving it
+// now would change nothing the tree or a query reads, only cost the work twice. One that left its
+// box (or sits in the tree of bodies at rest) is moved now, as the step would move it.
+void WorldImpl::UpdateAabb(Body* b) {
+    btCollisionObject* co = b->object3d.get();
+    const auto* proxy = static_cast<const btDbvtProxy*>(co->getBroadphaseHandle());
+    if (b->motion == Motion::Kinematic && co->isActive() && proxy && proxy->leaf &&
+        proxy->stage != btDbvtBroadphase::STAGECOUNT && broadphase.m_prediction == 0) {
+        btVector3 lo, hi;
+        co->getCollisionShape()->getAabb(co->getWorldTransform(), lo, hi);
+        const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                                  gContactBreakingThreshold);
+        if (proxy->leaf->volume.Contain(btDbvtVolume::FromMM(lo - threshold, hi + threshold)))
+            return;
+    }
+    world.updateSingleAabb(co);
 }
 
 void WorldImpl::Sync() {

@@ -262,6 +262,8 @@ struct WorldImpl {
     // How many bodies in play are on the layers of `mask` (the index brought up to date first).
     size_t CountOnLayers(uint32_t mask);
     void Push(Body* b);
+    // The body's box in the broadphase after it moved (see Push).
+    void UpdateAabb(Body* b);
     void UpdatePartPoses(Body* b);
     void WriteBack();
     void CollectContacts();
