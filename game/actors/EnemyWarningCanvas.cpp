@@ -9,6 +9,7 @@
 #include "game/session/GameSession.h"
 
 void EnemyWarningCanvas::OnEnable() {
+    _iconShown.reset();
     ShowIcon(false);
     _cam = FaceCamera::PlayerCamera();
 }
@@ -37,8 +38,11 @@ void EnemyWarningCanvas::LateUpdate() {
     FaceCamera::Face(transform(), _cam.Get());
 }
 
+// Only this canvas shows or hides its icon, so it is told only when that changes.
 void EnemyWarningCanvas::ShowIcon(bool show) {
-    if (Icon)
+    if (Icon && _iconShown != show) {
         Icon->SetActive(show);
+        _iconShown = show;
+    }
     _isDanger = show;
 }

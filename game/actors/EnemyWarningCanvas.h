@@ -3,6 +3,7 @@
 // warning time scale; moving away does not restore time (a bullet kill does). The canvas sits under
 // the zombie's living body, so the kill that hides the body also ends the requests.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -33,5 +34,6 @@ private:
     engine::Transform* _root = nullptr;  // the top of its hierarchy, which outlives it
     unsigned long long _rootParentChanges = 0;
     bool _isDanger = false;
+    std::optional<bool> _iconShown;  // what it last told its icon, since it was enabled
     std::vector<engine::Collider*> _hits;
 };
