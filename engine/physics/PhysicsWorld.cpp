@@ -45,9 +45,19 @@ uint64_t PairKey(int a, int b) {
     return (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
 }
 
+// Solid bodies that never move under contacts (static and kinematic ones) only ever touch moving
+// ones and triggers: their broadphase masks leave each other out, so the crowd of kinematic bodies
+// running past one another and over the ground is turned away on the proxies alone, before anything
+// reads the bodies behind them. Allowed gives the same answer for those pairs.
+constexpr int kSolidFixedMask =
+    btBroadphaseProxy::AllFilter ^ (btBroadphaseProxy::StaticFilter | btBroadphaseProxy::KinematicFilter);
+
 class PairFilter final : public btOverlapFilterCallback {
 public:
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+            !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+            return false;
         return WorldImpl::Allowed(BodyOf(static_cast<btCollisionObject*>(p0->m_clientObject)),
                                   BodyOf(static_cast<btCollisionObject*>(p1->m_clientObject)));
     }
@@ -580,7 +590,8 @@ void WorldImpl::BuildStatic(Entry& e, Collider* c, bool trigger, Rigidbody* ride
     UpdatePartPoses(b.get());
     int group = trigger ? btBroadphaseProxy::SensorTrigger
                         : (rider ? btBroadphaseProxy::KinematicFilter : btBroadphaseProxy::StaticFilter);
-    world.addCollisionObject(b->object3d.get(), group, btBroadphaseProxy::AllFilter);
+    world.addCollisionObject(b->object3d.get(), group,
+                             trigger ? btBroadphaseProxy::AllFilter : kSolidFixedMask);
     b->object3d->forceActivationState(rider ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     e.bodies.push_back(b.get());
     bodies.push_back(std::move(b));
@@ -691,7 +702,7 @@ void WorldImpl::BuildRigid(Entry& e, Rigidbody* rb, const std::vector<Collider*>
     UpdatePartPoses(b.get());
     world.addRigidBody(b->rigid(),
                        dynamic ? btBroadphaseProxy::DefaultFilter : btBroadphaseProxy::KinematicFilter,
-                       btBroadphaseProxy::AllFilter);
+                       dynamic ? btBroadphaseProxy::AllFilter : kSolidFixedMask);
     if (!dynamic)
         b->rigid()->forceActivationState(DISABLE_DEACTIVATION);
     rb->_body = b.get();

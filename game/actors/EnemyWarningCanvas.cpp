@@ -40,7 +40,7 @@ void EnemyWarningCanvas::LateUpdate() {
 
 // Only this canvas shows or hides its icon, so it is told only when that changes.
 void EnemyWarningCanvas::ShowIcon(bool show) {
-    if (Icon && _iconShown != show) {
+    if (_iconShown != show && Icon) {
         Icon->SetActive(show);
         _iconShown = show;
     }
