@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -63,13 +65,121 @@ public:
     }
 };
 
+// The shape of a body's child `i` and its pose in the world.
+const btConvexShape* ChildOf(const btCollisionObject& o, int i, btTransform& pose) {
+    const btCollisionShape* shape = o.getCollisionShape();
+    pose = o.getWorldTransform();
+    if (shape->isCompound()) {
+        const auto* compound = static_cast<const btCompoundShape*>(shape);
+        pose = pose * compound->getChildTransform(i);
+        shape = compound->getChildShape(i);
+    }
+    return static_cast<const btConvexShape*>(shape);
+}
+
+bool AllConvex(const Body& b) {
+    return std::all_of(b.parts.begin(), b.parts.end(), [](const auto& p) { return p->shape->isConvex(); });
+}
+
+// Contacts of a pair with a trigger. A trigger only needs to know whether its shape meets the other
+// one, never how deep: Bullet's own contact generation measures the depth of every overlap, its
+// costliest path, and a pedestrian stands inside a crossing's box step after step. Here each pair of
+// parts gets the distance between their shapes (zero once they overlap), kept as one point in a
+// manifold of its own, as Bullet keeps one per pair of a compound's children; parts farther apart
+// than a touching pair may be (kStayDistance) keep none.
+class TriggerAlgorithm final : public btCollisionAlgorithm {
+public:
+    explicit TriggerAlgorithm(const btCollisionAlgorithmConstructionInfo& info)
+        : btCollisionAlgorithm(info) {}
+    ~TriggerAlgorithm() override {
+        for (int i = 0; i < _manifolds.size(); ++i)
+            if (_manifolds[i])
+                m_dispatcher->releaseManifold(_manifolds[i]);
+    }
+
+    void processCollision(const btCollisionObjectWrapper* w0, const btCollisionObjectWrapper* w1,
+                          const btDispatcherInfo&, btManifoldResult*) override {
+        const btCollisionObject* o0 = w0->getCollisionObject();
+        const btCollisionObject* o1 = w1->getCollisionObject();
+        const int n0 = static_cast<int>(BodyOf(o0)->parts.size());
+        const int n1 = static_cast<int>(BodyOf(o1)->parts.size());
+        _manifolds.resize(n0 * n1, nullptr);
+        const btVector3 reach(kStayDistance, kStayDistance, kStayDistance);
+        for (int i = 0; i < n0; ++i) {
+            btTransform pose0;
+            const btConvexShape* s0 = ChildOf(*o0, i, pose0);
+            btVector3 lo0, hi0;
+            s0->getAabb(pose0, lo0, hi0);
+            for (int j = 0; j < n1; ++j) {
+                btPersistentManifold*& m = _manifolds[i * n1 + j];
+                if (m)
+                    m->clearManifold();
+                btTransform pose1;
+                const btConvexShape* s1 = ChildOf(*o1, j, pose1);
+                btVector3 lo1, hi1;
+                s1->getAabb(pose1, lo1, hi1);
+                if (!TestAabbAgainstAabb2(lo0 - reach, hi0 + reach, lo1, hi1))
+                    continue;
+                // The distance between the shapes' cores, less their margins; overlapping cores touch.
+                btVector3 guess = pose1.getOrigin() - pose0.getOrigin();
+                if (guess.fuzzyZero())
+                    guess.setValue(1, 0, 0);
+                btGjkEpaSolver2::sResults r;
+                btScalar distance = 0;
+                btVector3 onA = pose0.getOrigin(), onB = pose1.getOrigin(), normal(0, 1, 0);
+                if (btGjkEpaSolver2::Distance(s0, pose0, s1, pose1, guess, r)) {
+                    distance = std::max<btScalar>(0, r.distance - s0->getMargin() - s1->getMargin());
+                    if (r.distance > SIMD_EPSILON)
+                        normal = r.normal;  // from the second shape toward the first, as Bullet's
+                    onA = r.witnesses[0] - normal * s0->getMargin();
+                    onB = r.witnesses[1] + normal * s1->getMargin();
+                }
+                if (distance > kStayDistance)
+                    continue;
+                if (!m)
+                    m = m_dispatcher->getNewManifold(o0, o1);
+                btManifoldPoint point(pose0.invXform(onA), pose1.invXform(onB), normal, distance);
+                point.m_positionWorldOnA = onA;
+                point.m_positionWorldOnB = onB;
+                point.m_index0 = i;
+                point.m_index1 = j;
+                m->addManifoldPoint(point);
+            }
+        }
+    }
+
+    btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
+                                   btManifoldResult*) override {
+        return 1;
+    }
+
+    void getAllContactManifolds(btManifoldArray& out) override {
+        for (int i = 0; i < _manifolds.size(); ++i)
+            if (_manifolds[i])
+                out.push_back(_manifolds[i]);
+    }
+
+private:
+    // On Bullet's heap, whose freed blocks serve again: pooled bodies come back without allocating.
+    btAlignedObjectArray<btPersistentManifold*> _manifolds;
+};
+
 // The broadphase filter only runs when a pair is created; layers, ignore lists and trigger flags can
 // change later, so every step checks again and empties the manifolds of pairs no longer allowed (a
 // stale manifold would still push the bodies apart).
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
     auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    if (WorldImpl::Allowed(BodyOf(a), BodyOf(b))) {
+    Body* ba = BodyOf(a);
+    Body* bb = BodyOf(b);
+    if (WorldImpl::Allowed(ba, bb)) {
+        // A body keeps its trigger flag and its parts for as long as it is in the world, so the
+        // algorithm chosen for a new pair fits it for the pair's life.
+        if (!pair.m_algorithm && (ba->trigger || bb->trigger) && AllConvex(*ba) && AllConvex(*bb)) {
+            void* memory = dispatcher.allocateCollisionAlgorithm(sizeof(TriggerAlgorithm));
+            pair.m_algorithm =
+                new (memory) TriggerAlgorithm(btCollisionAlgorithmConstructionInfo(&dispatcher, 0));
+        }
         btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
         return;
     }

@@ -207,6 +207,34 @@ TEST_F(PhysicsContactTest, TriggersReportEnterStayExitToBothSidesWhenABodyIsInvo
     }
 }
 
+TEST_F(PhysicsContactTest, ATriggerTellsABodysCollidersApartAndHoldsOneDeepInside) {
+    // Which of the body's colliders the zone hears of, event by event, repeats folded.
+    struct PartLog : Behaviour {
+        Collider* low = nullptr;
+        std::vector<std::string> events;
+        void Note(const char* what, Collider* other) {
+            std::string e = std::string(what) + (other == low ? ":low" : ":high");
+            if (events.empty() || events.back() != e)
+                events.push_back(e);
+        }
+        void OnTriggerEnter(Collider* other) override { Note("Enter", other); }
+        void OnTriggerStay(Collider* other) override { Note("Stay", other); }
+        void OnTriggerExit(Collider* other) override { Note("Exit", other); }
+    };
+    GameObject* zone = Box("Zone", {0, 0, 0}, {4, 2, 4});
+    zone->GetComponent<Collider>()->SetTrigger(true);
+    auto* log = zone->AddComponent<PartLog>();
+    GameObject* mover = GameObject::Create("Mover");
+    mover->transform()->SetPosition({-4, 0, 0});
+    log->low = mover->AddComponent<SphereCollider>(0.3f);
+    mover->AddComponent<SphereCollider>(0.3f, Vector3{0, 3, 0});  // passes over the zone's top
+    mover->AddComponent<Rigidbody>()->SetKinematic(true);
+    mover->AddComponent<Mover>(Vector3{0.1f, 0, 0});
+    // Through the zone: about 30 frames with the low sphere wholly inside it.
+    Frames(80);
+    EXPECT_EQ(log->events, (std::vector<std::string>{"Enter:low", "Stay:low", "Exit:low"}));
+}
+
 TEST_F(PhysicsContactTest, ReportsReachListenersAddedAndRemovedDuringATouch) {
     struct Quiet : Behaviour {};  // hears nothing, so never counts as a listener
     GameObject* gate = Box("Gate", {0, 0, 0}, {2, 2, 2});
