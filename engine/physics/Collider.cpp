@@ -31,18 +31,41 @@ void Collider::OnDisable() {
 
 void Collider::ShapeChanged() {
     if (_world)
-        _world->MarkDirty(gameObject());
+        _world->MarkDirty(_holder);
+}
+
+GameObject* Collider::HolderNow() const {
+    GameObject* parent = _partOfParentBody && !_isTrigger ? gameObject()->parentObject() : nullptr;
+    return parent ? parent : gameObject();
+}
+
+void Collider::Rehome() {
+    if (!_world || _holder == HolderNow()) {
+        ShapeChanged();
+        return;
+    }
+    PhysicsWorld* world = _world;
+    world->Remove(this);
+    world->Add(this);
 }
 
 void Collider::SetTrigger(bool trigger) {
     if (_isTrigger == trigger)
         return;
     _isTrigger = trigger;
-    ShapeChanged();
+    Rehome();
+}
+
+void Collider::SetPartOfParentBody(bool part) {
+    if (_partOfParentBody == part)
+        return;
+    _partOfParentBody = part;
+    Rehome();
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    Rigidbody* rb = GetComponent<Rigidbody>();
+    const GameObject* holder = _world || _parkedIn ? _holder : HolderNow();
+    Rigidbody* rb = holder->GetComponent<Rigidbody>();
     return rb && rb->isActiveAndEnabled() ? rb : nullptr;
 }
 

@@ -4,6 +4,12 @@
 // static or kinematic collider's object moves the collider before the next step or query. Solid
 // colliders on an object with a Rigidbody form that body's shape; trigger colliders never push and
 // report OnTriggerEnter/Stay/Exit instead of collisions.
+//
+// A solid collider can instead be made part of the body of its parent object (SetPartOfParentBody):
+// it then joins the shape of the Rigidbody there rather than making a body of its own, so the two
+// move in one push and cost the world one body. Hits and contacts on it still name this collider; it
+// answers queries on its parent's layer. Without a Rigidbody on the parent it stands as a static
+// collider that follows the parent. Its place under the parent is followed as it changes.
 #include <memory>
 #include <vector>
 
@@ -39,8 +45,11 @@ public:
 
     bool isTrigger() const { return _isTrigger; }
     void SetTrigger(bool trigger);
-    // The enabled Rigidbody on the same object, if any.
+    // The enabled Rigidbody whose body holds this collider: the one on its object, or on its parent
+    // for a part of its parent's body.
     Rigidbody* attachedRigidbody() const;
+    bool partOfParentBody() const { return _partOfParentBody; }
+    void SetPartOfParentBody(bool part);
     // World-space box around the collider (empty at the object's position while out of the world).
     Bounds bounds() const;
     // The nearest hit of a ray on this collider alone (ignores layers and triggers).
@@ -56,13 +65,19 @@ protected:
     void ShapeChanged();
 
 private:
+    // The object whose body this collider would belong to now.
+    GameObject* HolderNow() const;
+    // Moves it to the body it belongs to now, if that changed.
+    void Rehome();
     friend class PhysicsWorld;
     friend class Physics;
     friend struct physics_detail::WorldImpl;
     PhysicsWorld* _world = nullptr;
     PhysicsWorld* _parkedIn = nullptr;  // the world holding this collider's part while it is disabled
     physics_detail::Part* _part = nullptr;
+    GameObject* _holder = nullptr;  // the object whose body holds it, while in a world or parked
     bool _isTrigger = false;
+    bool _partOfParentBody = false;
     std::vector<int> _ignored;  // instance ids of colliders this one never touches
 };
 

@@ -307,6 +307,18 @@ Color OutlineColor(const Body& b) {
 // by default: some 4 MB written per world, the greater part of what a scene without bodies (the
 // splash, the loading screen) costs to make. A few hundred cover a level's touching pairs; past them
 // Bullet takes blocks from its heap, which keeps them for reuse.
+// Where a child's collider sits under the body of its parent (a Bullet pose carries no scale, so
+// the parent's scale goes into the offset).
+btTransform ChildPlace(const Transform* child, const Vector3& parentScale) {
+    return btTransform(ToBt(child->localRotation()),
+                       ToBt(Vector3::Scale(child->localPosition(), parentScale)));
+}
+
+// The collider's centre within its child, at the scale its shape was built at.
+btTransform CentreOf(const Part& p) {
+    return btTransform(btQuaternion::getIdentity(), ToBt(Vector3::Scale(p.source.center, p.childScale)));
+}
+
 btDefaultCollisionConstructionInfo PoolSizes() {
     btDefaultCollisionConstructionInfo sizes;
     sizes.m_defaultMaxPersistentManifoldPoolSize = 256;
@@ -473,8 +485,10 @@ bool WorldImpl::ParkedFits(Entry& e) {
         return b->isRigid == rigid && b->trigger == trigger && b->rigidbody == rider &&
                SameScale(scale, b->builtScale);
     };
-    auto partFits = [](const Part& p, Collider* c) {
-        return p.collider == c && SameShape(p.source, c->shape());
+    auto partFits = [&](const Part& p, Collider* c) {
+        const bool onChild = c->gameObject() != e.object;
+        return p.collider == c && SameShape(p.source, c->shape()) && p.onChild == onChild &&
+               (!onChild || SameScale(p.childScale, c->transform()->lossyScale()));
     };
     solidScratch.clear();
     for (Collider* c : e.colliders) {
@@ -509,6 +523,8 @@ void WorldImpl::Unpark(Entry& e) {
         MoveBody(parkedBodies, bodies, b);
         ++bodiesChanged;
         b->depth = Depth(b->transform);
+        if (b->partsOnChildren)
+            PlaceChildParts(b);
         btCollisionObject* co = b->object3d.get();
         const btTransform pose = ObjectPose(b->transform) * b->offset;
         co->setWorldTransform(pose);
@@ -592,8 +608,11 @@ void WorldImpl::Forget(const GameObject* g) {
         entries.erase(it);
 }
 
-std::unique_ptr<Part> WorldImpl::MakePart(Collider* c, const Vector3& scale) {
+std::unique_ptr<Part> WorldImpl::MakePart(Collider* c, const Transform* bodyTransform,
+                                          const Vector3& bodyScale) {
     Collider::Shape s = c->shape();
+    const bool onChild = c->transform() != bodyTransform;
+    const Vector3 scale = onChild ? c->transform()->lossyScale() : bodyScale;
     auto p = std::make_unique<Part>();
     p->collider = c;
     p->source = s;
@@ -656,7 +675,56 @@ std::unique_ptr<Part> WorldImpl::MakePart(Collider* c, const Vector3& scale) {
             break;
         }
     }
+    if (onChild) {
+        p->onChild = true;
+        p->childScale = scale;
+        p->placed = ChildPlace(c->transform(), bodyScale);
+        p->local = p->placed * p->local;
+    }
     return p;
+}
+
+bool WorldImpl::PlaceChildParts(Body* b) {
+    b->partsMoved = false;
+    bool moved = false;
+    for (size_t i = 0; i < b->parts.size(); ++i) {
+        Part& p = *b->parts[i];
+        if (!p.onChild)
+            continue;
+        const Transform* child = p.collider->transform();
+        if (!SameScale(child->lossyScale(), p.childScale)) {
+            MarkDirty(b->object);
+            return false;
+        }
+        const btTransform placed = ChildPlace(child, b->builtScale);
+        if (placed == p.placed)
+            continue;
+        p.placed = placed;
+        moved = true;
+        const btTransform local = placed * CentreOf(p);
+        if (b->compound) {
+            // The compound's children sit about the body's centre (see BuildRigid).
+            p.local = btTransform(local.getRotation(), local.getOrigin() - b->offset.getOrigin());
+            b->compound->updateChildTransform(static_cast<int>(i), p.local, false);
+        } else {
+            b->offset = local;  // a collider standing alone: the object's pose carries it there
+        }
+    }
+    if (moved && b->compound)
+        b->compound->recalculateLocalAabb();
+    return true;
+}
+
+void WorldImpl::Rehome() {
+    homedParentChanges = Transform::parentChangeCount();
+    std::vector<Collider*> moved;
+    for (Collider* c : partsOfParents)
+        if (c->_holder != c->HolderNow())
+            moved.push_back(c);
+    for (Collider* c : moved) {
+        owner->Remove(c);
+        owner->Add(c);
+    }
 }
 
 void WorldImpl::UpdatePartPoses(Body* b) {
@@ -673,9 +741,10 @@ void WorldImpl::BuildStatic(Entry& e, Collider* c, bool trigger, Rigidbody* ride
     b->trigger = trigger;
     b->motion = rider ? Motion::Kinematic : Motion::Static;
     b->builtScale = b->transform->lossyScale();
-    auto part = MakePart(c, b->builtScale);
+    auto part = MakePart(c, b->transform, b->builtScale);
     if (!part)
         return;
+    b->partsOnChildren = part->onChild;
     // The object sits at the collider's centre, so the part needs no offset of its own.
     b->offset = part->local;
     part->local = btTransform::getIdentity();
@@ -719,9 +788,10 @@ void WorldImpl::BuildRigid(Entry& e, Rigidbody* rb, const std::vector<Collider*>
     b->motion = rb->_isKinematic ? Motion::Kinematic : Motion::Dynamic;
     b->builtScale = b->transform->lossyScale();
     for (Collider* c : solids) {
-        auto part = MakePart(c, b->builtScale);
+        auto part = MakePart(c, b->transform, b->builtScale);
         if (!part)
             continue;
+        b->partsOnChildren |= part->onChild;
         if (part->kind == Collider::Shape::Kind::Mesh && b->motion == Motion::Dynamic) {
             Log::Warn("'{}': a mesh collider cannot be simulated; the body is made kinematic",
                       e.object->name());
@@ -907,6 +977,8 @@ void WorldImpl::RebuildJoints() {
 // -- per step and query --------------------------------------------------------------------------
 
 void WorldImpl::Push(Body* b) {
+    if (b->partsMoved && !PlaceChildParts(b))
+        return;
     Vector3 scale = b->transform->lossyScale();
     if (!SameScale(scale, b->builtScale)) {
         MarkDirty(b->object);
@@ -947,8 +1019,13 @@ void WorldImpl::UpdateAabb(Body* b) {
 }
 
 void WorldImpl::Sync() {
-    if (dirtyObjects.empty() && !jointsDirty && Transform::changeCount() == syncedChangeCount)
+    const bool parentsChanged =
+        !partsOfParents.empty() && homedParentChanges != Transform::parentChangeCount();
+    if (dirtyObjects.empty() && !jointsDirty && Transform::changeCount() == syncedChangeCount &&
+        !parentsChanged)
         return;
+    if (parentsChanged)
+        Rehome();
     for (int pass = 0; pass < 2; ++pass) {
         while (!dirtyObjects.empty()) {
             std::vector<GameObject*>& list = dirtyScratch;
@@ -973,7 +1050,12 @@ void WorldImpl::IndexBodiesByTransform() {
     bodiesByTransform.clear();
     for (size_t i = 0; i < bodies.size(); ++i) {
         Body* b = bodies[i].get();
-        for (const Transform* t = b->transform; t; t = t->parent()) bodiesByTransform.push_back({t, i, b});
+        for (const Transform* t = b->transform; t; t = t->parent())
+            bodiesByTransform.push_back({t, i, b, false});
+        if (b->partsOnChildren)
+            for (auto& p : b->parts)
+                if (p->onChild)
+                    bodiesByTransform.push_back({p->collider->transform(), i, b, true});
     }
     std::sort(bodiesByTransform.begin(), bodiesByTransform.end(), [](const Follower& x, const Follower& y) {
         return x.transform != y.transform ? std::less<>()(x.transform, y.transform) : x.slot < y.slot;
@@ -989,7 +1071,11 @@ void WorldImpl::PushMoved() {
     const bool listed = changes.Read(changedScratch);
     pushScratch.clear();
     if (!listed) {
-        for (size_t i = 0; i < bodies.size(); ++i) pushScratch.emplace_back(i, bodies[i].get());
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            Body* b = bodies[i].get();
+            b->partsMoved |= b->partsOnChildren;
+            pushScratch.emplace_back(i, b);
+        }
     } else {
         if (indexedTransformBodies != bodiesChanged || indexedParentChanges != Transform::parentChangeCount())
             IndexBodiesByTransform();
@@ -997,14 +1083,16 @@ void WorldImpl::PushMoved() {
             auto it = std::lower_bound(
                 bodiesByTransform.begin(), bodiesByTransform.end(), t,
                 [](const Follower& f, const Transform* key) { return std::less<>()(f.transform, key); });
-            for (; it != bodiesByTransform.end() && it->transform == t; ++it)
+            for (; it != bodiesByTransform.end() && it->transform == t; ++it) {
+                it->body->partsMoved |= it->part;
                 pushScratch.emplace_back(it->slot, it->body);
+            }
         }
         std::sort(pushScratch.begin(), pushScratch.end());
         pushScratch.erase(std::unique(pushScratch.begin(), pushScratch.end()), pushScratch.end());
     }
     for (const auto& [slot, b] : pushScratch)
-        if (b->transform->version() != b->syncedVersion)
+        if (b->partsMoved || b->transform->version() != b->syncedVersion)
             Push(b);
 }
 
@@ -1286,8 +1374,12 @@ btDiscreteDynamicsWorld* PhysicsWorld::native() {
 }
 
 void PhysicsWorld::Add(Collider* c) {
-    Entry& e = _impl->entries[c->gameObject()];
-    e.object = c->gameObject();
+    GameObject* holder = c->HolderNow();
+    c->_holder = holder;
+    if (holder != c->gameObject())
+        _impl->partsOfParents.push_back(c);
+    Entry& e = _impl->entries[holder];
+    e.object = holder;
     e.colliders.push_back(c);
     c->_world = this;
     _impl->MarkDirty(e.object);
@@ -1295,7 +1387,9 @@ void PhysicsWorld::Add(Collider* c) {
 
 void PhysicsWorld::Remove(Collider* c) {
     c->_world = nullptr;
-    auto it = _impl->entries.find(c->gameObject());
+    if (c->_holder != c->gameObject())
+        std::erase(_impl->partsOfParents, c);
+    auto it = _impl->entries.find(c->_holder);
     if (it == _impl->entries.end())
         return;
     Entry& e = it->second;
@@ -1309,7 +1403,7 @@ void PhysicsWorld::Remove(Collider* c) {
 }
 
 void PhysicsWorld::Forget(Collider* c) {
-    _impl->Forget(c->gameObject());
+    _impl->Forget(c->_holder);
 }
 
 void PhysicsWorld::Forget(Rigidbody* rb) {

@@ -207,11 +207,9 @@ StandingBody BuildStandingBody(GameObject& root, float height, Vector3 head, flo
     headObject->SetTag(std::string(Tags::Head));
     headObject->SetLayer(ActorLayers::Enemy);
     headObject->transform()->SetLocalPosition(head);
-    headObject->AddComponent<engine::SphereCollider>(headRadius);
-    // A body of its own keeps the head out of any navigation mesh built while enemies stand about.
-    auto* headBody = headObject->AddComponent<engine::Rigidbody>();
-    headBody->SetKinematic(true);
-    headBody->SetUseGravity(false);
+    // Part of the standing body: it moves in the same push, stays out of any navigation mesh built
+    // while enemies stand about, and a hit on it still names the head.
+    headObject->AddComponent<engine::SphereCollider>(headRadius)->SetPartOfParentBody(true);
 
     GameObject* target = GameObject::Create("TargetPoint", root.transform());
     target->transform()->SetLocalPosition({0, 1.2f, 0});

@@ -62,6 +62,11 @@ struct Part {
     btTransform local = btTransform::getIdentity();
     btTransform world = btTransform::getIdentity();
     int instanceId = 0;
+    // A collider on a child of the body's object (Collider::SetPartOfParentBody): the scale its
+    // shape was built at, and its place under the body's object when last placed.
+    bool onChild = false;
+    Vector3 childScale{1, 1, 1};
+    btTransform placed = btTransform::getIdentity();
 };
 
 // The Rigidbody settings a body was built with.
@@ -102,6 +107,8 @@ struct Body {
     unsigned syncedVersion = 0;
     int depth = 0;
     Vector3 velocityBefore;  // at the start of the current step
+    bool partsOnChildren = false;  // some part's collider sits on a child of the object
+    bool partsMoved = false;       // one of those children moved under the object since the last push
 
     btRigidBody* rigid() const { return isRigid ? static_cast<btRigidBody*>(object3d.get()) : nullptr; }
     Part* PartFor(int childIndex) const {
@@ -220,12 +227,16 @@ struct WorldImpl {
         const Transform* transform;
         size_t slot;  // the body's place in the list of bodies in play
         Body* body;
+        bool part;  // the transform of a part's child, not of the body's object or above it
     };
     std::vector<Follower> bodiesByTransform;
     unsigned long long indexedTransformBodies = 0;
     unsigned long long indexedParentChanges = 0;
     std::vector<std::pair<size_t, Body*>> pushScratch;
     Vector3 gravity{0, -9.81f, 0};
+    // Colliders in play that are parts of their parent's body, to move them when their parent changes.
+    std::vector<Collider*> partsOfParents;
+    unsigned long long homedParentChanges = 0;
 
     // The pairs touching after the last step, sorted by key: the first touchingCount entries (the
     // rest are spare, kept for their point buffers); `previous` holds the step before.
@@ -250,7 +261,12 @@ struct WorldImpl {
     void FindPairs(Body* b);
     void BuildStatic(Entry& e, Collider* c, bool trigger, Rigidbody* rider);
     void BuildRigid(Entry& e, Rigidbody* rb, const std::vector<Collider*>& solids);
-    std::unique_ptr<Part> MakePart(Collider* c, const Vector3& scale);
+    std::unique_ptr<Part> MakePart(Collider* c, const Transform* bodyTransform, const Vector3& scale);
+    // Puts the parts on children where their children now stand under the body's object.
+    // Returns false when a child changed scale and the body must be rebuilt instead.
+    bool PlaceChildParts(Body* b);
+    // Moves every part of a parent's body whose collider changed parent to the body it belongs to now.
+    void Rehome();
     void DetachJoints(btRigidBody* rb);
     void RebuildJoints();
 
