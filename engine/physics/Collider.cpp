@@ -75,7 +75,7 @@ Bounds Collider::bounds() const {
     if (!_part)
         return Bounds{transform()->position(), Vector3{}};
     btVector3 lo, hi;
-    _part->shape->getAabb(_part->world, lo, hi);
+    _part->shape->getAabb(_part->WorldPose(), lo, hi);
     Vector3 a = FromBt(lo), b = FromBt(hi);
     return Bounds{(a + b) * 0.5f, (b - a) * 0.5f};
 }

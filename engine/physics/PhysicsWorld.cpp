@@ -554,7 +554,6 @@ void WorldImpl::Unpark(Entry& e) {
         }
         if (b->rigidbody)
             b->rigidbody->_parkedIn = nullptr;
-        UpdatePartPoses(b);
         world.updateSingleAabb(co);
         b->syncedVersion = b->transform->version();
         FindPairs(b);
@@ -727,11 +726,6 @@ void WorldImpl::Rehome() {
     }
 }
 
-void WorldImpl::UpdatePartPoses(Body* b) {
-    const btTransform& w = b->object3d->getWorldTransform();
-    for (auto& p : b->parts) p->world = w * p->local;
-}
-
 void WorldImpl::BuildStatic(Entry& e, Collider* c, bool trigger, Rigidbody* rider) {
     auto b = std::make_unique<Body>();
     b->serial = nextSerial++;
@@ -766,7 +760,6 @@ void WorldImpl::BuildStatic(Entry& e, Collider* c, bool trigger, Rigidbody* ride
     b->object3d = std::move(co);
     b->syncedVersion = b->transform->version();
     b->depth = Depth(b->transform);
-    UpdatePartPoses(b.get());
     int group = trigger ? btBroadphaseProxy::SensorTrigger
                         : (rider ? btBroadphaseProxy::KinematicFilter : btBroadphaseProxy::StaticFilter);
     world.addCollisionObject(b->object3d.get(), group,
@@ -879,7 +872,6 @@ void WorldImpl::BuildRigid(Entry& e, Rigidbody* rb, const std::vector<Collider*>
     b->object3d = std::move(body);
     b->syncedVersion = b->transform->version();
     b->depth = Depth(b->transform);
-    UpdatePartPoses(b.get());
     world.addRigidBody(b->rigid(),
                        dynamic ? btBroadphaseProxy::DefaultFilter : btBroadphaseProxy::KinematicFilter,
                        dynamic ? btBroadphaseProxy::AllFilter : kSolidFixedMask);
@@ -993,7 +985,6 @@ void WorldImpl::Push(Body* b) {
         rigid->setInterpolationWorldTransform(pose);
         rigid->activate(true);
     }
-    UpdatePartPoses(b);
     UpdateAabb(b);
     b->syncedVersion = b->transform->version();
 }
@@ -1136,7 +1127,6 @@ void WorldImpl::WriteBack() {
         btTransform pose = rigid->getWorldTransform() * b->offset.inverse();
         b->transform->SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
         b->syncedVersion = b->transform->version();
-        UpdatePartPoses(b);
     }
 }
 

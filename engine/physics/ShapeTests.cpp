@@ -114,8 +114,9 @@ bool ClipToBox(const btVector3& o, const btVector3& d, const btVector3& lo, cons
 
 bool RayPart(const Part& p, const btVector3& from, const btVector3& dir, btScalar maxT, btScalar& t,
              btVector3& n) {
-    const btMatrix3x3& basis = p.world.getBasis();
-    btVector3 o = (from - p.world.getOrigin()) * basis;  // basis transposed times the offset
+    const btTransform world = p.WorldPose();
+    const btMatrix3x3& basis = world.getBasis();
+    btVector3 o = (from - world.getOrigin()) * basis;  // basis transposed times the offset
     btVector3 d = dir * basis;
     btVector3 ln;
     switch (p.kind) {
@@ -217,7 +218,8 @@ bool RayPart(const Part& p, const btVector3& from, const btVector3& dir, btScala
 }
 
 bool SpherePart(const Part& p, const btVector3& center, btScalar radius) {
-    btVector3 c = (center - p.world.getOrigin()) * p.world.getBasis();
+    const btTransform world = p.WorldPose();
+    btVector3 c = (center - world.getOrigin()) * world.getBasis();
     switch (p.kind) {
         case Kind::Box: {
             const btVector3& h = p.halfExtents;
@@ -263,7 +265,7 @@ void Circle(const btTransform& w, const btVector3& center, const btVector3& u, c
 }  // namespace
 
 void OutlinePart(const Part& p, const Color& color, std::vector<DebugLine>& out) {
-    const btTransform& w = p.world;
+    const btTransform w = p.WorldPose();
     switch (p.kind) {
         case Kind::Box: {
             const btVector3& h = p.halfExtents;

@@ -45,7 +45,8 @@ enum class Motion : uint8_t { Static, Kinematic, Dynamic };
 struct Body;
 
 // One collider as the world holds it: its scaled Bullet shape, the numbers the analytic queries use,
-// and its pose relative to its body and in the world.
+// and its pose relative to its body (its pose in the world is worked out when a query asks, so that
+// moving a body touches nothing of its parts).
 struct Part {
     Collider* collider = nullptr;
     Body* body = nullptr;
@@ -60,13 +61,14 @@ struct Part {
     btScalar halfHeight = 0;         // capsule: half the length of the straight part
     int axis = 1;                    // capsule
     btTransform local = btTransform::getIdentity();
-    btTransform world = btTransform::getIdentity();
     int instanceId = 0;
     // A collider on a child of the body's object (Collider::SetPartOfParentBody): the scale its
     // shape was built at, and its place under the body's object when last placed.
     bool onChild = false;
     Vector3 childScale{1, 1, 1};
     btTransform placed = btTransform::getIdentity();
+
+    btTransform WorldPose() const;
 };
 
 // The Rigidbody settings a body was built with.
@@ -123,6 +125,10 @@ struct Body {
         return l >= 0 && l < 32 ? 1u << l : 0u;
     }
 };
+
+inline btTransform Part::WorldPose() const {
+    return body->object3d->getWorldTransform() * local;
+}
 
 inline Body* BodyOf(const btCollisionObject* o) {
     return o ? static_cast<Body*>(o->getUserPointer()) : nullptr;
@@ -280,7 +286,6 @@ struct WorldImpl {
     void Push(Body* b);
     // The body's box in the broadphase after it moved (see Push).
     void UpdateAabb(Body* b);
-    void UpdatePartPoses(Body* b);
     void WriteBack();
     void CollectContacts();
     void Deliver();
