@@ -12,7 +12,7 @@ void BossHealthCanvas::OnEnable() {
 }
 
 void BossHealthCanvas::LateUpdate() {
-    FaceCamera::Face(transform(), _cam.Get());
+    FaceCamera::Face(*this, _cam);
 }
 
 void BossHealthCanvas::UpdateHealth(float ratio) {

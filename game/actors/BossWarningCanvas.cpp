@@ -44,7 +44,7 @@ void BossWarningCanvas::Update() {
 }
 
 void BossWarningCanvas::LateUpdate() {
-    FaceCamera::Face(transform(), _cam.Get());
+    FaceCamera::Face(*this, _cam);
 }
 
 engine::Routine BossWarningCanvas::RearmRoutine() {

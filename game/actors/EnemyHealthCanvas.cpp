@@ -7,7 +7,7 @@ void EnemyHealthCanvas::OnEnable() {
 }
 
 void EnemyHealthCanvas::LateUpdate() {
-    FaceCamera::Face(transform(), _cam.Get());
+    FaceCamera::Face(*this, _cam);
 }
 
 void EnemyHealthCanvas::UpdateHealth(float ratio) {

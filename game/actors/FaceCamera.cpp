@@ -20,4 +20,9 @@ void Face(engine::Transform* t, const engine::Transform* camera) {
     t->LookAt(t->position() + camera->forward());
 }
 
+void Face(const engine::Component& label, const engine::Ref<engine::Transform>& camera) {
+    if (engine::Window::Current())
+        Face(label.transform(), camera.Get());
+}
+
 }  // namespace FaceCamera

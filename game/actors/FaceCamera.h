@@ -12,5 +12,8 @@ engine::Transform* PlayerCamera();
 // Turns `t` to look at its own position plus the camera's forward vector; nothing in a run without a
 // window, which draws no label.
 void Face(engine::Transform* t, const engine::Transform* camera);
+// The same for a label turning itself toward a camera it holds: in a run without a window neither
+// is read (a crowd of labels that nobody sees costs the frame nothing but the call).
+void Face(const engine::Component& label, const engine::Ref<engine::Transform>& camera);
 
 }  // namespace FaceCamera
