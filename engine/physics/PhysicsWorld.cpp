@@ -120,6 +120,11 @@ public:
                 s1->getAabb(pose1, lo1, hi1);
                 if (!TestAabbAgainstAabb2(lo0 - reach, hi0 + reach, lo1, hi1))
                     continue;
+                if (CentreInBox(pose1, *s0, pose0) || CentreInBox(pose0, *s1, pose1)) {
+                    Touch(m, o0, o1,
+                          {pose0, pose1, pose0.getOrigin(), pose1.getOrigin(), {0, 1, 0}, 0, i, j});
+                    continue;
+                }
                 // The distance between the shapes' cores, less their margins; overlapping cores touch.
                 btVector3 guess = pose1.getOrigin() - pose0.getOrigin();
                 if (guess.fuzzyZero())
@@ -130,20 +135,12 @@ public:
                 if (btGjkEpaSolver2::Distance(s0, pose0, s1, pose1, guess, r)) {
                     distance = std::max<btScalar>(0, r.distance - s0->getMargin() - s1->getMargin());
                     if (r.distance > SIMD_EPSILON)
-                        normal = r.normal;  // from the second shape toward the first, as Bullet's
+                        normal = r.normal;
                     onA = r.witnesses[0] - normal * s0->getMargin();
                     onB = r.witnesses[1] + normal * s1->getMargin();
                 }
-                if (distance > kStayDistance)
-                    continue;
-                if (!m)
-                    m = m_dispatcher->getNewManifold(o0, o1);
-                btManifoldPoint point(pose0.invXform(onA), pose1.invXform(onB), normal, distance);
-                point.m_positionWorldOnA = onA;
-                point.m_positionWorldOnB = onB;
-                point.m_index0 = i;
-                point.m_index1 = j;
-                m->addManifoldPoint(point);
+                if (distance <= kStayDistance)
+                    Touch(m, o0, o1, {pose0, pose1, onA, onB, normal, distance, i, j});
             }
         }
     }
@@ -160,6 +157,38 @@ public:
     }
 
 private:
+    // Whether the centre of a part lies inside a box (a pedestrian on a crossing, every step of the
+    // way across): the centre of a box, sphere or capsule is a point of it, so the two overlap and
+    // need no search.
+    static bool CentreInBox(const btTransform& pose, const btConvexShape& box, const btTransform& boxPose) {
+        if (box.getShapeType() != BOX_SHAPE_PROXYTYPE)
+            return false;
+        const btVector3 half = static_cast<const btBoxShape&>(box).getHalfExtentsWithMargin();
+        const btVector3 local = boxPose.invXform(pose.getOrigin());
+        return std::fabs(local.x()) <= half.x() && std::fabs(local.y()) <= half.y() &&
+               std::fabs(local.z()) <= half.z();
+    }
+
+    struct Point {
+        const btTransform& pose0;
+        const btTransform& pose1;
+        btVector3 onA, onB, normal;  // the normal from the second part toward the first
+        btScalar distance;
+        int part0, part1;
+    };
+    // Keeps the point of a touching pair of parts, in the pair's manifold (made on first use).
+    void Touch(btPersistentManifold*& m, const btCollisionObject* o0, const btCollisionObject* o1,
+               const Point& p) {
+        if (!m)
+            m = m_dispatcher->getNewManifold(o0, o1);
+        btManifoldPoint point(p.pose0.invXform(p.onA), p.pose1.invXform(p.onB), p.normal, p.distance);
+        point.m_positionWorldOnA = p.onA;
+        point.m_positionWorldOnB = p.onB;
+        point.m_index0 = p.part0;
+        point.m_index1 = p.part1;
+        m->addManifoldPoint(point);
+    }
+
     // On Bullet's heap, whose freed blocks serve again: pooled bodies come back without allocating.
     btAlignedObjectArray<btPersistentManifold*> _manifolds;
 };
