@@ -182,27 +182,34 @@ void AutoplayBot::LetGo() {
 
 void AutoplayBot::TrackEnemies() {
     const double now = engine::Time::timeAsDouble();
-    std::unordered_map<int, Track> next;
+    std::vector<Track>& next = _nextTracks;
+    next.clear();
     for (EnemyBase* enemy : engine::FindObjectsOfType<EnemyBase>()) {
         if (!Alive(enemy))
             continue;
         const int id = enemy->GetInstanceID();
-        Track track{enemy->transform()->position(), {}, now};
-        auto it = _tracks.find(id);
-        if (it != _tracks.end()) {
-            const double dt = now - it->second.time;
+        Track track{id, enemy->transform()->position(), {}, now};
+        if (const Track* last = FindTrack(id)) {
+            const double dt = now - last->time;
             if (dt > 1e-6) {
-                const Vector3 measured = (track.position - it->second.position) / static_cast<float>(dt);
+                const Vector3 measured = (track.position - last->position) / static_cast<float>(dt);
                 track.velocity =
-                    Vector3::Lerp(it->second.velocity, measured,
+                    Vector3::Lerp(last->velocity, measured,
                                   ShareOver(VelocityWeightPerTick, engine::Time::unscaledDeltaTime()));
             } else {
-                track = it->second;
+                track = *last;
             }
         }
-        next.emplace(id, track);
+        next.push_back(track);
     }
-    _tracks = std::move(next);
+    std::sort(next.begin(), next.end(), [](const Track& a, const Track& b) { return a.id < b.id; });
+    std::swap(_tracks, next);
+}
+
+const AutoplayBot::Track* AutoplayBot::FindTrack(int id) const {
+    auto it = std::lower_bound(_tracks.begin(), _tracks.end(), id,
+                               [](const Track& t, int key) { return t.id < key; });
+    return it != _tracks.end() && it->id == id ? &*it : nullptr;
 }
 
 AutoplayBot::Aim AutoplayBot::AimOf(const EnemyBase& enemy, float distance) {
@@ -389,7 +396,7 @@ void AutoplayBot::MaybeThrowGrenade(const EnemyBase& target, float distance) {
         return;
     int crowd = 0;
     const Vector3 at = target.transform()->position();
-    for (const auto& [id, track] : _tracks)
+    for (const Track& track : _tracks)
         if (Vector3::Distance(track.position, at) <= CrowdRadius)
             ++crowd;
     if (crowd < CrowdSize)
@@ -440,8 +447,8 @@ void AutoplayBot::Play(Character& player) {
 
     const Aim aim = AimOf(*target, Vector3::Distance(eye.position(), target->transform()->position()));
     Vector3 velocity;
-    if (auto it = _tracks.find(target->GetInstanceID()); it != _tracks.end())
-        velocity = it->second.velocity;
+    if (const Track* track = FindTrack(target->GetInstanceID()))
+        velocity = track->velocity;
     const Vector3 lead = BotAim::LeadPoint(eye.position(), aim.point, velocity, ProjectileSpeed(player));
     const Vector3 toLead = lead - eye.position();
     const float distance = toLead.Magnitude();
@@ -506,10 +513,10 @@ bool AutoplayBot::PlayBoss(Character& player, const engine::Transform& eye) {
     const double now = engine::Time::timeAsDouble();
     if (part != _bossPart.Get()) {
         _bossPart = part;
-        _bossTrack = {bounds.center, {}, now};
+        _bossTrack = {0, bounds.center, {}, now};
     } else if (const double dt = now - _bossTrack.time; dt > 1e-6) {
         const Vector3 measured = (bounds.center - _bossTrack.position) / static_cast<float>(dt);
-        _bossTrack = {bounds.center,
+        _bossTrack = {0, bounds.center,
                       Vector3::Lerp(_bossTrack.velocity, measured,
                                     ShareOver(VelocityWeightPerTick, engine::Time::unscaledDeltaTime())),
                       now};

@@ -14,7 +14,6 @@
 // the handlers that touches, clicks and the mouse reach: the look control's mouse input, PlayerTouchToFire,
 // ButtonAiming and ButtonGrenade.
 #include <random>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/FrameHooks.h"
@@ -50,6 +49,7 @@ public:
 private:
     AutoplayBot();
     struct Track {
+        int id = 0;  // the enemy's instance id
         engine::Vector3 position;
         engine::Vector3 velocity;
         double time = 0;
@@ -75,6 +75,7 @@ private:
     bool InSight(const engine::Vector3& eye, const EnemyBase& enemy, const engine::Vector3& point) const;
     static Aim AimOf(const EnemyBase& enemy, float distance);
     void TrackEnemies();
+    const Track* FindTrack(int id) const;
     engine::Vector3 WithError(const engine::Vector3& direction);
     void Turn(engine::Vector2 turn);
     // With no zombie close to her, the view rests on the girl (on an ace level, the next captive).
@@ -94,7 +95,9 @@ private:
     engine::Ref<engine::Collider> _bossPart;
     Track _bossTrack;
     engine::Ref<Character> _player;
-    std::unordered_map<int, Track> _tracks;
+    // The enemies alive at the last frame, by instance id; the next frame's list is built beside it.
+    std::vector<Track> _tracks;
+    std::vector<Track> _nextTracks;
     // PickTarget's lists, kept from frame to frame rather than made anew.
     std::vector<Candidate> _candidates;
     std::vector<const Candidate*> _order;
