@@ -40,6 +40,7 @@ struct DrawItem {
     Color tint;
     float distance;
     bool pointLit;  // within reach of one of the pass's point lights
+    bool small;     // a prop or a figure rather than a building or the ground (see DrawItems)
 };
 
 struct SpriteItem {
@@ -103,6 +104,10 @@ constexpr int InstanceFloats = 20;  // model matrix (16) and tint (4)
 // lets them draw the first part while this thread prepares the next, instead of one after the other.
 constexpr int FlushTriangles = 3000;
 
+// Bounding radius (metres) from which a mesh counts as a large surface (a building, the ground) rather
+// than a prop or a figure.
+constexpr float LargeRadius = 4.0f;
+
 }  // namespace
 
 struct RenderSystem::Impl {
@@ -132,6 +137,7 @@ struct RenderSystem::Impl {
     struct Group {
         size_t begin, end;
         float distance;
+        bool small;
     };
     std::vector<Group> groups;
     struct {
@@ -411,6 +417,8 @@ void RenderSystem::Impl::DrawItems(std::vector<DrawItem>& items, const CameraVie
                 return a.mesh < b.mesh;
             if (a.subMesh != b.subMesh)
                 return a.subMesh < b.subMesh;
+            if (a.small != b.small)
+                return a.small < b.small;
             // Nearest first within a group too: its instances are drawn in this order, and the
             // depth test then spares the shading of what the near ones hide.
             return a.distance < b.distance;
@@ -434,23 +442,28 @@ void RenderSystem::Impl::DrawItems(std::vector<DrawItem>& items, const CameraVie
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceBytes), nullptr, GL_DYNAMIC_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
-    // Instanced groups of one (mesh, sub-mesh, material); opaque groups go nearest first so that
-    // large far surfaces (the ground) lose their hidden pixels to the early depth test.
+    // Instanced groups of one (mesh, sub-mesh, material). Opaque groups go nearest first so that
+    // large far surfaces (the ground) lose their hidden pixels to the early depth test, the large
+    // surfaces before the small meshes: they are few triangles and most of the pixels, so the drawing
+    // threads shade them while this thread works through the many small triangles of props and
+    // figures, which lose little to the depth test over them.
     groups.clear();
     for (size_t i = 0; i < items.size();) {
         size_t j = i + 1;
         if (opaquePass)
             while (j < items.size() && items[j].material == items[i].material &&
                    items[j].pointLit == items[i].pointLit && items[j].mesh == items[i].mesh &&
-                   items[j].subMesh == items[i].subMesh)
+                   items[j].subMesh == items[i].subMesh && items[j].small == items[i].small)
                 ++j;
-        groups.push_back({i, j, items[i].distance});
+        groups.push_back({i, j, items[i].distance, items[i].small});
         i = j;
     }
     if (opaquePass)
-        std::stable_sort(groups.begin(), groups.end(),
-                         [](const Group& a, const Group& b) { return a.distance < b.distance; });
+        std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) {
+            return a.small != b.small ? b.small : a.distance < b.distance;
+        });
     Material* current = nullptr;
+    bool drawnLarge = false;
     bool currentPointLit = false;
     const LitProgram* program = nullptr;
     for (const Group& g : groups) {
@@ -465,6 +478,12 @@ void RenderSystem::Impl::DrawItems(std::vector<DrawItem>& items, const CameraVie
         }
         if (!program)
             continue;
+        // The large surfaces go to the drawing threads before the first small mesh.
+        if (g.small && drawnLarge && unflushedTriangles > 0) {
+            glFlush();
+            unflushedTriangles = 0;
+        }
+        drawnLarge = !g.small;
         Mesh* mesh = items[i].mesh;
         SubMesh sm = mesh->subMesh(static_cast<int>(items[i].subMesh));
         if (sm.count > 0 && mesh->Bind()) {
@@ -671,11 +690,12 @@ void RenderSystem::Impl::CollectMeshes(const CameraView& view) {
         }
         int subs = mesh->subMeshCount();
         const bool pointLit = !pointLights.empty() && PointLit(c, radius);
+        const bool small = radius < LargeRadius;
         for (int s = 0; s < subs; ++s) {
             Material* m = mats[std::min<size_t>(s, mats.size() - 1)].get();
             if (!m)
                 continue;
-            DrawItem item{mesh, m, static_cast<uint32_t>(s), model, r->tint(), dist, pointLit};
+            DrawItem item{mesh, m, static_cast<uint32_t>(s), model, r->tint(), dist, pointLit, small};
             (m->transparent() ? transparent : opaque).push_back(item);
         }
     }
