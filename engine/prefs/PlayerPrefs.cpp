@@ -10,9 +10,12 @@ std::unique_ptr<PreferenceStore>& Current() {
     return store;
 }
 
+unsigned long long changes = 0;
+
 }  // namespace
 
 void PlayerPrefs::SetStore(std::unique_ptr<PreferenceStore> store) {
+    ++changes;
     Current() = store ? std::move(store) : std::make_unique<MemoryPreferenceStore>();
 }
 
@@ -41,19 +44,26 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
 }
 
 bool PlayerPrefs::SetInt(std::string_view key, int value) {
+    ++changes;
     return Store().Set(key, PrefValue(value));
 }
 
 bool PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    ++changes;
     return Store().Set(key, PrefValue(std::string(value)));
 }
 
 bool PlayerPrefs::DeleteKey(std::string_view key) {
+    ++changes;
     return Store().Delete(key);
 }
 
 void PlayerPrefs::Save() {
     Store().Flush();
+}
+
+unsigned long long PlayerPrefs::Changes() {
+    return changes;
 }
 
 }  // namespace engine

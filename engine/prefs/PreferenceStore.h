@@ -38,6 +38,9 @@ public:
     static bool SetString(std::string_view key, std::string_view value);
     static bool DeleteKey(std::string_view key);
     static void Save();
+    // Counts every write, deletion and change of store made through this class, so that a reader
+    // may keep what it read for as long as the count stands still.
+    static unsigned long long Changes();
 };
 
 }  // namespace engine

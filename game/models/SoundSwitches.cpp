@@ -6,6 +6,30 @@ namespace SoundSwitches {
 
 using engine::PlayerPrefs;
 
+namespace {
+
+// A switch as last read from the store, kept until anything is written through the preferences:
+// the sounds of a frame ask for it many times over, and a read of the stored file costs system calls.
+struct Switch {
+    std::string_view key;
+    unsigned long long readAt = ~0ull;
+    bool on = false;
+
+    bool Read() {
+        if (readAt != PlayerPrefs::Changes()) {
+            on = PlayerPrefs::GetInt(key) == 1;
+            readAt = PlayerPrefs::Changes();
+        }
+        return on;
+    }
+};
+
+Switch music{MusicKey};
+Switch sound{SoundKey};
+Switch vibration{VibrationKey};
+
+}  // namespace
+
 void MusicOn() {
     PlayerPrefs::SetInt(MusicKey, 1);
 }
@@ -26,13 +50,13 @@ void VibrationOff() {
 }
 
 bool IsMusicOn() {
-    return PlayerPrefs::GetInt(MusicKey) == 1;
+    return music.Read();
 }
 bool IsSoundOn() {
-    return PlayerPrefs::GetInt(SoundKey) == 1;
+    return sound.Read();
 }
 bool IsVibrationOn() {
-    return PlayerPrefs::GetInt(VibrationKey) == 1;
+    return vibration.Read();
 }
 
 }  // namespace SoundSwitches

@@ -16,7 +16,8 @@ void SoundOff();
 void VibrationOn();
 void VibrationOff();
 
-// Read from the store on every call; on only when the value equals 1.
+// On only when the stored value equals 1; read again from the store after any write through the
+// preferences.
 bool IsMusicOn();
 bool IsSoundOn();
 bool IsVibrationOn();

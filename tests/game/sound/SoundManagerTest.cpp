@@ -142,6 +142,10 @@ TEST_F(SoundManagerTest, TheMusicSwitchAloneGovernsMusic) {
     EXPECT_FALSE(manager->IsMusicPlay("mfx_menu")) << "switching it on starts nothing by itself";
     PlayerPrefs::SetInt("music", 2);
     EXPECT_FALSE(SoundManager::IsMusicOn()) << "on only when the value is exactly 1";
+    auto other = std::make_unique<engine::MemoryPreferenceStore>();
+    other->Set("music", 1);
+    PlayerPrefs::SetStore(std::move(other));
+    EXPECT_TRUE(SoundManager::IsMusicOn()) << "a store put in place is read afresh";
 }
 
 TEST_F(SoundManagerTest, EffectsTakeAPooledPlayerEachAndTheSoundSwitchStopsThem) {
