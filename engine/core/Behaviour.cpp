@@ -23,6 +23,13 @@ void Behaviour::SetEnabled(bool enabled) {
     }
 }
 
+void Behaviour::SetLateUpdateWanted(bool wanted) {
+    if (_lateUpdateWanted == wanted)
+        return;
+    _lateUpdateWanted = wanted;
+    World::RunsChanged(this);
+}
+
 bool Behaviour::isActiveAndEnabled() const { return _enabled && gameObject()->activeInHierarchy(); }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) { return StartRoutine(std::string{}, std::move(routine)); }

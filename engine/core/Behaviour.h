@@ -95,6 +95,11 @@ public:
     bool HandleMessage(std::string_view name, const MessageArg& arg);
 
     bool started() const { return _started; }
+    // Whether the LateUpdate phase calls it (on by default): a behaviour with nothing to do there for
+    // a while leaves it out, so that the phase passes it by without reading it (a label over a zombie
+    // that only turns toward the camera, in a run that makes no picture).
+    bool lateUpdateWanted() const { return _lateUpdateWanted; }
+    void SetLateUpdateWanted(bool wanted);
     // Whether its type overrides a collision or trigger hook (the others are not called with reports).
     bool hearsContacts() const { return _hearsContacts; }
 
@@ -108,6 +113,7 @@ private:
     bool _destroyed = false;
     bool _startPending = false;  // awake, waiting for its Start
     bool _hearsContacts = true;
+    bool _lateUpdateWanted = true;
     uint64_t _serial = 0;        // the order it was added in, across the whole program
     // Where the main loop's lists hold it (World keeps them): every behaviour, then those whose type
     // has a FixedUpdate, an Update, a LateUpdate; -1 where it is not listed.

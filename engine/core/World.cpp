@@ -183,7 +183,7 @@ void World::Register(Behaviour* b, BehaviourHooks hooks) {
     if (hooks.update)
         g_updates.Add(b, b->_listSlots, runs);
     if (hooks.lateUpdate)
-        g_lateUpdates.Add(b, b->_listSlots, runs);
+        g_lateUpdates.Add(b, b->_listSlots, runs && b->_lateUpdateWanted);
 }
 
 void World::Unregister(Behaviour* b) {
@@ -208,8 +208,9 @@ void World::RunsChanged(Behaviour* b) {
     if (b->_listSlots[0] < 0)
         return;
     const bool runs = Runs(*b);
-    for (BehaviourList* list : {&g_behaviours, &g_fixedUpdates, &g_updates, &g_lateUpdates})
+    for (BehaviourList* list : {&g_behaviours, &g_fixedUpdates, &g_updates})
         list->SetRuns(b->_listSlots, runs);
+    g_lateUpdates.SetRuns(b->_listSlots, runs && b->_lateUpdateWanted);
 }
 
 void World::ActiveChanged(GameObject* g) {

@@ -8,7 +8,7 @@
 void BossHealthCanvas::OnEnable() {
     if (Bar)
         Bar->SetActive(true);
-    _cam = FaceCamera::PlayerCamera();
+    FaceCamera::Attend(*this, _cam);
 }
 
 void BossHealthCanvas::LateUpdate() {

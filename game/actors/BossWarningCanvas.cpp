@@ -19,7 +19,7 @@ float BossWarningCanvas::Fill() const {
 void BossWarningCanvas::OnEnable() {
     if (Panel)
         Panel->SetActive(false);
-    _cam = FaceCamera::PlayerCamera();
+    FaceCamera::Attend(*this, _cam);
     engine::Transform* parent = transform()->parent();
     _bossGun = parent ? parent->GetComponent<BossGun>() : nullptr;
     SetFill(0.0f);

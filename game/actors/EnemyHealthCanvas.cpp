@@ -3,7 +3,7 @@
 #include "game/actors/FaceCamera.h"
 
 void EnemyHealthCanvas::OnEnable() {
-    _cam = FaceCamera::PlayerCamera();
+    FaceCamera::Attend(*this, _cam);
 }
 
 void EnemyHealthCanvas::LateUpdate() {

@@ -11,7 +11,7 @@
 void EnemyWarningCanvas::OnEnable() {
     _iconShown.reset();
     ShowIcon(false);
-    _cam = FaceCamera::PlayerCamera();
+    FaceCamera::Attend(*this, _cam);
 }
 
 void EnemyWarningCanvas::Update() {

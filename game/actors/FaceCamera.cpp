@@ -25,4 +25,9 @@ void Face(const engine::Component& label, const engine::Ref<engine::Transform>& 
         Face(label.transform(), camera.Get());
 }
 
+void Attend(engine::Behaviour& label, engine::Ref<engine::Transform>& camera) {
+    camera = PlayerCamera();
+    label.SetLateUpdateWanted(engine::Window::Current() != nullptr);
+}
+
 }  // namespace FaceCamera

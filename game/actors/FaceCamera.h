@@ -1,6 +1,7 @@
 #pragma once
 // The world-space labels over enemies turn to face the same way as the player's camera, so their
 // face stays parallel to the screen.
+#include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -13,7 +14,12 @@ engine::Transform* PlayerCamera();
 // window, which draws no label.
 void Face(engine::Transform* t, const engine::Transform* camera);
 // The same for a label turning itself toward a camera it holds: in a run without a window neither
-// is read (a crowd of labels that nobody sees costs the frame nothing but the call).
+// is read.
 void Face(const engine::Component& label, const engine::Ref<engine::Transform>& camera);
+
+// Readies a label that turns itself in its LateUpdate (on enabling): it takes the player's camera,
+// and in a run without a window, where there is nothing to turn for, it leaves the LateUpdate phase
+// altogether, so a crowd of labels that nobody sees costs the frame nothing.
+void Attend(engine::Behaviour& label, engine::Ref<engine::Transform>& camera);
 
 }  // namespace FaceCamera

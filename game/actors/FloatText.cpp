@@ -6,7 +6,7 @@
 #include "game/foundation/PoolUtils.h"
 
 void FloatText::OnEnable() {
-    _cam = FaceCamera::PlayerCamera();
+    FaceCamera::Attend(*this, _cam);
 }
 
 void FloatText::LateUpdate() {

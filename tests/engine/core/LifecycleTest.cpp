@@ -275,6 +275,31 @@ TEST_F(LifecycleTest, AHookThatSwitchesLaterBehavioursOffOrOnIsObeyedInTheSamePa
     EXPECT_EQ(Take(), (Log{"d.FixedUpdate", "d.Update", "d.LateUpdate"}));
 }
 
+// A behaviour out of the LateUpdate phase keeps its other hooks, stays out across disabling and
+// activation, and is called again once it wants the phase back.
+TEST_F(LifecycleTest, ABehaviourThatLeavesLateUpdateKeepsItsOtherHooks) {
+    auto* r = GameObject::Create("r")->AddComponent<Recorder>("r");
+    r->SetLateUpdateWanted(false);  // before it has started: from its very first frame
+    Frames(1);
+    r->logFrames = true;
+    // One frame's Update and LateUpdate calls (fixed steps come at their own pace).
+    auto frame = [&] {
+        Take();
+        Frames(1);
+        Log log = Take();
+        std::erase(log, "r.FixedUpdate");
+        return log;
+    };
+    EXPECT_EQ(frame(), (Log{"r.Update"}));
+    r->SetEnabled(false);
+    r->gameObject()->SetActive(false);
+    r->gameObject()->SetActive(true);
+    r->SetEnabled(true);
+    EXPECT_EQ(frame(), (Log{"r.Update"}));
+    r->SetLateUpdateWanted(true);
+    EXPECT_EQ(frame(), (Log{"r.Update", "r.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, PathLookup) {
     GameObject* canvas = GameObject::Create("Canvas");
     GameObject* popup = GameObject::Create("PopupWin", canvas->transform());
