@@ -129,7 +129,12 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
     return _world;
 }
 
+// At the top of its hierarchy (a zombie, a pedestrian) a transform stands where its own values say:
+// its position and rotation are read without making its matrix, which only a drawing or a child
+// then asks for.
 Vector3 Transform::position() const {
+    if (!gameObject()->_parent)
+        return _localPosition;
     const Matrix4x4& m = localToWorldMatrix();
     return {m.m[3][0], m.m[3][1], m.m[3][2]};
 }
@@ -145,6 +150,8 @@ void Transform::SetLocalPosition(const Vector3& p) {
 }
 
 Quaternion Transform::rotation() const {
+    if (!gameObject()->_parent)
+        return _localRotation;
     Refresh();
     return _worldRotation;
 }
