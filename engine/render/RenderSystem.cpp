@@ -102,7 +102,10 @@ constexpr int InstanceFloats = 20;  // model matrix (16) and tint (4)
 // A software driver shades the vertices and bins the triangles on the submitting thread and starts
 // its drawing threads only at a flush: handing over the frame in parts of about this many triangles
 // lets them draw the first part while this thread prepares the next, instead of one after the other.
-constexpr int FlushTriangles = 3000;
+// Each part is drawn by all the threads together and the next starts when the slowest is done, so
+// the parts are large: the first (the large surfaces, flushed on their own) reaches them early, and a
+// crowd of small meshes goes in few parts rather than many.
+constexpr int FlushTriangles = 12000;
 
 // Bounding radius (metres) from which a mesh counts as a large surface (a building, the ground) rather
 // than a prop or a figure.
