@@ -86,8 +86,7 @@ float ProjectileSpeed(const Character& player) {
 }
 
 // How full the aiming dial of an armed enemy is (0..1), or -1 for an enemy not taking aim.
-float DialProgress(const EnemyBase& enemy) {
-    const auto* shooter = dynamic_cast<const EnemyShooterController*>(&enemy);
+float DialProgress(const EnemyShooterController* shooter) {
     const EnemyShootingProgressCanvas* dial = shooter ? shooter->EnemyWarning.Get() : nullptr;
     return dial && dial->IsActiveShoot() ? dial->Progress() : -1.0f;
 }
@@ -97,19 +96,18 @@ bool Alive(const EnemyBase* enemy) {
 }
 
 // Where the enemies are headed: the girl, or in a giant level every car still holding its hostage.
-std::vector<Vector3> Goals() {
-    std::vector<Vector3> goals;
+void FindGoals(std::vector<Vector3>& goals) {
+    goals.clear();
     if (const LevelGiant* giant = LevelGiant::Existing()) {
         for (const auto& ref : giant->CarList)
             if (const CarGiant* car = ref.Get(); car && !car->IsDeath())
                 goals.push_back(car->transform()->position());
         if (!goals.empty())
-            return goals;
+            return;
     }
     const LevelManager* level = LevelManager::Existing();
     if (const GirBase* girl = level ? level->Girl() : nullptr)
         goals.push_back(girl->transform()->position());
-    return goals;
 }
 
 // Where zombies run at a girl (hostage and kill-all levels), those still far from her are left to
@@ -247,7 +245,8 @@ bool AutoplayBot::InSight(const Vector3& eye, const EnemyBase& enemy, const Vect
 }
 
 EnemyBase* AutoplayBot::PickTarget(const engine::Transform& eye, bool& inSight) {
-    const std::vector<Vector3> goals = Goals();
+    std::vector<Vector3>& goals = _goals;
+    FindGoals(goals);
     const PlayerRotation* look = engine::FindObjectOfType<PlayerRotation>();
     const bool guarding = Guarding();
 
@@ -265,10 +264,11 @@ EnemyBase* AutoplayBot::PickTarget(const engine::Transform& eye, bool& inSight) 
             continue;  // beyond what the look control can reach
         // An armed enemy taking aim comes first, the fullest dial soonest (it fires first); then the one
         // nearest to reaching the girl (a giant level's nearest car); without one, the least turn away.
-        const float dial = DialProgress(*enemy);
+        const auto* shooter = dynamic_cast<const EnemyShooterController*>(enemy);
+        const float dial = DialProgress(shooter);
         // An armed enemy standing idle waits for his stop: shots at him now would be bullets the duel
         // at that stop needs.
-        if (dial < 0.0f && dynamic_cast<const EnemyShooterController*>(enemy))
+        if (dial < 0.0f && shooter)
             continue;
         const float score = dial >= 0.0f    ? -1.0f - dial
                             : goals.empty() ? std::fabs(turn.x) + std::fabs(turn.y)

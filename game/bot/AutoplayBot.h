@@ -99,6 +99,7 @@ private:
     std::vector<Track> _tracks;
     std::vector<Track> _nextTracks;
     // PickTarget's lists, kept from frame to frame rather than made anew.
+    std::vector<engine::Vector3> _goals;
     std::vector<Candidate> _candidates;
     std::vector<const Candidate*> _order;
     std::mt19937 _rng{0x5eed};
