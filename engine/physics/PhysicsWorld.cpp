@@ -332,10 +332,6 @@ Color OutlineColor(const Body& b) {
     return Color::white();
 }
 
-// Bullet lays out its contact and pair-algorithm pools in full when a world is made, 4096 of each
-// by default: some 4 MB written per world, the greater part of what a scene without bodies (the
-// splash, the loading screen) costs to make. A few hundred cover a level's touching pairs; past them
-// Bullet takes blocks from its heap, which keeps them for reuse.
 // Where a child's collider sits under the body of its parent (a Bullet pose carries no scale, so
 // the parent's scale goes into the offset).
 btTransform ChildPlace(const Transform* child, const Vector3& parentScale) {
@@ -348,6 +344,10 @@ btTransform CentreOf(const Part& p) {
     return btTransform(btQuaternion::getIdentity(), ToBt(Vector3::Scale(p.source.center, p.childScale)));
 }
 
+// Bullet lays out its contact and pair-algorithm pools in full when a world is made, 4096 of each
+// by default: some 4 MB written per world, the greater part of what a scene without bodies (the
+// splash, the loading screen) costs to make. A few hundred cover a level's touching pairs; past them
+// Bullet takes blocks from its heap, which keeps them for reuse.
 btDefaultCollisionConstructionInfo PoolSizes() {
     btDefaultCollisionConstructionInfo sizes;
     sizes.m_defaultMaxPersistentManifoldPoolSize = 256;
@@ -749,10 +749,7 @@ void WorldImpl::Rehome() {
     for (Collider* c : partsOfParents)
         if (c->_holder != c->HolderNow())
             moved.push_back(c);
-    for (Collider* c : moved) {
-        owner->Remove(c);
-        owner->Add(c);
-    }
+    for (Collider* c : moved) c->Rehome();
 }
 
 void WorldImpl::BuildStatic(Entry& e, Collider* c, bool trigger, Rigidbody* rider) {
