@@ -12,7 +12,7 @@ void BossHealthCanvas::OnEnable() {
 }
 
 void BossHealthCanvas::LateUpdate() {
-    FaceCamera::Face(*this, _cam);
+    FaceCamera::Face(transform(), _cam.Get());
 }
 
 void BossHealthCanvas::UpdateHealth(float ratio) {

@@ -44,7 +44,7 @@ void BossWarningCanvas::Update() {
 }
 
 void BossWarningCanvas::LateUpdate() {
-    FaceCamera::Face(*this, _cam);
+    FaceCamera::Face(transform(), _cam.Get());
 }
 
 engine::Routine BossWarningCanvas::RearmRoutine() {

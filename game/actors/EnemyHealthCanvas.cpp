@@ -7,7 +7,7 @@ void EnemyHealthCanvas::OnEnable() {
 }
 
 void EnemyHealthCanvas::LateUpdate() {
-    FaceCamera::Face(*this, _cam);
+    FaceCamera::Face(transform(), _cam.Get());
 }
 
 void EnemyHealthCanvas::UpdateHealth(float ratio) {

@@ -35,7 +35,7 @@ void EnemyWarningCanvas::Update() {
 }
 
 void EnemyWarningCanvas::LateUpdate() {
-    FaceCamera::Face(*this, _cam);
+    FaceCamera::Face(transform(), _cam.Get());
 }
 
 // Only this canvas shows or hides its icon, so it is told only when that changes.

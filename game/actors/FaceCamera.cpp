@@ -20,11 +20,6 @@ void Face(engine::Transform* t, const engine::Transform* camera) {
     t->LookAt(t->position() + camera->forward());
 }
 
-void Face(const engine::Component& label, const engine::Ref<engine::Transform>& camera) {
-    if (engine::Window::Current())
-        Face(label.transform(), camera.Get());
-}
-
 void Attend(engine::Behaviour& label, engine::Ref<engine::Transform>& camera) {
     camera = PlayerCamera();
     label.SetLateUpdateWanted(engine::Window::Current() != nullptr);

@@ -13,9 +13,6 @@ engine::Transform* PlayerCamera();
 // Turns `t` to look at its own position plus the camera's forward vector; nothing in a run without a
 // window, which draws no label.
 void Face(engine::Transform* t, const engine::Transform* camera);
-// The same for a label turning itself toward a camera it holds: in a run without a window neither
-// is read.
-void Face(const engine::Component& label, const engine::Ref<engine::Transform>& camera);
 
 // Readies a label that turns itself in its LateUpdate (on enabling): it takes the player's camera,
 // and in a run without a window, where there is nothing to turn for, it leaves the LateUpdate phase

@@ -10,7 +10,7 @@ void FloatText::OnEnable() {
 }
 
 void FloatText::LateUpdate() {
-    FaceCamera::Face(*this, _cam);
+    FaceCamera::Face(transform(), _cam.Get());
 }
 
 void FloatText::Show(engine::Vector3 pos, const std::string& message, GameEnum::FloatTextType type,
